@@ -1,0 +1,130 @@
+# vantile_add_qml_module(<target>
+#     URI <uri>
+#     [VERSION <major.minor>]        1.0 (default); 254.254 for private and experimental
+#                                     modules; 0.1 for the sound picker
+#     [CLASS_NAME <class>]           hand-written QQmlExtensionPlugin: qmldir says "plugin"
+#                                     and the class is taken from SOURCES; without it the
+#                                     generated engine-extension plug-in ("optional plugin")
+#     [BACKING_LIBRARY]              <target> is an existing shared library that holds the
+#                                     module; the thin plug-in is <target>-plugin
+#     [SOURCES ...]                  native types (QML_ELEMENT and friends)
+#     [QML_FILES ...]                compiled documents; their qmldir lines keep this order
+#     [SINGLETONS ...]               documents of QML_FILES that are singletons
+#     [INTERNAL ...]                 documents of QML_FILES listed as "internal"
+#     [UNLISTED ...]                 documents of QML_FILES without a qmldir line
+#     [STYLE_VARIANTS ...]           style variants (styles/<name>/X.qml): resources, no unit
+#     [RESOURCES ...]                further resources
+#     [IMPORTS ...]                  "import" lines
+#     [DEPENDS ...]                  "depends" lines (before "prefer")
+#     [DEPENDS_QTQUICK]              closing "depends QtQuick" after the type lines
+#     [STANDIN]                      a platform stand-in: never part of the set
+# )
+#
+# The qmldir is written from these arguments alone, so its lines come in the documented
+# order: module, linktarget, plugin, classname, typeinfo, import, depends, prefer, types,
+# and the closing "depends QtQuick".
+function(vantile_add_qml_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg
+        "BACKING_LIBRARY;DEPENDS_QTQUICK;STANDIN"
+        "URI;VERSION;CLASS_NAME"
+        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLE_VARIANTS;RESOURCES;IMPORTS;DEPENDS")
+
+    if(NOT arg_URI)
+        message(FATAL_ERROR "vantile_add_qml_module(${target}): URI is required")
+    endif()
+    if(NOT arg_VERSION)
+        set(arg_VERSION 1.0)
+    endif()
+    string(REGEX MATCH "^[0-9]+" major "${arg_VERSION}")
+    # Types carry the major version with minor 0; the module registers major.0 before its
+    # types and major.minor after them (qmltyperegistrar does both when minor is not 0).
+    set(type_version "${major}.0")
+
+    if(arg_BACKING_LIBRARY)
+        set(plugin_target ${target}-plugin)
+    else()
+        set(plugin_target ${target})
+    endif()
+
+    set(plugin_args)
+    if(arg_CLASS_NAME)
+        list(APPEND plugin_args CLASS_NAME ${arg_CLASS_NAME} NO_GENERATE_PLUGIN_SOURCE NO_PLUGIN_OPTIONAL)
+        set(class_name ${arg_CLASS_NAME})
+        set(plugin_keyword "plugin")
+    else()
+        string(REPLACE "." "_" class_name "${arg_URI}")
+        set(class_name "${class_name}Plugin")
+        set(plugin_keyword "optional plugin")
+    endif()
+
+    foreach(file IN LISTS arg_QML_FILES)
+        set_source_files_properties(${file} PROPERTIES QT_QML_SOURCE_VERSIONS "${type_version}")
+    endforeach()
+    foreach(file IN LISTS arg_SINGLETONS)
+        set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endforeach()
+    foreach(file IN LISTS arg_INTERNAL arg_UNLISTED)
+        set_source_files_properties(${file} PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
+    endforeach()
+
+    set(dependency_args)
+    if(arg_DEPENDS OR arg_DEPENDS_QTQUICK)
+        set(dependency_args DEPENDENCIES ${arg_DEPENDS})
+        if(arg_DEPENDS_QTQUICK)
+            list(APPEND dependency_args QtQuick)
+        endif()
+    endif()
+    set(import_args)
+    if(arg_IMPORTS)
+        set(import_args IMPORTS ${arg_IMPORTS})
+    endif()
+
+    qt_add_qml_module(${target}
+        URI ${arg_URI}
+        VERSION ${arg_VERSION}
+        RESOURCE_PREFIX /qt/qml
+        PLUGIN_TARGET ${plugin_target}
+        ${plugin_args}
+        ${dependency_args}
+        ${import_args}
+        SOURCES ${arg_SOURCES}
+        QML_FILES ${arg_QML_FILES}
+        RESOURCES ${arg_STYLE_VARIANTS} ${arg_RESOURCES}
+    )
+
+    # Our own qmldir text replaces the generated one before the deferred write.
+    string(REPLACE "." "/" module_path "${arg_URI}")
+    set(content "module ${arg_URI}\n")
+    string(APPEND content "linktarget ${plugin_target}\n")
+    string(APPEND content "${plugin_keyword} ${plugin_target}\n")
+    string(APPEND content "classname ${class_name}\n")
+    string(APPEND content "typeinfo ${target}.qmltypes\n")
+    foreach(uri IN LISTS arg_IMPORTS)
+        string(APPEND content "import ${uri}\n")
+    endforeach()
+    foreach(uri IN LISTS arg_DEPENDS)
+        string(APPEND content "depends ${uri}\n")
+    endforeach()
+    string(APPEND content "prefer :/qt/qml/${module_path}/\n")
+    foreach(file IN LISTS arg_QML_FILES)
+        if(file IN_LIST arg_UNLISTED)
+            continue()
+        endif()
+        get_filename_component(type_name ${file} NAME_WE)
+        if(file IN_LIST arg_INTERNAL)
+            string(APPEND content "internal ${type_name} ${file}\n")
+        elseif(file IN_LIST arg_SINGLETONS)
+            string(APPEND content "singleton ${type_name} ${type_version} ${file}\n")
+        else()
+            string(APPEND content "${type_name} ${type_version} ${file}\n")
+        endif()
+    endforeach()
+    if(arg_DEPENDS_QTQUICK)
+        string(APPEND content "depends QtQuick\n")
+    endif()
+    set_property(TARGET ${target} PROPERTY _qt_internal_qmldir_content "${content}")
+
+    set_property(TARGET ${target} PROPERTY VANTILE_STANDIN ${arg_STANDIN})
+    # qmlcachegen and qmllint resolve the set's own modules from the build import directory.
+    set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH ${VANTILE_QML_DIR})
+endfunction()

@@ -1,0 +1,37 @@
+# vantile_add_qml_test(<name> [DIR <dir>] [STYLES <style>...] [ENVIRONMENT <VAR=value>...])
+#
+# Runs the Qt Quick Test files of <dir> (default: the current source folder) once per style
+# through the shared runner. "default" runs under the Basic controls style, "Material" sets both
+# the controls style and the framework's style selector. The tests read the running look from
+# the context property vantileStyle.
+function(vantile_add_qml_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "STYLES;ENVIRONMENT")
+    if(NOT arg_DIR)
+        set(arg_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    if(NOT arg_STYLES)
+        set(arg_STYLES default)
+    endif()
+    foreach(style IN LISTS arg_STYLES)
+        if(style STREQUAL "default")
+            set(controls Basic)
+        else()
+            set(controls ${style})
+        endif()
+        add_test(NAME ${name}_${style} COMMAND vantile-qmltest -input ${arg_DIR})
+        set_tests_properties(${name}_${style} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=${controls};TESSERA_STYLE=${controls};VANTILE_TEST_STYLE=${style};QML_IMPORT_PATH=${VANTILE_QML_DIR};${arg_ENVIRONMENT}")
+    endforeach()
+endfunction()
+
+# vantile_add_test(<name> SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...])
+# A QtTest executable run through ctest under the offscreen platform.
+function(vantile_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;ENVIRONMENT")
+    qt_add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    target_compile_definitions(${name} PRIVATE VANTILE_QML_DIR="${VANTILE_QML_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;QML_IMPORT_PATH=${VANTILE_QML_DIR};${arg_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    id: root
+
+    width: 1000
+    height: 720
+    visible: true
+    title: "Vantile Gallery"
+
+    function pageTitle(file) {
+        return file.replace(/Page\.qml$/, "").replace(/\.qml$/, "")
+    }
+
+    function openPage(file) {
+        stack.clear()
+        stack.push(Qt.resolvedUrl("pages/" + file))
+    }
+
+    Component.onCompleted: {
+        const wanted = initialPage.length > 0 ? initialPage : (galleryPages.length > 0 ? galleryPages[0] : "")
+        if (wanted.length > 0) {
+            const file = wanted.endsWith(".qml") ? wanted : wanted + "Page.qml"
+            pageList.currentIndex = galleryPages.indexOf(file)
+            openPage(file)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: pageList
+            Layout.fillHeight: true
+            Layout.preferredWidth: 220
+            clip: true
+            model: galleryPages
+            delegate: ItemDelegate {
+                required property string modelData
+                required property int index
+                width: ListView.view.width
+                text: root.pageTitle(modelData)
+                highlighted: ListView.isCurrentItem
+                onClicked: {
+                    pageList.currentIndex = index
+                    root.openPage(modelData)
+                }
+            }
+        }
+
+        StackView {
+            id: stack
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

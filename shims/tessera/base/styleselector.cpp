@@ -1,0 +1,56 @@
+#include "styleselector.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickStyle>
+
+namespace Tessera::Platform {
+
+namespace {
+QString &overrideStyle()
+{
+    static QString style;
+    return style;
+}
+
+QStringList &lookupRoots()
+{
+    static QStringList roots = qEnvironmentVariable("TESSERA_STYLE_ROOTS").split(u':', Qt::SkipEmptyParts);
+    return roots;
+}
+}
+
+QString StyleSelector::style()
+{
+    if (!overrideStyle().isNull()) {
+        return overrideStyle();
+    }
+    if (qEnvironmentVariableIsSet("TESSERA_STYLE")) {
+        return qEnvironmentVariable("TESSERA_STYLE");
+    }
+    return QQuickStyle::name();
+}
+
+void StyleSelector::setStyle(const QString &style)
+{
+    overrideStyle() = style;
+}
+
+QUrl StyleSelector::componentUrlForModule(const QString &module, const QString &fileName)
+{
+    const QString current = style();
+    for (const QString &root : std::as_const(lookupRoots())) {
+        const QFileInfo file(QDir(root).filePath(current + u'/' + module + u'/' + fileName));
+        if (file.isFile()) {
+            return QUrl::fromLocalFile(file.absoluteFilePath());
+        }
+    }
+    return {};
+}
+
+void StyleSelector::setLookupRoots(const QStringList &roots)
+{
+    lookupRoots() = roots;
+}
+
+}

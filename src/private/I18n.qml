@@ -1,0 +1,7 @@
+pragma Singleton
+
+import org.noven.lingo
+
+NI18nContext {
+    translationDomain: "vantile6"
+}
