@@ -122,6 +122,8 @@ function(vantile_add_qml_module target)
     if(arg_DEPENDS_QTQUICK)
         string(APPEND content "depends QtQuick\n")
     endif()
+    # Qt's qmldir template ends the text with a newline of its own.
+    string(REGEX REPLACE "\n$" "" content "${content}")
     set_property(TARGET ${target} PROPERTY _qt_internal_qmldir_content "${content}")
 
     set_property(TARGET ${target} PROPERTY VANTILE_STANDIN ${arg_STANDIN})
