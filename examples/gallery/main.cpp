@@ -2,10 +2,48 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <styleselector.h>
+
+#include <cstdio>
+
+namespace {
+int warningCount = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        ++warningCount;
+    }
+    previousHandler(type, context, message);
+}
+
+// Creates every page once inside the main window and reports each QML warning.
+// Returns the number of pages that failed or warned.
+int checkPages(QQmlApplicationEngine &engine, const QStringList &pages)
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+    QObject *window = engine.rootObjects().value(0);
+    int failures = 0;
+    for (const QString &page : pages) {
+        warningCount = 0;
+        std::fprintf(stderr, "checking %s\n", qPrintable(page));
+        QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, page));
+        QCoreApplication::processEvents();
+        if (warningCount > 0) {
+            ++failures;
+        }
+    }
+    qInstallMessageHandler(previousHandler);
+    std::fprintf(stderr, "%lld pages checked, %d with warnings\n", static_cast<long long>(pages.size()), failures);
+    return failures;
+}
+}
 
 int main(int argc, char **argv)
 {
@@ -17,8 +55,10 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Look: default or Material."), QStringLiteral("style"));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Page to open at start."), QStringLiteral("page"));
+    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("Open every page once and exit; fails on any QML warning."));
     parser.addOption(styleOption);
     parser.addOption(pageOption);
+    parser.addOption(checkOption);
     parser.process(app);
 
     const QString style = parser.value(styleOption);
@@ -37,6 +77,9 @@ int main(int argc, char **argv)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         return 1;
+    }
+    if (parser.isSet(checkOption)) {
+        return checkPages(engine, pages) == 0 ? 0 : 1;
     }
     return app.exec();
 }
