@@ -10,6 +10,7 @@
 #include <styleselector.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 int warningCount = 0;
@@ -47,7 +48,24 @@ int checkPages(QQmlApplicationEngine &engine, const QStringList &pages)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // QApplication would take "--style" as the widget style and remove it from argv, so the
+    // parser reads the arguments as they were given.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    std::vector<char *> qtArguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--style" || argument == "-style") {
+            ++i;
+        } else if (!argument.startsWith("--style=") && !argument.startsWith("-style=")) {
+            qtArguments.push_back(argv[i]);
+        }
+    }
+    int qtArgc = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtArgc, qtArguments.data());
     app.setApplicationName(QStringLiteral("vantile-gallery"));
     app.setOrganizationName(QStringLiteral("noven"));
 
@@ -59,7 +77,7 @@ int main(int argc, char **argv)
     parser.addOption(styleOption);
     parser.addOption(pageOption);
     parser.addOption(checkOption);
-    parser.process(app);
+    parser.process(arguments);
 
     const QString style = parser.value(styleOption);
     if (style == QLatin1String("Material")) {

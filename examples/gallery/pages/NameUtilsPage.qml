@@ -128,7 +128,7 @@ Page {
 
                         required property string modelData
 
-                        width: 200
+                        width: 240
                         onClicked: nameField.text = modelData
 
                         contentItem: RowLayout {
