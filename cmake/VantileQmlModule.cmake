@@ -127,6 +127,8 @@ function(vantile_add_qml_module target)
     set_property(TARGET ${target} PROPERTY _qt_internal_qmldir_content "${content}")
 
     set_property(TARGET ${target} PROPERTY VANTILE_STANDIN ${arg_STANDIN})
+    # Programs that only load modules at run time (the gallery) depend on all of them.
+    set_property(GLOBAL APPEND PROPERTY VANTILE_QML_PLUGIN_TARGETS ${plugin_target})
     # qmlcachegen and qmllint resolve the set's own modules from the build import directory.
     set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH ${VANTILE_QML_DIR})
 endfunction()
