@@ -109,6 +109,8 @@ private Q_SLOTS:
         QCOMPARE(context.i18nc(QStringLiteral("@title:menu"), QStringLiteral("File")), QStringLiteral("Datei"));
         QCOMPARE(context.i18n(QStringLiteral("About %1"), QStringLiteral("X")), QStringLiteral("Über X"));
         QCOMPARE(context.i18n(QStringLiteral("%1, %2, %3"), 1, QVariant(), 3), QStringLiteral("1, , 3"));
+        // Numbers from QML arrive as doubles; whole ones print without decimals.
+        QCOMPARE(context.i18n(QStringLiteral("%1 of %2 MB"), 12.0, 2.5), QStringLiteral("12 of 2.5 MB"));
         QCOMPARE(context.i18ncp(QStringLiteral("@info"), QStringLiteral("%1 row"), QStringLiteral("%1 rows"), 1),
                  QStringLiteral("1 row"));
         context.setTranslationDomain(QStringLiteral("other"));
