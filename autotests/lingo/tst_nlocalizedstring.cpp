@@ -57,6 +57,8 @@ private Q_SLOTS:
         QTest::newRow("reordered") << ni18ndc("vantile6", "@info Platform name", "%1 (%2)").subs(QStringLiteral("Linux")).subs(QStringLiteral("xcb"))
                                    << QStringLiteral("xcb: Linux");
         QTest::newRow("other domain") << ni18ndc("tessera_app6", "@title:menu", "File") << QStringLiteral("File");
+        // The catalogue directory is ".../locale": a domain must not reach it as a path.
+        QTest::newRow("domain with a path") << ni18ndc("../locale/vantile6", "@title:menu", "File") << QStringLiteral("File");
         QTest::newRow("UTF-8 key") << ni18nd("vantile6", "Gr\xc3\xbc\xc3\x9f""e") << QStringLiteral("Grüße");
     }
 
