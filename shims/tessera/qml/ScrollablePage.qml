@@ -57,7 +57,14 @@ QQC2.Page {
     }
 
     header: QQC2.ToolBar {
-        visible: page.titleDelegate !== null || page.actions.length > 0
+        // In a page row, the row's global tool bar settings apply.
+        readonly property QtObject globalToolBar: page.__pageRow ? page.__pageRow.globalToolBar : null
+
+        visible: (page.titleDelegate !== null || page.actions.length > 0)
+                 && (!globalToolBar || globalToolBar.style !== ApplicationHeaderStyle.None)
+        implicitHeight: globalToolBar ? globalToolBar.preferredHeight
+                      : Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 implicitContentHeight + topPadding + bottomPadding)
 
         RowLayout {
             anchors.fill: parent
