@@ -73,13 +73,13 @@ QQC2.Page {
             QQC2.ToolButton {
                 icon.name: "go-previous"
                 text: qsTr("Back")
-                display: QQC2.AbstractButton.IconOnly
                 visible: !!page.__pageRow && page.__pageRow.__canGoBackFrom(page)
                 onClicked: page.__pageRow.goBack()
             }
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: Units.smallSpacing
                 sourceComponent: page.titleDelegate
             }
             ActionToolBar {
