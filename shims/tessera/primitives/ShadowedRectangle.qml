@@ -37,6 +37,7 @@ Item {
             topRightRadius: root.__topRight + spread
             bottomLeftRadius: root.__bottomLeft + spread
             bottomRightRadius: root.__bottomRight + spread
+            multisample: false
         }
     }
 
