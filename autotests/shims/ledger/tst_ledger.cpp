@@ -71,6 +71,7 @@ private Q_SLOTS:
         QFile::remove(configPath());
         QFile::remove(NSharedConfig::openStateConfig()->name());
         s_messages.clear();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     }
 
     void cleanup()
