@@ -13,5 +13,8 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VANTILE_BUILD_TYPE:-Debug}" "${launcher[@]}"
+else
+  # Folders are globbed: configure again so that new modules and suites are picked up.
+  cmake "$build" > /dev/null
 fi
 cmake --build "$build" "$@"
