@@ -143,6 +143,27 @@ TestCase {
         wait(0)
     }
 
+    Component {
+        id: windowComponent
+        Window {
+            property alias inner: inner
+            property int innerColorSet: inner.Platform.Theme.colorSet
+            Platform.Theme.colorSet: Platform.Theme.Complementary
+            Platform.Theme.inherit: false
+            Item {
+                id: inner
+            }
+        }
+    }
+
+    function test_window() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        compare(window.innerColorSet, Platform.Theme.Complementary)
+        window.Platform.Theme.colorSet = Platform.Theme.Header
+        compare(window.inner.Platform.Theme.colorSet, Platform.Theme.Header)
+        compare(window.innerColorSet, Platform.Theme.Header)
+    }
+
     function test_popup() {
         const tree = createTemporaryObject(treeComponent, testCase)
         const popupTheme = tree.popup.Platform.Theme
