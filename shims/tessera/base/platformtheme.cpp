@@ -1,0 +1,717 @@
+#include "platformtheme.h"
+
+#include "platformpluginfactory.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QMetaMethod>
+#include <QQuickItem>
+#include <QtQml/qqml.h>
+
+#include <array>
+#include <optional>
+
+namespace Tessera::Platform {
+
+namespace PlatformThemeEvents {
+template<> QEvent::Type DataChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<> QEvent::Type ColorSetChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<> QEvent::Type ColorGroupChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<> QEvent::Type ColorChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<> QEvent::Type FontChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+}
+
+using Change = PlatformThemeChangeTracker::PropertyChange;
+
+namespace {
+
+enum ColorRole {
+    TextColor,
+    DisabledTextColor,
+    HighlightedTextColor,
+    ActiveTextColor,
+    LinkColor,
+    VisitedLinkColor,
+    NegativeTextColor,
+    NeutralTextColor,
+    PositiveTextColor,
+    BackgroundColor,
+    AlternateBackgroundColor,
+    HighlightColor,
+    ActiveBackgroundColor,
+    LinkBackgroundColor,
+    VisitedLinkBackgroundColor,
+    NegativeBackgroundColor,
+    NeutralBackgroundColor,
+    PositiveBackgroundColor,
+    HoverColor,
+    FocusColor,
+    ColorRoleCount,
+};
+
+// The objects whose attached theme is known, so that a theme can find the nearest one above it
+// even while the QML engine is still creating it.
+QHash<const QObject *, PlatformTheme *> &attachedThemes()
+{
+    static QHash<const QObject *, PlatformTheme *> themes;
+    return themes;
+}
+
+bool inheritsClass(const QObject *object, const char *className)
+{
+    for (const QMetaObject *mo = object ? object->metaObject() : nullptr; mo; mo = mo->superClass()) {
+        if (qstrcmp(mo->className(), className) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The next object up the visual chain: an item's parent item (a popup for the items inside
+// it), a popup's parent item, otherwise the QObject parent.
+QObject *visualParent(QObject *object)
+{
+    if (auto item = qobject_cast<QQuickItem *>(object)) {
+        if (inheritsClass(item->parent(), "QQuickPopup")) {
+            return item->parent();
+        }
+        if (QQuickItem *parentItem = item->parentItem()) {
+            if (inheritsClass(parentItem, "QQuickPopupItem") && inheritsClass(parentItem->parent(), "QQuickPopup")) {
+                return parentItem->parent();
+            }
+            return parentItem;
+        }
+        return item->parent();
+    }
+    if (inheritsClass(object, "QQuickPopup")) {
+        if (auto parentItem = object->property("parent").value<QQuickItem *>()) {
+            return parentItem;
+        }
+    }
+    return object->parent();
+}
+
+QList<QObject *> visualChildren(QObject *object)
+{
+    QList<QObject *> children;
+    if (auto item = qobject_cast<QQuickItem *>(object)) {
+        const auto childItems = item->childItems();
+        children.reserve(childItems.size());
+        for (QQuickItem *child : childItems) {
+            children.append(child);
+        }
+    }
+    for (QObject *child : object->children()) {
+        if (!qobject_cast<QQuickItem *>(child) && !qobject_cast<PlatformTheme *>(child)) {
+            children.append(child);
+        }
+    }
+    return children;
+}
+
+QFont validFont(QFont font)
+{
+    if (font.pointSizeF() <= 0) {
+        font.setPointSizeF(10);
+    }
+    return font;
+}
+
+}
+
+// Re-resolves a theme's parent theme when an object on its visual chain moves.
+class ParentWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ParentWatcher(PlatformThemePrivate *theme)
+        : m_theme(theme)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public Q_SLOTS:
+    void parentChanged();
+
+private:
+    PlatformThemePrivate *m_theme;
+};
+
+class PlatformThemePrivate
+{
+public:
+    explicit PlatformThemePrivate(PlatformTheme *theme)
+        : q(theme)
+        , watcher(this)
+    {
+        ownData.owner = theme;
+    }
+
+    QColor color(ColorRole role) const
+    {
+        return customColors[role].isValid() ? customColors[role] : platformColors[role];
+    }
+
+    void setPlatformColor(ColorRole role, const QColor &color)
+    {
+        const QColor old = this->color(role);
+        platformColors[role] = color;
+        if (this->color(role) != old) {
+            markChanged(Change::Palette);
+        }
+    }
+
+    void setCustomColor(ColorRole role, const QColor &color)
+    {
+        const QColor old = this->color(role);
+        customColors[role] = color;
+        const QColor current = this->color(role);
+        if (current != old) {
+            PlatformThemeEvents::ColorChangedEvent event(q, old, current);
+            QCoreApplication::sendEvent(q, &event);
+        }
+    }
+
+    void setCustomFont(std::optional<QFont> &custom, const QFont &platform, const QFont &font)
+    {
+        const QFont old = custom.value_or(platform);
+        custom = font;
+        if (font != old) {
+            PlatformThemeEvents::FontChangedEvent event(q, old, font);
+            QCoreApplication::sendEvent(q, &event);
+        }
+    }
+
+    void setPlatformFont(QFont &platform, const std::optional<QFont> &custom, const QFont &font)
+    {
+        const QFont old = custom.value_or(platform);
+        platform = font;
+        if (custom.value_or(platform) != old) {
+            markChanged(Change::Font);
+        }
+    }
+
+    void markChanged(PlatformThemeChangeTracker::PropertyChanges changes)
+    {
+        pendingChanges |= changes;
+        if (trackerDepth == 0) {
+            flushChanges();
+        }
+    }
+
+    void flushChanges()
+    {
+        const auto changes = pendingChanges;
+        pendingChanges = Change::None;
+        if (changes.testFlag(Change::ColorSet)) {
+            Q_EMIT q->colorSetChanged(q->colorSet());
+        }
+        if (changes.testFlag(Change::ColorGroup)) {
+            Q_EMIT q->colorGroupChanged(q->colorGroup());
+        }
+        if (changes.testFlag(Change::Palette)) {
+            Q_EMIT q->colorsChanged();
+            Q_EMIT q->paletteChanged(q->palette());
+        }
+        if (changes.testFlag(Change::Font)) {
+            Q_EMIT q->defaultFontChanged(q->defaultFont());
+            Q_EMIT q->smallFontChanged(q->smallFont());
+        }
+    }
+
+    PlatformThemeData *effectiveData()
+    {
+        if (inherit && parentTheme) {
+            return parentTheme->d->effectiveData();
+        }
+        return &ownData;
+    }
+
+    // Recomputes the shared data and the colour set, reports changes, and passes them on to
+    // the themes below.
+    void refresh()
+    {
+        PlatformThemeData *data = effectiveData();
+        if (data != currentData) {
+            PlatformThemeData *old = currentData;
+            currentData = data;
+            PlatformThemeEvents::DataChangedEvent event(q, old, data);
+            QCoreApplication::sendEvent(q, &event);
+        }
+        if (data->colorSet != currentColorSet) {
+            const auto old = currentColorSet;
+            currentColorSet = data->colorSet;
+            PlatformThemeEvents::ColorSetChangedEvent event(q, old, currentColorSet);
+            QCoreApplication::sendEvent(q, &event);
+        }
+        const auto children = childThemes;
+        for (const QPointer<PlatformTheme> &child : children) {
+            if (child) {
+                child->d->refresh();
+            }
+        }
+    }
+
+    void setParentTheme(PlatformTheme *theme)
+    {
+        if (theme == parentTheme) {
+            return;
+        }
+        if (parentTheme) {
+            parentTheme->d->childThemes.removeAll(q);
+        }
+        parentTheme = theme;
+        if (theme) {
+            theme->d->childThemes.append(q);
+        }
+        refresh();
+    }
+
+    void updateParentTheme()
+    {
+        for (const QMetaObject::Connection &connection : std::as_const(watchConnections)) {
+            QObject::disconnect(connection);
+        }
+        watchConnections.clear();
+        for (const QPointer<QObject> &object : std::as_const(filteredObjects)) {
+            if (object) {
+                object->removeEventFilter(&watcher);
+            }
+        }
+        filteredObjects.clear();
+
+        PlatformTheme *found = nullptr;
+        for (QObject *object = attachee; object; object = visualParent(object)) {
+            if (object != attachee) {
+                PlatformTheme *theme = attachedThemes().value(object);
+                if (theme && theme != q) {
+                    found = theme;
+                    break;
+                }
+            }
+            watch(object);
+        }
+        setParentTheme(found);
+    }
+
+    void watch(QObject *object)
+    {
+        static const QMetaMethod slot = ParentWatcher::staticMetaObject.method(
+            ParentWatcher::staticMetaObject.indexOfSlot("parentChanged()"));
+        const QMetaObject *mo = object->metaObject();
+        int signal = mo->indexOfSignal("parentChanged(QQuickItem*)");
+        if (signal < 0) {
+            signal = mo->indexOfSignal("parentChanged()");
+        }
+        if (signal >= 0) {
+            watchConnections.append(QObject::connect(object, mo->method(signal), &watcher, slot));
+        } else {
+            object->installEventFilter(&watcher);
+            filteredObjects.append(object);
+        }
+    }
+
+    // A new attached theme on object: the themes below it now inherit from it.
+    static void adoptDescendants(QObject *object)
+    {
+        const auto children = visualChildren(object);
+        for (QObject *child : children) {
+            if (PlatformTheme *theme = attachedThemes().value(child)) {
+                theme->d->updateParentTheme();
+            } else {
+                adoptDescendants(child);
+            }
+        }
+    }
+
+    PlatformTheme *q;
+    QObject *attachee = nullptr;
+    ParentWatcher watcher;
+    QList<QMetaObject::Connection> watchConnections;
+    QList<QPointer<QObject>> filteredObjects;
+
+    QPointer<PlatformTheme> parentTheme;
+    QList<QPointer<PlatformTheme>> childThemes;
+    PlatformThemeData ownData;
+    PlatformThemeData *currentData = &ownData;
+    PlatformTheme::ColorSet currentColorSet = PlatformTheme::Window;
+    PlatformTheme::ColorGroup colorGroup = PlatformTheme::Active;
+    bool inherit = true;
+
+    std::array<QColor, ColorRoleCount> platformColors;
+    std::array<QColor, ColorRoleCount> customColors;
+    QFont platformDefaultFont;
+    QFont platformSmallFont;
+    std::optional<QFont> customDefaultFont;
+    std::optional<QFont> customSmallFont;
+    bool supportsIconColoring = false;
+
+    int trackerDepth = 0;
+    PlatformThemeChangeTracker::PropertyChanges pendingChanges;
+};
+
+bool ParentWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        m_theme->updateParentTheme();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ParentWatcher::parentChanged()
+{
+    m_theme->updateParentTheme();
+}
+
+namespace {
+
+// The framework's own theme when no platform plug-in provides one: a fixed palette per colour
+// set, toned down in the disabled and inactive colour groups.
+class BasicTheme : public PlatformTheme
+{
+public:
+    explicit BasicTheme(QObject *parent)
+        : PlatformTheme(parent)
+    {
+        applyPalette();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == PlatformThemeEvents::ColorSetChangedEvent::type
+            || event->type() == PlatformThemeEvents::ColorGroupChangedEvent::type) {
+            applyPalette();
+        }
+        return PlatformTheme::event(event);
+    }
+
+private:
+    struct SetColors {
+        const char *text;
+        const char *background;
+        const char *alternateBackground;
+        const char *hover;
+        const char *focus;
+    };
+
+    QColor tinted(const char *name) const
+    {
+        QColor color = QColor::fromString(QLatin1String(name));
+        float h, s, v, a;
+        color.getHsvF(&h, &s, &v, &a);
+        switch (colorGroup()) {
+        case Disabled:
+            return QColor::fromHsvF(h, s * 0.5f, v * 0.8f, a);
+        case Inactive:
+            return QColor::fromHsvF(h, s * 0.5f, v, a);
+        default:
+            return color;
+        }
+    }
+
+    void applyPalette()
+    {
+        static const SetColors sets[] = {
+            {"#1f2328", "#ffffff", "#f5f6f7", "#4a9fe0", "#2b7fd0"}, // View
+            {"#202326", "#eff0f1", "#e3e5e7", "#4ba3e3", "#2e85d6"}, // Window
+            {"#222529", "#fcfcfc", "#e8e9ea", "#52a8e6", "#3189db"}, // Button
+            {"#ffffff", "#3daee9", "#2a9bd6", "#7fcaf2", "#1d8ccc"}, // Selection
+            {"#f0f0f0", "#31363b", "#2a2e32", "#5ab1e8", "#3d93dc"}, // Tooltip
+            {"#eff0f1", "#2a2e32", "#1f2226", "#62b5ea", "#4297df"}, // Complementary
+            {"#1c1f22", "#dee0e2", "#d3d6d9", "#48a0e2", "#2c82d3"}, // Header
+        };
+        const int set = colorSet();
+        const SetColors &colors = sets[set >= 0 && set <= Header ? set : Window];
+
+        PlatformThemeChangeTracker tracker(this);
+        setTextColor(tinted(colors.text));
+        setBackgroundColor(tinted(colors.background));
+        setAlternateBackgroundColor(tinted(colors.alternateBackground));
+        setHoverColor(tinted(colors.hover));
+        setFocusColor(tinted(colors.focus));
+        setDisabledTextColor(tinted("#9a9da0"));
+        setHighlightColor(tinted("#3daee9"));
+        setHighlightedTextColor(tinted("#ffffff"));
+        setActiveTextColor(tinted("#2980b9"));
+        setActiveBackgroundColor(tinted("#d4ecf9"));
+        setLinkColor(tinted("#1d6fb8"));
+        setLinkBackgroundColor(tinted("#d1e5f5"));
+        setVisitedLinkColor(tinted("#9b59b6"));
+        setVisitedLinkBackgroundColor(tinted("#eadcf0"));
+        setNegativeTextColor(tinted("#da4453"));
+        setNegativeBackgroundColor(tinted("#f6d8db"));
+        setNeutralTextColor(tinted("#f67400"));
+        setNeutralBackgroundColor(tinted("#fde6d0"));
+        setPositiveTextColor(tinted("#27ae60"));
+        setPositiveBackgroundColor(tinted("#d3efdf"));
+    }
+};
+
+}
+
+PlatformTheme::PlatformTheme(QObject *parent)
+    : QObject(parent)
+    , d(new PlatformThemePrivate(this))
+{
+    d->attachee = parent;
+    d->platformDefaultFont = validFont(QGuiApplication::font());
+    d->platformSmallFont = d->platformDefaultFont;
+    d->platformSmallFont.setPointSizeF(d->platformDefaultFont.pointSizeF() * 0.8);
+    if (parent) {
+        d->updateParentTheme();
+    }
+}
+
+PlatformTheme::~PlatformTheme()
+{
+    if (d->attachee && attachedThemes().value(d->attachee) == this) {
+        attachedThemes().remove(d->attachee);
+    }
+    // The themes below look for a new parent once this one has gone; they may be on their way
+    // out as well, so not from inside this destructor.
+    for (const QPointer<PlatformTheme> &child : std::as_const(d->childThemes)) {
+        if (child) {
+            child->d->parentTheme = nullptr;
+            child->d->currentData = nullptr;
+            QMetaObject::invokeMethod(
+                child, [theme = child.data()] { theme->d->updateParentTheme(); }, Qt::QueuedConnection);
+        }
+    }
+    if (d->parentTheme) {
+        d->parentTheme->d->childThemes.removeAll(this);
+    }
+    for (const QPointer<QObject> &object : std::as_const(d->filteredObjects)) {
+        if (object) {
+            object->removeEventFilter(&d->watcher);
+        }
+    }
+}
+
+PlatformTheme::ColorSet PlatformTheme::colorSet() const
+{
+    return d->currentColorSet;
+}
+
+void PlatformTheme::setColorSet(ColorSet colorSet)
+{
+    if (d->ownData.colorSet == colorSet) {
+        return;
+    }
+    d->ownData.colorSet = colorSet;
+    d->refresh();
+}
+
+PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
+{
+    return d->colorGroup;
+}
+
+void PlatformTheme::setColorGroup(ColorGroup colorGroup)
+{
+    if (d->colorGroup == colorGroup) {
+        return;
+    }
+    const ColorGroup old = d->colorGroup;
+    d->colorGroup = colorGroup;
+    PlatformThemeEvents::ColorGroupChangedEvent event(this, old, colorGroup);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+bool PlatformTheme::inherit() const
+{
+    return d->inherit;
+}
+
+void PlatformTheme::setInherit(bool inherit)
+{
+    if (d->inherit == inherit) {
+        return;
+    }
+    d->inherit = inherit;
+    Q_EMIT inheritChanged(inherit);
+    d->refresh();
+}
+
+#define TESSERA_THEME_COLOR(getter, Name, role)                                                                        \
+    QColor PlatformTheme::getter() const                                                                               \
+    {                                                                                                                  \
+        return d->color(role);                                                                                         \
+    }                                                                                                                  \
+    void PlatformTheme::set##Name(const QColor &color)                                                                 \
+    {                                                                                                                  \
+        d->setPlatformColor(role, color);                                                                              \
+    }                                                                                                                  \
+    void PlatformTheme::setCustom##Name(const QColor &color)                                                           \
+    {                                                                                                                  \
+        d->setCustomColor(role, color);                                                                                \
+    }
+
+TESSERA_THEME_COLOR(textColor, TextColor, TextColor)
+TESSERA_THEME_COLOR(disabledTextColor, DisabledTextColor, DisabledTextColor)
+TESSERA_THEME_COLOR(highlightedTextColor, HighlightedTextColor, HighlightedTextColor)
+TESSERA_THEME_COLOR(activeTextColor, ActiveTextColor, ActiveTextColor)
+TESSERA_THEME_COLOR(linkColor, LinkColor, LinkColor)
+TESSERA_THEME_COLOR(visitedLinkColor, VisitedLinkColor, VisitedLinkColor)
+TESSERA_THEME_COLOR(negativeTextColor, NegativeTextColor, NegativeTextColor)
+TESSERA_THEME_COLOR(neutralTextColor, NeutralTextColor, NeutralTextColor)
+TESSERA_THEME_COLOR(positiveTextColor, PositiveTextColor, PositiveTextColor)
+TESSERA_THEME_COLOR(backgroundColor, BackgroundColor, BackgroundColor)
+TESSERA_THEME_COLOR(alternateBackgroundColor, AlternateBackgroundColor, AlternateBackgroundColor)
+TESSERA_THEME_COLOR(highlightColor, HighlightColor, HighlightColor)
+TESSERA_THEME_COLOR(activeBackgroundColor, ActiveBackgroundColor, ActiveBackgroundColor)
+TESSERA_THEME_COLOR(linkBackgroundColor, LinkBackgroundColor, LinkBackgroundColor)
+TESSERA_THEME_COLOR(visitedLinkBackgroundColor, VisitedLinkBackgroundColor, VisitedLinkBackgroundColor)
+TESSERA_THEME_COLOR(negativeBackgroundColor, NegativeBackgroundColor, NegativeBackgroundColor)
+TESSERA_THEME_COLOR(neutralBackgroundColor, NeutralBackgroundColor, NeutralBackgroundColor)
+TESSERA_THEME_COLOR(positiveBackgroundColor, PositiveBackgroundColor, PositiveBackgroundColor)
+TESSERA_THEME_COLOR(hoverColor, HoverColor, HoverColor)
+TESSERA_THEME_COLOR(focusColor, FocusColor, FocusColor)
+
+#undef TESSERA_THEME_COLOR
+
+QFont PlatformTheme::defaultFont() const
+{
+    return d->customDefaultFont.value_or(d->platformDefaultFont);
+}
+
+QFont PlatformTheme::smallFont() const
+{
+    return d->customSmallFont.value_or(d->platformSmallFont);
+}
+
+void PlatformTheme::setDefaultFont(const QFont &font)
+{
+    d->setPlatformFont(d->platformDefaultFont, d->customDefaultFont, font);
+}
+
+void PlatformTheme::setSmallFont(const QFont &font)
+{
+    d->setPlatformFont(d->platformSmallFont, d->customSmallFont, font);
+}
+
+void PlatformTheme::setCustomDefaultFont(const QFont &font)
+{
+    d->setCustomFont(d->customDefaultFont, d->platformDefaultFont, font);
+}
+
+void PlatformTheme::setCustomSmallFont(const QFont &font)
+{
+    d->setCustomFont(d->customSmallFont, d->platformSmallFont, font);
+}
+
+qreal PlatformTheme::frameContrast() const
+{
+    return 0.2;
+}
+
+QPalette PlatformTheme::palette() const
+{
+    QPalette palette;
+    const QColor text = textColor();
+    const QColor background = backgroundColor();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor groupText = group == QPalette::Disabled ? disabledTextColor() : text;
+        palette.setColor(group, QPalette::WindowText, groupText);
+        palette.setColor(group, QPalette::Text, groupText);
+        palette.setColor(group, QPalette::ButtonText, groupText);
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Button, background);
+        palette.setColor(group, QPalette::AlternateBase, alternateBackgroundColor());
+        palette.setColor(group, QPalette::Highlight, highlightColor());
+        palette.setColor(group, QPalette::HighlightedText, highlightedTextColor());
+        palette.setColor(group, QPalette::BrightText, highlightedTextColor());
+        palette.setColor(group, QPalette::Link, linkColor());
+        palette.setColor(group, QPalette::LinkVisited, visitedLinkColor());
+        palette.setColor(group, QPalette::ToolTipBase, background);
+        palette.setColor(group, QPalette::ToolTipText, text);
+        palette.setColor(group, QPalette::PlaceholderText, disabledTextColor());
+    }
+    palette.setCurrentColorGroup(QPalette::ColorGroup(colorGroup()));
+    return palette;
+}
+
+bool PlatformTheme::supportsIconColoring() const
+{
+    return d->supportsIconColoring;
+}
+
+void PlatformTheme::setSupportsIconColoring(bool supported)
+{
+    if (d->supportsIconColoring == supported) {
+        return;
+    }
+    d->supportsIconColoring = supported;
+    Q_EMIT supportsIconColoringChanged(supported);
+}
+
+QIcon PlatformTheme::themeIcon(const QString &name, const QColor &customColor)
+{
+    Q_UNUSED(customColor)
+    return QIcon::fromTheme(name);
+}
+
+bool PlatformTheme::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == PlatformThemeEvents::ColorChangedEvent::type) {
+        d->markChanged(Change::Palette);
+    } else if (type == PlatformThemeEvents::FontChangedEvent::type) {
+        d->markChanged(Change::Font);
+    } else if (type == PlatformThemeEvents::ColorSetChangedEvent::type) {
+        d->markChanged(Change::ColorSet);
+    } else if (type == PlatformThemeEvents::ColorGroupChangedEvent::type) {
+        d->markChanged(Change::ColorGroup | Change::Palette);
+    } else if (type == PlatformThemeEvents::DataChangedEvent::type) {
+        d->markChanged(Change::Data);
+    }
+    return QObject::event(event);
+}
+
+PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
+{
+    PlatformTheme *theme = nullptr;
+    if (PlatformPluginFactory *factory = PlatformPluginFactory::findPlugin()) {
+        theme = factory->createTheme(object);
+    }
+    if (!theme) {
+        theme = new BasicTheme(object);
+    }
+    attachedThemes().insert(object, theme);
+    if (theme->d->attachee != object) {
+        theme->d->attachee = object;
+        theme->d->updateParentTheme();
+    }
+    PlatformThemePrivate::adoptDescendants(object);
+    return theme;
+}
+
+PlatformThemeChangeTracker::PlatformThemeChangeTracker(PlatformTheme *theme, PropertyChanges changes)
+    : m_theme(theme)
+{
+    if (m_theme) {
+        ++m_theme->d->trackerDepth;
+        m_theme->d->pendingChanges |= changes;
+    }
+}
+
+PlatformThemeChangeTracker::~PlatformThemeChangeTracker()
+{
+    if (m_theme && --m_theme->d->trackerDepth == 0) {
+        m_theme->d->flushChanges();
+    }
+}
+
+void PlatformThemeChangeTracker::markDirty(PropertyChanges changes)
+{
+    if (m_theme) {
+        m_theme->d->pendingChanges |= changes;
+    }
+}
+
+}
+
+#include "platformtheme.moc"
