@@ -61,7 +61,7 @@ QQC2.Page {
 
         RowLayout {
             anchors.fill: parent
-            spacing: 4
+            spacing: Units.smallSpacing
 
             QQC2.ToolButton {
                 icon.name: "go-previous"
