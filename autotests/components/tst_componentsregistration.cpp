@@ -44,6 +44,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("BottomDrawer") << QStringLiteral("BottomDrawer");
         QTest::newRow("DialogRoundedBackground") << QStringLiteral("DialogRoundedBackground");
+        QTest::newRow("MessageDialog") << QStringLiteral("MessageDialog");
     }
 
     void styledDocument()

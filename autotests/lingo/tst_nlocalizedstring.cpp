@@ -57,6 +57,8 @@ private Q_SLOTS:
         QTest::newRow("reordered") << ni18ndc("vantile6", "@info Platform name", "%1 (%2)").subs(QStringLiteral("Linux")).subs(QStringLiteral("xcb"))
                                    << QStringLiteral("xcb: Linux");
         QTest::newRow("other domain") << ni18ndc("tessera_app6", "@title:menu", "File") << QStringLiteral("File");
+        // The catalogue directory is ".../locale": a domain must not reach it as a path.
+        QTest::newRow("domain with a path") << ni18ndc("../locale/vantile6", "@title:menu", "File") << QStringLiteral("File");
         QTest::newRow("UTF-8 key") << ni18nd("vantile6", "Gr\xc3\xbc\xc3\x9f""e") << QStringLiteral("Grüße");
     }
 
@@ -109,6 +111,8 @@ private Q_SLOTS:
         QCOMPARE(context.i18nc(QStringLiteral("@title:menu"), QStringLiteral("File")), QStringLiteral("Datei"));
         QCOMPARE(context.i18n(QStringLiteral("About %1"), QStringLiteral("X")), QStringLiteral("Über X"));
         QCOMPARE(context.i18n(QStringLiteral("%1, %2, %3"), 1, QVariant(), 3), QStringLiteral("1, , 3"));
+        // Numbers from QML arrive as doubles; whole ones print without decimals.
+        QCOMPARE(context.i18n(QStringLiteral("%1 of %2 MB"), 12.0, 2.5), QStringLiteral("12 of 2.5 MB"));
         QCOMPARE(context.i18ncp(QStringLiteral("@info"), QStringLiteral("%1 row"), QStringLiteral("%1 rows"), 1),
                  QStringLiteral("1 row"));
         context.setTranslationDomain(QStringLiteral("other"));

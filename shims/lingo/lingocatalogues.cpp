@@ -59,7 +59,8 @@ QStringList languageCandidates(const QLocale &locale)
 
 std::shared_ptr<const QTranslator> loadCatalogue(const QString &domain, const QLocale &locale)
 {
-    if (domain.isEmpty()) {
+    // A domain names a file in the catalogue directories, never a path.
+    if (domain.isEmpty() || domain.contains(u'/') || domain.contains(u'\\')) {
         return {};
     }
     const QStringList directories = directoriesLocked();

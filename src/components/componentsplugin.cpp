@@ -26,6 +26,7 @@ public:
         Vantile::registerStyledTypes(uri, QStringLiteral("qrc:/qt/qml/org/noven/vantile/components/"),
                                      {
                                          {"BottomDrawer"},
+                                         {"MessageDialog"},
                                          {"DialogRoundedBackground"},
                                      });
     }

@@ -40,13 +40,15 @@ TestCase {
         id: selectorComponent
 
         Templates.RadioSelector {
-            id: selector
+            id: radioSelector
             spacing: 4
             _delegate: TemplatesPrivate.RadioSelectorButton {
-                selector: selector
+                selector: radioSelector
                 padding: 2
-                contentItem: Text {
-                    text: parent.text
+                // Whole pixels, so that layout rounding does not blur the sizes.
+                contentItem: Item {
+                    implicitWidth: 10 * (parent as T.AbstractButton).text.length
+                    implicitHeight: 20
                 }
             }
         }
@@ -56,14 +58,15 @@ TestCase {
         id: layoutComponent
 
         RowLayout {
-            property alias selector: selector
+            property alias selector: radioSelector
             width: 600
             Templates.RadioSelector {
-                id: selector
+                id: radioSelector
                 _delegate: TemplatesPrivate.RadioSelectorButton {
-                    selector: selector
-                    contentItem: Text {
-                        text: parent.text
+                    selector: radioSelector
+                    contentItem: Item {
+                        implicitWidth: 10 * (parent as T.AbstractButton).text.length
+                        implicitHeight: 20
                     }
                 }
             }
@@ -192,7 +195,7 @@ TestCase {
         compare(selector._checkedButton, buttons(selector)[1]);
         selector.actions = [];
         compare(selector.selectedIndex, 1);
-        compare(selector._checkedButton, null);
+        tryCompare(selector, "_checkedButton", null);
     }
 
     function test_noHoverUnderTouchInput() {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +34,11 @@ private:
     }
 
 private Q_SLOTS:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
+    }
+
     void fuzzyMatch_data()
     {
         QTest::addColumn<QString>("pattern");
@@ -124,6 +130,7 @@ private Q_SLOTS:
     void qmlView()
     {
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         auto object = createQml(engine, R"(
             property var data: AboutData
             property string name: AboutData.displayName
@@ -174,6 +181,7 @@ private Q_SLOTS:
     void componentsInQml()
     {
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent component(&engine);
         component.setData("import QtQml\nQtObject { property var components\n"
                           "property string text: !components ? '' : components.length + ':' + components[1].name + '/' + components[1].version + '/'"

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls as QQC2
@@ -43,7 +42,15 @@ Templates.BottomDrawer {
         shadow.color: Qt.rgba(0, 0, 0, 0.2)
     }
 
-    QQC2.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.32)
+    // A drawer sizes its dimmer to the span of its own edge, which is narrower than the
+    // window for the centred sheet: the tint itself covers the whole overlay.
+    QQC2.Overlay.modal: Item {
+        Rectangle {
+            x: -parent.x
+            y: -parent.y
+            width: parent.parent ? parent.parent.width : 0
+            height: parent.parent ? parent.parent.height : 0
+            color: Qt.rgba(0, 0, 0, 0.32)
+        }
     }
 }
