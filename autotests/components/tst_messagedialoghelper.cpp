@@ -1,0 +1,283 @@
+// Remembered answers of message dialogs.
+#include "messagedialoghelper.h"
+
+#include <nconfiggroup.h>
+#include <nsharedconfig.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString group = QStringLiteral("Notification Messages");
+
+const QJsonObject show{{QStringLiteral("show"), true}};
+const QJsonObject storedYes{{QStringLiteral("result"), true}, {QStringLiteral("show"), false}};
+const QJsonObject storedNo{{QStringLiteral("result"), false}, {QStringLiteral("show"), false}};
+
+// A configuration that records the flags of every write.
+class RecordingConfig : public NConfig
+{
+public:
+    using NConfig::NConfig;
+
+    struct Write {
+        QString group;
+        QString key;
+        QVariant value;
+        WriteConfigFlags flags;
+    };
+    QList<Write> writes;
+
+protected:
+    void putEntry(const QString &group, const QString &key, const QVariant &value, WriteConfigFlags flags) override
+    {
+        writes.append({group, key, value, flags});
+        NConfig::putEntry(group, key, value, flags);
+    }
+};
+
+QString defaultConfigPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QLatin1String("rc");
+}
+
+// The entry as it is on disk, read by a configuration object of its own.
+QString storedText(const QString &path, const QString &groupName, const QString &key)
+{
+    NConfig fresh(path);
+    return NConfigGroup(&fresh, groupName).readEntry(key, QStringLiteral("<missing>"));
+}
+}
+
+class MessageDialogHelperTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("tst_messagedialoghelper"));
+        QDir().mkpath(QFileInfo(defaultConfigPath()).absolutePath());
+    }
+
+    void init()
+    {
+        QFile::remove(defaultConfigPath());
+    }
+
+    void cleanupTestCase()
+    {
+        QFile::remove(defaultConfigPath());
+    }
+
+    void storedAnswers_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonObject>("twoActions");
+        QTest::addColumn<bool>("continueShows");
+
+        QTest::newRow("nothing stored") << false << QString() << show << true;
+        QTest::newRow("yes") << true << QStringLiteral("yes") << storedYes << true;
+        QTest::newRow("Yes") << true << QStringLiteral("Yes") << storedYes << true;
+        QTest::newRow("true") << true << QStringLiteral("true") << storedYes << true;
+        QTest::newRow("TRUE") << true << QStringLiteral("TRUE") << storedYes << true;
+        QTest::newRow("No") << true << QStringLiteral("No") << storedNo << false;
+        QTest::newRow("false") << true << QStringLiteral("false") << storedNo << false;
+        QTest::newRow("FALSE") << true << QStringLiteral("FALSE") << storedNo << false;
+        QTest::newRow("leading blank") << true << QStringLiteral(" yes") << show << true;
+        QTest::newRow("1") << true << QStringLiteral("1") << show << true;
+        QTest::newRow("0") << true << QStringLiteral("0") << show << false;
+        QTest::newRow("empty text") << true << QString() << show << true;
+        QTest::newRow("other text") << true << QStringLiteral("maybe") << show << true;
+    }
+
+    void storedAnswers()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, text);
+        QFETCH(QJsonObject, twoActions);
+        QFETCH(bool, continueShows);
+
+        if (stored) {
+            NConfigGroup writer(NSharedConfig::openConfig(), group);
+            writer.writeEntry(QStringLiteral("askAgain"), text);
+            QVERIFY(writer.sync());
+        }
+
+        MessageDialogHelper helper;
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("askAgain"), group), twoActions);
+        QCOMPARE(helper.shouldBeShownContinue(QStringLiteral("askAgain"), group), continueShows);
+        // Another key and another group stay unanswered.
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("askAgainToo"), group), show);
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("askAgain"), QStringLiteral("Other")), show);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonObject>("twoActions");
+        QTest::addColumn<bool>("continueShows");
+
+        QTest::newRow("two actions, positive") << QStringLiteral("two actions, true") << QStringLiteral("true") << storedYes << true;
+        QTest::newRow("two actions, negative") << QStringLiteral("two actions, false") << QStringLiteral("false") << storedNo << false;
+        QTest::newRow("continue") << QStringLiteral("continue") << QStringLiteral("false") << storedNo << false;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QJsonObject, twoActions);
+        QFETCH(bool, continueShows);
+
+        const QString name = QStringLiteral("connectionError");
+        {
+            MessageDialogHelper helper;
+            if (kind == QLatin1String("continue")) {
+                helper.saveDontShowAgainContinue(name, group);
+            } else {
+                helper.saveDontShowAgainTwoActions(name, group, kind.endsWith(QLatin1String("true")));
+            }
+        }
+        // Synced at once: a configuration object of its own reads it from the file.
+        QCOMPARE(storedText(defaultConfigPath(), group, name), text);
+
+        MessageDialogHelper helper;
+        QCOMPARE(helper.shouldBeShownTwoActions(name, group), twoActions);
+        QCOMPARE(helper.shouldBeShownContinue(name, group), continueShows);
+    }
+
+    void writeFlags_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("global");
+        QTest::newRow("plain key") << QStringLiteral("globalKey") << false;
+        QTest::newRow("colon key") << QStringLiteral(":globalKey") << true;
+        QTest::newRow("inner colon") << QStringLiteral("global:Key") << false;
+    }
+
+    void writeFlags()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, global);
+
+        QTemporaryDir dir;
+        RecordingConfig config(dir.filePath(QStringLiteral("recordedrc")));
+        MessageDialogHelper helper;
+        helper.setConfig(&config);
+
+        helper.saveDontShowAgainTwoActions(name, group, true);
+        helper.saveDontShowAgainContinue(name, QStringLiteral("Other Group"));
+
+        const NConfig::WriteConfigFlags expected = global ? NConfig::WriteConfigFlags(NConfig::Persistent | NConfig::Global)
+                                                          : NConfig::WriteConfigFlags(NConfig::Persistent);
+        QCOMPARE(config.writes.size(), 2);
+        QCOMPARE(config.writes[0].group, group);
+        QCOMPARE(config.writes[0].key, name);
+        QCOMPARE(config.writes[0].value.toString(), QStringLiteral("true"));
+        QCOMPARE(config.writes[0].flags, expected);
+        QCOMPARE(config.writes[1].group, QStringLiteral("Other Group"));
+        QCOMPARE(config.writes[1].value.toString(), QStringLiteral("false"));
+        QCOMPARE(config.writes[1].flags, expected);
+        QVERIFY(!config.isDirty());
+        QCOMPARE(storedText(config.name(), group, name), QStringLiteral("true"));
+        // The colon belongs to the key: with and without it are two entries.
+        const QString other = name.startsWith(u':') ? name.mid(1) : QLatin1Char(':') + name;
+        QCOMPARE(helper.shouldBeShownTwoActions(other, group), show);
+    }
+
+    void explicitConfig()
+    {
+        QTemporaryDir dir;
+        NConfig config(dir.filePath(QStringLiteral("ownrc")));
+        MessageDialogHelper helper;
+        QCOMPARE(helper.config(), nullptr);
+        QSignalSpy changed(&helper, &MessageDialogHelper::configChanged);
+
+        helper.setConfig(&config);
+        QCOMPARE(changed.count(), 1);
+        helper.setConfig(&config);
+        QCOMPARE(changed.count(), 1);
+
+        helper.saveDontShowAgainTwoActions(QStringLiteral("own"), group, false);
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("own"), group), storedNo);
+        QCOMPARE(storedText(config.name(), group, QStringLiteral("own")), QStringLiteral("false"));
+        QVERIFY(!QFile::exists(defaultConfigPath()));
+
+        helper.setConfig(nullptr);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("own"), group), show);
+    }
+
+    void emptyName()
+    {
+        QTemporaryDir dir;
+        RecordingConfig config(dir.filePath(QStringLiteral("emptyrc")));
+        MessageDialogHelper helper;
+        helper.setConfig(&config);
+
+        QCOMPARE(helper.shouldBeShownTwoActions(QString(), group), show);
+        QVERIFY(helper.shouldBeShownContinue(QString(), group));
+
+        const QRegularExpression warning(QStringLiteral("needs a name"));
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        helper.saveDontShowAgainTwoActions(QString(), group, true);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        helper.saveDontShowAgainContinue(QString(), group);
+        QVERIFY(config.writes.isEmpty());
+        QVERIFY(!config.isDirty());
+        QVERIFY(helper.shouldBeShownContinue(QString(), group));
+    }
+
+    void failedWrite_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QJsonObject>("afterwards");
+        QTest::newRow("nothing before") << QString() << show;
+        QTest::newRow("an answer before") << QStringLiteral("true") << storedYes;
+    }
+
+    void failedWrite()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QJsonObject, afterwards);
+
+        // A directory where the file should be: nothing can be written there.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("blockedrc"));
+        QVERIFY(QDir().mkpath(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        NConfig config(path);
+        if (!previous.isEmpty()) {
+            NConfigGroup(&config, group).writeEntry(QStringLiteral("blocked"), previous);
+        }
+
+        MessageDialogHelper helper;
+        helper.setConfig(&config);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("MessageDialogHelper: could not store the answer \"blocked\"")));
+        helper.saveDontShowAgainTwoActions(QStringLiteral("blocked"), group, false);
+
+        // The answer never reached the disk, so it is not reported as stored.
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("blocked"), group), afterwards);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("MessageDialogHelper: could not store")));
+        helper.saveDontShowAgainContinue(QStringLiteral("blocked"), group);
+        QCOMPARE(helper.shouldBeShownContinue(QStringLiteral("blocked"), group), true);
+        helper.setConfig(nullptr);
+        // The pending restore fails again when the configuration goes away.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+    }
+};
+
+QTEST_GUILESS_MAIN(MessageDialogHelperTest)
+#include "tst_messagedialoghelper.moc"

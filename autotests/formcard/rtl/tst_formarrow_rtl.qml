@@ -1,0 +1,36 @@
+import QtQuick
+import QtTest
+import org.noven.vantile.formcard
+
+// Run with -reverse: a right-to-left application.
+TestCase {
+    id: testCase
+    name: "FormArrowRightToLeft"
+
+    Component {
+        id: arrowComponent
+        FormArrow {}
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    function test_horizontalArrowsSwap_data() {
+        return [
+            { tag: "up", direction: Qt.UpArrow, icon: "arrow-up-symbolic" },
+            { tag: "down", direction: Qt.DownArrow, icon: "arrow-down-symbolic" },
+            { tag: "left", direction: Qt.LeftArrow, icon: "arrow-right-symbolic" },
+            { tag: "right", direction: Qt.RightArrow, icon: "arrow-left-symbolic" },
+            { tag: "invalid", direction: -1, icon: "" },
+        ];
+    }
+
+    function test_horizontalArrowsSwap(data) {
+        if (Qt.application.layoutDirection !== Qt.RightToLeft) {
+            skip("runs in a right-to-left application (-reverse)");
+        }
+        const arrow = createTemporaryObject(arrowComponent, testCase, { direction: data.direction });
+        compare(arrow.source.toString(), data.icon);
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+
+TestCase {
+    id: testCase
+    name: "FormTextDelegate"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: rowComponent
+        FormTextDelegate {
+            width: 300
+        }
+    }
+
+    Component {
+        id: tabChainComponent
+        ColumnLayout {
+            width: 300
+            property alias before: before
+            property alias row: row
+            property alias after: after
+            Button {
+                id: before
+                text: "before"
+            }
+            FormTextDelegate {
+                id: row
+                text: "Read only"
+            }
+            Button {
+                id: after
+                text: "after"
+            }
+        }
+    }
+
+    SignalSpy {
+        id: linkSpy
+        signalName: "linkActivated"
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+        linkSpy.clear();
+    }
+
+    function test_settings() {
+        const row = createTemporaryObject(rowComponent, testCase);
+        compare(row.background, null);
+        compare(row.focusPolicy, Qt.NoFocus);
+        compare(row.leadingPadding, Tessera.Units.smallSpacing);
+        compare(row.trailingPadding, Tessera.Units.smallSpacing);
+        compare(row.textItem.elide, Text.ElideRight);
+        compare(row.descriptionItem.wrapMode, Text.Wrap);
+        compare(row.descriptionItem.color, Tessera.Theme.disabledTextColor);
+        verify(row.textItem.Accessible.ignored);
+    }
+
+    function test_neverTakesFocus() {
+        const chain = createTemporaryObject(tabChainComponent, testCase);
+        chain.before.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Tab);
+        verify(chain.after.activeFocus);
+        verify(!chain.row.activeFocus);
+        keyClick(Qt.Key_Backtab);
+        verify(chain.before.activeFocus);
+        mouseClick(chain.row);
+        verify(!chain.row.activeFocus);
+    }
+
+    function test_emptyTakesNoRoom() {
+        const row = createTemporaryObject(rowComponent, testCase);
+        waitForItemPolished(row.contentItem);
+        compare(row.implicitHeight, row.topPadding + row.bottomPadding);
+        verify(!row.textItem.visible);
+        verify(!row.descriptionItem.visible);
+
+        row.text = "Primary";
+        tryVerify(() => row.implicitHeight > row.topPadding + row.bottomPadding);
+        const oneLine = row.implicitHeight;
+        compare(oneLine, row.topPadding + row.bottomPadding + row.textItem.implicitHeight);
+        row.description = "Secondary";
+        tryVerify(() => row.implicitHeight > oneLine);
+        row.text = "";
+        tryCompare(row, "implicitHeight", row.topPadding + row.bottomPadding + row.descriptionItem.implicitHeight);
+    }
+
+    function test_icon() {
+        const row = createTemporaryObject(rowComponent, testCase, { text: "Text" });
+        waitForItemPolished(row.contentItem);
+        const textX = row.textItem.mapToItem(row, 0, 0).x;
+        row.icon.name = "dialog-information";
+        waitForItemPolished(row.contentItem);
+        compare(row.textItem.mapToItem(row, 0, 0).x,
+                textX + Tessera.Units.iconSizes.smallMedium + FormCardUnits.horizontalSpacing);
+        row.icon.name = "";
+        waitForItemPolished(row.contentItem);
+        compare(row.textItem.mapToItem(row, 0, 0).x, textX);
+    }
+
+    function test_longTexts() {
+        const row = createTemporaryObject(rowComponent, testCase, {
+            text: "A primary text far too long to fit on the one line this row gives it",
+            description: "A description far too long to fit on one line wraps onto further lines instead"
+        });
+        waitForItemPolished(row.contentItem);
+        verify(row.textItem.truncated);
+        compare(row.textItem.lineCount, 1);
+        verify(row.descriptionItem.lineCount > 1);
+    }
+
+    function test_linkActivated_data() {
+        return [{ tag: "text", label: "textItem" }, { tag: "description", label: "descriptionItem" }];
+    }
+
+    function test_linkActivated(data) {
+        const row = createTemporaryObject(rowComponent, testCase, {
+            text: "<a href=\"https://example.org/text\">text link</a>",
+            description: "<a href=\"https://example.org/description\">description link</a>"
+        });
+        linkSpy.target = row;
+        const label = row[data.label];
+        waitForItemPolished(row.contentItem);
+        mouseClick(label, 5, label.height / 2);
+        tryCompare(linkSpy, "count", 1);
+        compare(linkSpy.signalArguments[0][0], "https://example.org/" + data.tag);
+    }
+}

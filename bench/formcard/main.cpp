@@ -1,0 +1,98 @@
+// Creates a page many times and reports the median creation time, or, under callgrind
+// (--instructions), only instruments the creation loop.
+#include <valgrind/callgrind.h>
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include <styleselector.h>
+
+#include <private/qquickwindow_p.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// One page: created, sized in the window, laid out as for its first frame, destroyed.
+void createPage(QQmlComponent &component, QQuickWindow &window)
+{
+    QObject *object = component.create();
+    auto *page = qobject_cast<QQuickItem *>(object);
+    Q_ASSERT(page);
+    page->setParentItem(window.contentItem());
+    page->setSize(window.size());
+    // The window's own polish pass of a frame: every layout settles.
+    QQuickWindowPrivate::get(&window)->polishItems();
+    delete object;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("ours or plain"));
+    const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Pages to create."), QStringLiteral("n"), QStringLiteral("50"));
+    // Not "style": QGuiApplication takes that option for itself before the parser sees it.
+    const QCommandLineOption styleOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
+    const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only the creation loop (run under callgrind)."));
+    parser.addOptions({iterationsOption, styleOption, instructionsOption});
+    parser.process(app);
+
+    const QString kind = parser.positionalArguments().value(0);
+    if (kind != QLatin1String("ours") && kind != QLatin1String("plain")) {
+        parser.showHelp(1);
+    }
+    const int iterations = parser.value(iterationsOption).toInt();
+    if (parser.value(styleOption) == QLatin1String("Material")) {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        Tessera::Platform::StyleSelector::setStyle(QStringLiteral("Material"));
+    } else {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+    }
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(BENCH_PAGES_DIR "/")
+                                                          + (kind == QLatin1String("ours") ? QStringLiteral("OursPage.qml") : QStringLiteral("PlainPage.qml"))));
+    if (component.isError()) {
+        qWarning().noquote() << component.errorString();
+        return 1;
+    }
+    QQuickWindow window;
+    window.resize(800, 600);
+
+    // Warm-up: types compiled and cached, as for every page after an application's first.
+    createPage(component, window);
+
+    if (parser.isSet(instructionsOption)) {
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int i = 0; i < iterations; ++i) {
+            createPage(component, window);
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("%d pages\n", iterations);
+        return 0;
+    }
+
+    QList<qint64> times;
+    for (int i = 0; i < iterations; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        createPage(component, window);
+        times.append(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%lld\n", static_cast<long long>(times.at(times.size() / 2)));
+    return 0;
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard.templates as T
+
+// Hover, press and focus tint behind a form delegate.
+T.FormDelegateBackground {
+    id: root
+
+    readonly property real _colorOpacity: {
+        if (!control || !control.enabled) {
+            return 0;
+        }
+        if (control.pressed) {
+            return 0.2;
+        }
+        if (control.visualFocus) {
+            return 0.1;
+        }
+        if (!Tessera.Settings.tabletMode && control.hovered) {
+            return 0.07;
+        }
+        return 0;
+    }
+
+    color: Tessera.Theme.textColor
+    opacity: _colorOpacity
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: Tessera.Units.shortDuration
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+
+// Read-only row: text, a faint description below it, an optional icon before both.
+AbstractFormDelegate {
+    id: root
+
+    property string description: ""
+    property alias descriptionItem: internalDescriptionItem
+    property alias textItem: internalTextItem
+
+    property Item leading: null
+    property real leadingPadding: Tessera.Units.smallSpacing
+    property Item trailing: null
+    property real trailingPadding: Tessera.Units.smallSpacing
+
+    signal linkActivated(string link)
+
+    focusPolicy: Qt.NoFocus
+    background: null
+
+    contentItem: FormDelegateLayout {
+        leading: root.leading
+        leadingPadding: root.leadingPadding
+        trailing: root.trailing
+        trailingPadding: root.trailingPadding
+
+        Tessera.Icon {
+            source: root.icon.name
+            color: root.icon.color
+            visible: root.icon.name !== ""
+            implicitWidth: root.icon.name !== "" ? Tessera.Units.iconSizes.smallMedium : 0
+            implicitHeight: root.icon.name !== "" ? Tessera.Units.iconSizes.smallMedium : 0
+            Layout.rightMargin: root.icon.name !== "" ? FormCardUnits.horizontalSpacing : 0
+        }
+
+        ColumnLayout {
+            spacing: 0
+            Layout.fillWidth: true
+
+            QQC2.Label {
+                id: internalTextItem
+                text: root.text
+                elide: Text.ElideRight
+                visible: text.length > 0
+                Accessible.ignored: true
+                onLinkActivated: link => root.linkActivated(link)
+                Layout.fillWidth: true
+            }
+
+            QQC2.Label {
+                id: internalDescriptionItem
+                text: root.description
+                color: Tessera.Theme.disabledTextColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                onLinkActivated: link => root.linkActivated(link)
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+
+// Shows one item, filling the loader. A replaced item is released, not destroyed.
+Item {
+    id: root
+
+    property Item contentItem: null
+
+    onContentItemChanged: {
+        const previous = Array.from(children);
+        for (const child of previous) {
+            if (child !== contentItem) {
+                child.parent = null;
+            }
+        }
+        if (contentItem) {
+            contentItem.parent = root;
+            contentItem.anchors.fill = root;
+        }
+    }
+}

@@ -1,0 +1,14 @@
+// Stands in for the Material style API of Qt 6.5 that Qt 6.4 lacks: the attached
+// Material.roundedScale with its scale values, and Material.dialogTitleFontPixelSize.
+// The Material documents declare a _roundedScale property of their own and bind it here.
+.pragma library
+
+const NotRounded = 0;
+const ExtraSmallScale = 4;
+const SmallScale = 8;
+const MediumScale = 12;
+const LargeScale = 16;
+const ExtraLargeScale = 28;
+const FullScale = 255;
+
+const dialogTitleFontPixelSize = 24;

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard as Form
+
+// A card of form delegates: a column centred at the card's maximum width, with optional
+// separators between the visible delegates. The style supplies the surface.
+Item {
+    id: root
+
+    default property alias delegates: internalColumn.data
+
+    property bool autoSeparators: false
+    property real maximumWidth: Tessera.Units.gridUnit * 30
+
+    property real padding: 0
+    property real verticalPadding: padding
+    property real horizontalPadding: padding
+    property real topPadding: verticalPadding
+    property real bottomPadding: verticalPadding
+    property real leftPadding: horizontalPadding
+    property real rightPadding: horizontalPadding
+
+    readonly property bool cardWidthRestricted: width > maximumWidth
+    readonly property list<Item> _visibleDelegates: internalColumn._visibleItems
+
+    property alias _background: frame.background
+    property real _borderWidth: 0
+    property real _cornerRadius: 0
+    property real _horizontalInset: 0
+
+    Layout.fillWidth: true
+
+    implicitHeight: topPadding + bottomPadding + internalColumn.implicitHeight + 2 * _borderWidth
+    implicitWidth: visible ? leftPadding + rightPadding + internalColumn.implicitWidth + 2 * _borderWidth : 0
+
+    T.Control {
+        id: frame
+
+        readonly property real sideMargin: root.cardWidthRestricted
+            ? Math.max(root._horizontalInset, Math.round((root.width - root.maximumWidth) / 2))
+            : root._horizontalInset - root._borderWidth
+
+        anchors.fill: parent
+        anchors.leftMargin: sideMargin
+        anchors.rightMargin: sideMargin
+
+        Tessera.Theme.colorSet: Tessera.Theme.View
+        Tessera.Theme.inherit: false
+
+        leftPadding: root.leftPadding + root._borderWidth
+        rightPadding: root.rightPadding + root._borderWidth
+        topPadding: root.topPadding + root._borderWidth
+        bottomPadding: root.bottomPadding + root._borderWidth
+
+        contentItem: ColumnLayout {
+            id: internalColumn
+
+            // What a delegate reads from its parent to round its outer corners.
+            readonly property real _cornerRadius: root._cornerRadius
+            readonly property list<Item> _visibleItems: {
+                const items = visibleChildren;
+                const result = [];
+                for (let i = 0; i < items.length; ++i) {
+                    if (items[i].height !== 0) {
+                        result.push(items[i]);
+                    }
+                }
+                return result;
+            }
+            readonly property Item _firstVisibleItem: _visibleItems.length > 0 ? _visibleItems[0] : null
+            readonly property Item _lastVisibleItem: _visibleItems.length > 0 ? _visibleItems[_visibleItems.length - 1] : null
+
+            spacing: root.autoSeparators && separatorRepeater.count > 0 && separatorRepeater.itemAt(0)
+                ? separatorRepeater.itemAt(0).implicitHeight : 0
+        }
+
+        // Outside the column: the separators are never laid out or counted as delegates.
+        Repeater {
+            id: separatorRepeater
+
+            model: root.autoSeparators ? Math.max(0, root._visibleDelegates.length - 1) : 0
+
+            Form.FormDelegateSeparator {
+                required property int index
+
+                objectName: "automaticSeparator"
+                above: root._visibleDelegates[index] ?? null
+                below: root._visibleDelegates[index + 1] ?? null
+                hMargins: Tessera.Units.largeSpacing
+
+                x: internalColumn.x + hMargins
+                width: Math.max(0, internalColumn.width - 2 * hMargins)
+                height: implicitHeight
+                y: above ? internalColumn.y + above.y + above.height + (internalColumn.spacing - height) / 2 : 0
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+
+// Corner geometry of a form delegate's background: only the outer corners of the first and
+// the last visible delegate of a card are rounded, as the card's column reports them.
+Tessera.ShadowedRectangle {
+    id: root
+
+    required property T.Control control
+
+    readonly property real _cornerRadius: {
+        const parentItem = control ? control.parent : null;
+        if (!parentItem || parentItem._cornerRadius === undefined) {
+            return 0;
+        }
+        return parentItem._cornerRadius;
+    }
+    readonly property real _topRadius: control && control.parent && control.parent._firstVisibleItem === control ? _cornerRadius : 0
+    readonly property real _bottomRadius: control && control.parent && control.parent._lastVisibleItem === control ? _cornerRadius : 0
+
+    corners.topLeftRadius: _topRadius
+    corners.topRightRadius: _topRadius
+    corners.bottomLeftRadius: _bottomRadius
+    corners.bottomRightRadius: _bottomRadius
+}
