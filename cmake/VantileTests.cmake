@@ -1,3 +1,5 @@
+set(VANTILE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../autotests/support)
+
 # vantile_add_qml_test(<name> [DIR <dir>] [STYLES <style>...] [ENVIRONMENT <VAR=value>...])
 #
 # Runs the Qt Quick Test files of <dir> (default: the current source folder) once per style
@@ -28,7 +30,7 @@ endfunction()
 # A QtTest executable run through ctest under the offscreen platform.
 function(vantile_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;ENVIRONMENT")
-    qt_add_executable(${name} ${arg_SOURCES})
+    qt_add_executable(${name} ${arg_SOURCES} ${VANTILE_TEST_SUPPORT_DIR}/isolatedhome.cpp)
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
     target_compile_definitions(${name} PRIVATE VANTILE_QML_DIR="${VANTILE_QML_DIR}")
     add_test(NAME ${name} COMMAND ${name})
