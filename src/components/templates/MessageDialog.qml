@@ -55,7 +55,7 @@ T.Dialog {
     // Style hooks.
     property alias _buttonDelegate: dialogButtonBox.delegate
     property alias _buttonLayout: dialogButtonBox.buttonLayout
-    property int _messageColumns: !icon.visible || _mobileLayout ? 1 : 2
+    property int _messageColumns: iconName.length === 0 || _mobileLayout ? 1 : 2
     property real _messageIconSize: Tessera.Units.iconSizes.huge
     property int _titleAlignment: _messageColumns === 2 ? Qt.AlignLeft : Qt.AlignHCenter
     property alias _titleFont: heading.font
