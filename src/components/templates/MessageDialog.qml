@@ -100,7 +100,7 @@ T.Dialog {
     // Internal state.
     property bool _automaticallyClosed: false
     readonly property var _positiveButtons: [T.Dialog.Ok, T.Dialog.Open, T.Dialog.Save, T.Dialog.SaveAll, T.Dialog.Yes,
-                                                   T.Dialog.YesToAll, T.Dialog.Apply, T.Dialog.Retry, T.Dialog.Ignore]
+                                             T.Dialog.YesToAll, T.Dialog.Apply, T.Dialog.Retry, T.Dialog.Ignore]
         .filter(button => (standardButtons & button) === button)
     readonly property var _negativeButtons: [T.Dialog.No, T.Dialog.NoToAll, T.Dialog.Discard]
         .filter(button => (standardButtons & button) === button)
