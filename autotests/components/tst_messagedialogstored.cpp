@@ -18,12 +18,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setApplicationName(QStringLiteral("tst_messagedialogstored"));
+        // One configuration file per look: the looks run in parallel.
+        QCoreApplication::setApplicationName(QStringLiteral("tst_messagedialogstored-") + qEnvironmentVariable("TESSERA_STYLE"));
     }
 
     void cleanup()
     {
-        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/tst_messagedialogstoredrc"));
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                      + QCoreApplication::applicationName() + QLatin1String("rc"));
     }
 
     void openDialog_data()

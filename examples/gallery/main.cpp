@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 
 #include <styleselector.h>
+#include <tesseraapp.h>
 
 #include <cstdio>
 #include <vector>
@@ -68,6 +69,8 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, qtArguments.data());
     app.setApplicationName(QStringLiteral("vantile-gallery"));
     app.setOrganizationName(QStringLiteral("noven"));
+    // The set's application defaults; the look chosen below replaces its controls style.
+    TesseraApp tesseraApp;
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -92,8 +95,7 @@ int main(int argc, char **argv)
     const QStringList pages = QDir(QStringLiteral(":/qt/qml/pages")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
     engine.rootContext()->setContextProperty(QStringLiteral("galleryPages"), pages);
     engine.rootContext()->setContextProperty(QStringLiteral("initialPage"), parser.value(pageOption));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    if (!tesseraApp.start("org.noven.vantile.gallery", "Main", &engine)) {
         return 1;
     }
     if (parser.isSet(checkOption)) {

@@ -13,20 +13,8 @@ TestCase {
 
     readonly property bool material: vantileStyle === "Material"
 
-    property QtObject window: null
-
     function init() {
         failOnWarning(/.?/)
-    }
-
-    // The Tessera stand-in's theme reads freed memory when a window is torn down with a
-    // themed popup still inside, so the drawer goes first.
-    function cleanup() {
-        if (window) {
-            window.drawer.destroy();
-            wait(0);
-            window = null;
-        }
     }
 
     Component {
@@ -61,7 +49,6 @@ TestCase {
     function createOpenDrawer() {
         const window = createTemporaryObject(windowComponent, testCase);
         verify(window);
-        testCase.window = window;
         window.drawer.open();
         tryCompare(window.drawer, "opened", true);
         return window;

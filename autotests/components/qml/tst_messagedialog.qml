@@ -490,6 +490,7 @@ TestCase {
             compare(dialog.spacing, 0);
             compare(dialog._rememberChoiceOnOwnRow, true);
             compare(dialog._buttonLayout, QQC2.DialogButtonBox.AndroidLayout);
+            compare(dialog._titleFont.pixelSize, 24);
             compare(dialog.background.border.width, 0);
             compare(dialog.background.radius, 28);
             // An empty subtitle takes no line.

@@ -55,7 +55,7 @@ T.Dialog {
     // Style hooks.
     property alias _buttonDelegate: dialogButtonBox.delegate
     property alias _buttonLayout: dialogButtonBox.buttonLayout
-    property int _messageColumns: !icon.visible || _mobileLayout ? 1 : 2
+    property int _messageColumns: iconName.length === 0 || _mobileLayout ? 1 : 2
     property real _messageIconSize: Tessera.Units.iconSizes.huge
     property int _titleAlignment: _messageColumns === 2 ? Qt.AlignLeft : Qt.AlignHCenter
     property alias _titleFont: heading.font
@@ -100,7 +100,7 @@ T.Dialog {
     // Internal state.
     property bool _automaticallyClosed: false
     readonly property var _positiveButtons: [T.Dialog.Ok, T.Dialog.Open, T.Dialog.Save, T.Dialog.SaveAll, T.Dialog.Yes,
-                                                   T.Dialog.YesToAll, T.Dialog.Apply, T.Dialog.Retry, T.Dialog.Ignore]
+                                             T.Dialog.YesToAll, T.Dialog.Apply, T.Dialog.Retry, T.Dialog.Ignore]
         .filter(button => (standardButtons & button) === button)
     readonly property var _negativeButtons: [T.Dialog.No, T.Dialog.NoToAll, T.Dialog.Discard]
         .filter(button => (standardButtons & button) === button)

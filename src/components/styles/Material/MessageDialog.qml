@@ -23,8 +23,8 @@ Templates.MessageDialog {
     _messageRowSpacing: Tessera.Units.largeSpacing * 2
     _messageSpacing: Tessera.Units.largeSpacing * 3
     _titleAlignment: iconName.length > 0 ? Qt.AlignHCenter : Qt.AlignLeft
-    // Qt 6.4 has no Material.dialogTitleFontPixelSize (6.5): its value in the normal variant.
-    _titleFont: Qt.font({ pixelSize: 24 })
+    // Qt 6.4 has no Material.dialogTitleFontPixelSize (6.5): its values, 24 and 16 when dense.
+    _titleFont: Qt.font({ pixelSize: Material.variant === Material.Dense ? 16 : 24 })
     _titleColor: Material.foreground
     _subtitleColor: Qt.alpha(Material.foreground, 0.8)
     _subtitleVisible: subtitle.length > 0
