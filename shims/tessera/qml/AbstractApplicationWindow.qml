@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+
+// A main window with a global drawer and passive notifications. A notification emits
+// passiveNotificationShown and shows its text in the label named "passiveNotificationLabel"
+// until the timeout ends.
+QQC2.ApplicationWindow {
+    id: root
+
+    property PageRow pageStack: null
+    // The application's main drawer (an OverlayDrawer, normally).
+    property QtObject globalDrawer: null
+    property QtObject contextDrawer: null
+
+    signal passiveNotificationShown(string message, int timeout)
+
+    // timeout: milliseconds, or "short", "long" or "forever".
+    function showPassiveNotification(message, timeout) {
+        const duration = timeout === "short" ? 2000
+                       : timeout === "long" ? 4500
+                       : timeout === "forever" ? 0
+                       : typeof timeout === "number" && timeout > 0 ? timeout : 7000
+        notificationLabel.text = message
+        notification.visible = true
+        if (duration > 0) {
+            notificationTimer.interval = duration
+            notificationTimer.restart()
+        } else {
+            notificationTimer.stop()
+        }
+        passiveNotificationShown(message, duration)
+    }
+
+    function hidePassiveNotification() {
+        notificationTimer.stop()
+        notification.visible = false
+    }
+
+    onGlobalDrawerChanged: {
+        if (globalDrawer && !globalDrawer.parent) {
+            globalDrawer.parent = root.contentItem
+        }
+    }
+
+    Rectangle {
+        id: notification
+        parent: root.contentItem
+        z: 1e6
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(notificationLabel.implicitWidth + 32, parent.width - 32)
+        height: notificationLabel.implicitHeight + 16
+        radius: 4
+        color: Qt.rgba(0.15, 0.15, 0.15, 0.9)
+
+        QQC2.Label {
+            id: notificationLabel
+            objectName: "passiveNotificationLabel"
+            anchors.fill: parent
+            anchors.margins: 8
+            color: "white"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Timer {
+            id: notificationTimer
+            onTriggered: notification.visible = false
+        }
+    }
+}

@@ -1,0 +1,161 @@
+import QtQuick
+import org.noven.tessera
+import QtQuick.Controls as QQC2
+
+// A stack of pages with a stack of layers above it. The layers hold full-size pages over
+// the row (dialog layers among them).
+QQC2.Control {
+    id: root
+
+    // The first page: a component, a URL or an item.
+    property var initialPage
+    readonly property int depth: pages.depth
+    readonly property Item currentItem: pages.currentItem
+    readonly property int currentIndex: pages.depth - 1
+    // Several columns fit side by side.
+    readonly property bool wideMode: width >= 2 * columnView.columnWidth
+    property bool popHiddenPages: false
+    readonly property alias layers: layerStack
+
+    readonly property QtObject globalToolBar: QtObject {
+        // ApplicationHeaderStyle.Status of the page tool bars.
+        property int style: ApplicationHeaderStyle.ToolBar
+        // ApplicationHeaderStyle.NavigationButtons shown in the page tool bars.
+        property int showNavigationButtons: ApplicationHeaderStyle.ShowBackButton
+        // Height of a page tool bar.
+        property real preferredHeight: 40
+    }
+
+    readonly property QtObject columnView: QtObject {
+        property real columnWidth: 320
+    }
+
+    // Pages pushed by pushDialogLayer that are still open.
+    property var __dialogPages: []
+
+    function __adopt(item) {
+        if (item) {
+            item.PageStack.pageStack = root
+        }
+        return item
+    }
+
+    function push(page, properties) {
+        return __adopt(properties ? pages.push(page, properties) : pages.push(page))
+    }
+
+    function replace(page, properties) {
+        return __adopt(properties ? pages.replace(page, properties) : pages.replace(page))
+    }
+
+    // Pops the top page, or every page above the given one.
+    function pop(page) {
+        return page ? pages.pop(page) : pages.pop()
+    }
+
+    function clear() {
+        pages.clear()
+    }
+
+    // Opens page (a component, URL or item) in a new layer above everything and returns the
+    // item. windowProperties (width, height, title) describe a dialog window; the layer
+    // takes the row's size, so they are kept with the page only.
+    function pushDialogLayer(page, initialProperties, windowProperties) {
+        const item = __adopt(layerStack.push(page, initialProperties || {}))
+        if (item) {
+            __dialogPages = __dialogPages.concat([item])
+        }
+        return item
+    }
+
+    // Closes the dialog layer showing page and the layers above it; false when page is not
+    // in an open dialog layer.
+    function closeDialogLayer(page) {
+        if (__dialogPages.indexOf(page) < 0) {
+            return false
+        }
+        const index = page.QQC2.StackView.index
+        if (page.QQC2.StackView.view !== layerStack || index < 1) {
+            return false
+        }
+        __dialogPages = __dialogPages.filter(p => p !== page)
+        layerStack.pop(layerStack.get(index - 1))
+        return true
+    }
+
+    function __canGoBackFrom(page) {
+        if (page.QQC2.StackView.view === layerStack) {
+            return true
+        }
+        return page === pages.currentItem && pages.depth > 1
+            && (globalToolBar.showNavigationButtons & ApplicationHeaderStyle.ShowBackButton)
+    }
+
+    // Asks the top layer, else the current page, to go back; an event it does not accept
+    // closes the layer or pops the page.
+    function goBack() {
+        const event = { accepted: false }
+        if (layerStack.depth > 1) {
+            const layer = layerStack.currentItem
+            if (layer.backRequested) {
+                layer.backRequested(event)
+            }
+            if (!event.accepted) {
+                __dialogPages = __dialogPages.filter(p => p !== layer)
+                layerStack.pop()
+            }
+            return
+        }
+        const current = pages.currentItem
+        if (current && current.backRequested) {
+            current.backRequested(event)
+        }
+        if (!event.accepted && pages.depth > 1) {
+            pages.pop()
+        }
+    }
+
+    padding: 0
+
+    contentItem: Item {
+        QQC2.StackView {
+            id: pages
+            anchors.fill: parent
+            visible: layerStack.depth < 2
+
+            pushEnter: null
+            pushExit: null
+            popEnter: null
+            popExit: null
+            replaceEnter: null
+            replaceExit: null
+        }
+
+        // Its first entry is an empty base, so that depth counts the layers plus one.
+        QQC2.StackView {
+            id: layerStack
+            anchors.fill: parent
+            visible: depth > 1
+
+            pushEnter: null
+            pushExit: null
+            popEnter: null
+            popExit: null
+            replaceEnter: null
+            replaceExit: null
+
+            initialItem: Item {}
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back]
+        onActivated: root.goBack()
+    }
+
+    Component.onCompleted: {
+        if (initialPage) {
+            push(initialPage)
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import org.noven.tessera
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+
+// A pop-up with a search field over a list of results; emptyText shows when the list is
+// empty.
+QQC2.Popup {
+    id: root
+
+    property alias text: searchField.text
+    property alias model: resultView.model
+    property alias delegate: resultView.delegate
+    property alias searchField: searchField
+    property string emptyText
+
+    modal: true
+    focus: true
+    anchors.centerIn: parent
+    width: parent ? Math.min(parent.width - 32, 480) : 480
+    height: parent ? Math.min(parent.height - 32, 480) : 480
+    padding: 0
+    z: OverlayZStacking.z
+
+    onOpened: searchField.forceActiveFocus()
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        SearchField {
+            id: searchField
+            Layout.fillWidth: true
+            Layout.margins: 6
+            KeyNavigation.down: resultView
+        }
+
+        Separator {
+            Layout.fillWidth: true
+        }
+
+        ListView {
+            id: resultView
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            keyNavigationEnabled: true
+
+            PlaceholderMessage {
+                anchors.centerIn: parent
+                width: parent.width - 32
+                visible: resultView.count === 0
+                text: root.emptyText
+            }
+        }
+    }
+}
