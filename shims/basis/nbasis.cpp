@@ -1,0 +1,6 @@
+#include "nbasis.h"
+
+QString NBasis::versionString()
+{
+    return QStringLiteral(NBASIS_VERSION_STRING);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ledger_export.h"
+
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class NConfigPrivate;
+
+// A configuration file of groups of key/value entries, stored as INI through QSettings.
+//
+// Entries are kept in memory until sync(); the destructor syncs what is still pending.
+// Values are text ("true"/"false" for booleans) or lists of text. Not a QObject, and
+// meant for the GUI thread only.
+class LEDGER_EXPORT NConfig
+{
+public:
+    enum OpenFlag {
+        SimpleConfig = 0x0,
+        IncludeGlobals = 0x1,
+        CascadeConfig = 0x2,
+        FullConfig = IncludeGlobals | CascadeConfig,
+    };
+    Q_DECLARE_FLAGS(OpenFlags, OpenFlag)
+
+    enum WriteConfigFlag {
+        // Written to disk by the next sync(); without it an entry lives in memory only.
+        Persistent = 0x1,
+        // Meant for the user's global settings; kept in the same file here.
+        Global = 0x2,
+        Normal = Persistent,
+    };
+    Q_DECLARE_FLAGS(WriteConfigFlags, WriteConfigFlag)
+
+    // A relative fileName is placed in the writable folder of location; an empty one
+    // names the application's own file ("<applicationName>rc"). An absolute one is used as is.
+    explicit NConfig(const QString &fileName = {}, OpenFlags flags = FullConfig,
+                     QStandardPaths::StandardLocation location = QStandardPaths::GenericConfigLocation);
+    virtual ~NConfig();
+
+    NConfig(const NConfig &) = delete;
+    NConfig &operator=(const NConfig &) = delete;
+
+    // Writes the pending persistent changes. False, with a warning, when the file cannot
+    // be written; the changes then stay pending for the next attempt.
+    bool sync();
+    bool isDirty() const;
+
+    // The file's absolute path.
+    QString name() const;
+    OpenFlags openFlags() const;
+    QStringList groupList() const;
+
+protected:
+    friend class NConfigGroup;
+
+    // The storage seam used by NConfigGroup. Values are QString or QStringList; an invalid
+    // QVariant means "no such entry".
+    virtual QVariant entry(const QString &group, const QString &key) const;
+    virtual void putEntry(const QString &group, const QString &key, const QVariant &value, WriteConfigFlags flags);
+    virtual void removeEntry(const QString &group, const QString &key, WriteConfigFlags flags);
+    virtual bool groupHasEntries(const QString &group) const;
+
+private:
+    std::unique_ptr<NConfigPrivate> d;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(NConfig::OpenFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(NConfig::WriteConfigFlags)
