@@ -189,6 +189,20 @@ TestCase {
         tryVerify(() => !view.itemAtIndex(2).showSeparator)
     }
 
+    // Rows that take focus pass it on from row to row; the unread bar never takes it.
+    function test_tabFocus() {
+        const view = createList()
+        for (let i = 0; i < 3; ++i) {
+            view.itemAtIndex(i).focusPolicy = Qt.StrongFocus
+            verify(!unreadBar(view.itemAtIndex(i)).activeFocusOnTab)
+        }
+        view.itemAtIndex(0).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(view.itemAtIndex(1).activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(view.itemAtIndex(2).activeFocus)
+    }
+
     function test_withoutListView() {
         const row = createTemporaryObject(freeComponent, testCase)
         verify(row)

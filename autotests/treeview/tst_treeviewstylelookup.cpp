@@ -3,9 +3,13 @@
 #include <treeviewstylelookup.h>
 
 #include <QPluginLoader>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QTest>
+
+#include <private/qqmlmetatype_p.h>
 
 using namespace TreeViewStyleLookup;
 
@@ -89,6 +93,23 @@ private Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("org.noven.desktop"));
         QTest::ignoreMessage(QtWarningMsg, "qmlRegisterType requires absolute URLs.");
         plugin->registerTypes("vantiletest.treeview");
+    }
+
+    // Imported by an engine, the plug-in registers the desktop variant from the module's
+    // resources, where its compiled unit lives, not from the directory holding the qmldir.
+    void engineImport()
+    {
+        QQuickStyle::setStyle(QStringLiteral("org.noven.desktop"));
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport org.noven.vantile.treeview\nQtObject {}\n", QUrl(QStringLiteral("file:///engineImport.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY(object);
+        const QQmlType type = QQmlMetaType::qmlType(QStringLiteral("org.noven.vantile.treeview/TreeViewDecoration"), QTypeRevision::fromVersion(1, 0));
+        QVERIFY(type.isValid());
+        QCOMPARE(type.sourceUrl(), QUrl(QStringLiteral("qrc:/qt/qml/org/noven/vantile/treeview/styles/org.noven.desktop/TreeViewDecoration.qml")));
     }
 };
 
