@@ -36,7 +36,7 @@ RowLayout {
         visible: text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
         text: root.itemDelegate.text
         font: root.itemDelegate.font
-        color: root.itemDelegate.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+        color: root.itemDelegate.enabled ? root.itemDelegate.Tessera.Theme.textColor : root.itemDelegate.Tessera.Theme.disabledTextColor
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

@@ -41,18 +41,18 @@ T.ItemDelegate {
     Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
 
     background: Rectangle {
-        readonly property color highlightTint: Tessera.ColorUtils.tintWithAlpha(Tessera.Theme.backgroundColor, Tessera.Theme.highlightColor, 0.3)
-        readonly property bool active: root.highlighted || root.checked || root.down || root.visualFocus
-
         color: {
-            if (active) {
-                if (root.hovered) {
-                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, Tessera.Theme.textColor, 0.10)
+            const theme = root.Tessera.Theme
+            const hovered = root.hovered
+            if (root.highlighted || root.checked || root.down || root.visualFocus) {
+                const highlightTint = Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
+                if (hovered) {
+                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, theme.textColor, 0.10)
                 }
                 return highlightTint.valid ? highlightTint : "transparent"
             }
-            if (root.hovered) {
-                return Tessera.ColorUtils.tintWithAlpha(Tessera.Theme.backgroundColor, Tessera.Theme.textColor, 0.10)
+            if (hovered) {
+                return Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10)
             }
             return "transparent"
         }
@@ -68,7 +68,7 @@ T.ItemDelegate {
             }
             width: 4
             visible: root.unread
-            color: Tessera.Theme.highlightColor
+            color: root.Tessera.Theme.highlightColor
         }
 
         Tessera.Separator {

@@ -55,24 +55,23 @@ T.ItemDelegate {
     Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
 
     background: Rectangle {
-        readonly property color highlightTint: Tessera.ColorUtils.tintWithAlpha(Tessera.Theme.backgroundColor, Tessera.Theme.highlightColor, 0.3)
-        readonly property bool active: root.highlighted || root.checked || root.down || root.visualFocus
-        readonly property bool hovered: root.hovered || root.dropAreaHovered
-
         radius: Tessera.Units.cornerRadius
         color: {
-            if (active) {
+            const theme = root.Tessera.Theme
+            const hovered = root.hovered || root.dropAreaHovered
+            if (root.highlighted || root.checked || root.down || root.visualFocus) {
+                const highlightTint = Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
                 if (hovered) {
-                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, Tessera.Theme.textColor, 0.10)
+                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, theme.textColor, 0.10)
                 }
                 return highlightTint.valid ? highlightTint : "transparent"
             }
             if (hovered) {
-                return Tessera.ColorUtils.tintWithAlpha(Tessera.Theme.backgroundColor, Tessera.Theme.textColor, 0.10)
+                return Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10)
             }
             return "transparent"
         }
-        border.color: Tessera.Theme.highlightColor
+        border.color: root.Tessera.Theme.highlightColor
         border.width: root.visualFocus || root.activeFocus ? 1 : 0
     }
 

@@ -45,7 +45,7 @@ RowLayout {
             visible: text.length > 0
             text: root.itemDelegate.text
             font: root.itemDelegate.font
-            color: root.itemDelegate.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+            color: root.itemDelegate.enabled ? root.itemDelegate.Tessera.Theme.textColor : root.itemDelegate.Tessera.Theme.disabledTextColor
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
@@ -61,7 +61,7 @@ RowLayout {
 
             visible: text.length > 0
             text: root.subtitle
-            font: Tessera.Theme.smallFont
+            font: root.itemDelegate.Tessera.Theme.smallFont
             color: label.color
             opacity: root.bold ? 0.9 : 0.7
             elide: Text.ElideRight
