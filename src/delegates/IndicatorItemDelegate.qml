@@ -25,13 +25,8 @@ T.ItemDelegate {
     width: listView ? listView.width : implicitWidth
     highlighted: ListView.isCurrentItem
 
+    // Every side follows padding through the control's own fallbacks.
     padding: Tessera.Units.largeSpacing
-    horizontalPadding: padding
-    verticalPadding: padding
-    leftPadding: horizontalPadding
-    rightPadding: horizontalPadding
-    topPadding: verticalPadding
-    bottomPadding: verticalPadding
 
     hoverEnabled: !Tessera.Settings.hasTransientTouchInput
 

@@ -38,9 +38,7 @@ T.ItemDelegate {
     horizontalPadding: padding + Math.round(Tessera.Units.smallSpacing / 2)
     leftPadding: mirrored ? horizontalPadding : horizontalPadding + __indicatorSpace
     rightPadding: mirrored ? horizontalPadding + __indicatorSpace : horizontalPadding
-    verticalPadding: padding
-    topPadding: verticalPadding
-    bottomPadding: verticalPadding
+    // The top and bottom paddings follow padding through the control's own fallbacks.
 
     hoverEnabled: !Tessera.Settings.hasTransientTouchInput
 

@@ -33,12 +33,8 @@ T.ItemDelegate {
 
     padding: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing : Tessera.Units.mediumSpacing
     spacing: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing * 2 : Tessera.Units.smallSpacing
+    // The vertical and the four side paddings follow these through the control's own fallbacks.
     horizontalPadding: padding + Math.round(Tessera.Units.smallSpacing / 2)
-    leftPadding: horizontalPadding
-    rightPadding: horizontalPadding
-    verticalPadding: padding
-    topPadding: verticalPadding
-    bottomPadding: verticalPadding
 
     hoverEnabled: !Tessera.Settings.hasTransientTouchInput
 
