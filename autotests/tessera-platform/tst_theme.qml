@@ -114,6 +114,56 @@ TestCase {
         compare(leafTheme.colorSet, Platform.Theme.View)
     }
 
+    // Themes at every level, destroyed in either order, leave no theme pointing at a dead one.
+    function test_destruction_data() {
+        return [{ tag: "parent first", parentFirst: true }, { tag: "child first", parentFirst: false }]
+    }
+
+    function test_destruction(data) {
+        const tree = treeComponent.createObject(testCase)
+        const other = createTemporaryObject(plainItem, testCase)
+        other.Platform.Theme.colorSet = Platform.Theme.Header
+        const middleTheme = tree.middle.Platform.Theme
+        const leafTheme = tree.leaf.Platform.Theme
+        compare(leafTheme.colorSet, Platform.Theme.View)
+        tree.middle.parent = other
+        compare(leafTheme.colorSet, Platform.Theme.Header)
+        if (data.parentFirst) {
+            // The middle item stays (its owner is the tree) and is left without a parent item.
+            other.destroy()
+            tryCompare(leafTheme, "colorSet", Platform.Theme.View)
+            tree.destroy()
+        } else {
+            tree.leaf.destroy()
+            tryVerify(() => !tree.leaf)
+            other.Platform.Theme.colorSet = Platform.Theme.Window
+            compare(middleTheme.colorSet, Platform.Theme.Window)
+            tree.destroy()
+        }
+        wait(0)
+    }
+
+    Component {
+        id: windowComponent
+        Window {
+            property alias inner: inner
+            property int innerColorSet: inner.Platform.Theme.colorSet
+            Platform.Theme.colorSet: Platform.Theme.Complementary
+            Platform.Theme.inherit: false
+            Item {
+                id: inner
+            }
+        }
+    }
+
+    function test_window() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        compare(window.innerColorSet, Platform.Theme.Complementary)
+        window.Platform.Theme.colorSet = Platform.Theme.Header
+        compare(window.inner.Platform.Theme.colorSet, Platform.Theme.Header)
+        compare(window.innerColorSet, Platform.Theme.Header)
+    }
+
     function test_popup() {
         const tree = createTemporaryObject(treeComponent, testCase)
         const popupTheme = tree.popup.Platform.Theme

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqml.h>
 
 #include <array>
@@ -57,6 +58,13 @@ QHash<const QObject *, PlatformTheme *> &attachedThemes()
     return themes;
 }
 
+// Every theme by the object it serves, attached or not.
+QMultiHash<const QObject *, PlatformTheme *> &allThemes()
+{
+    static QMultiHash<const QObject *, PlatformTheme *> themes;
+    return themes;
+}
+
 bool inheritsClass(const QObject *object, const char *className)
 {
     for (const QMetaObject *mo = object ? object->metaObject() : nullptr; mo; mo = mo->superClass()) {
@@ -80,6 +88,9 @@ QObject *visualParent(QObject *object)
                 return parentItem->parent();
             }
             return parentItem;
+        }
+        if (QQuickWindow *window = item->window(); window && window->contentItem() == item) {
+            return window;
         }
         return item->parent();
     }
@@ -129,8 +140,6 @@ public:
         : m_theme(theme)
     {
     }
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
     void parentChanged();
@@ -254,6 +263,17 @@ public:
         }
     }
 
+    void setAttachee(QObject *object)
+    {
+        if (attachee) {
+            allThemes().remove(attachee, q);
+        }
+        attachee = object;
+        if (attachee) {
+            allThemes().insert(attachee, q);
+        }
+    }
+
     void setParentTheme(PlatformTheme *theme)
     {
         if (theme == parentTheme) {
@@ -275,12 +295,6 @@ public:
             QObject::disconnect(connection);
         }
         watchConnections.clear();
-        for (const QPointer<QObject> &object : std::as_const(filteredObjects)) {
-            if (object) {
-                object->removeEventFilter(&watcher);
-            }
-        }
-        filteredObjects.clear();
 
         PlatformTheme *found = nullptr;
         for (QObject *object = attachee; object; object = visualParent(object)) {
@@ -305,11 +319,9 @@ public:
         if (signal < 0) {
             signal = mo->indexOfSignal("parentChanged()");
         }
+        // Items and popups tell when they move; other objects are taken to stay where they are.
         if (signal >= 0) {
             watchConnections.append(QObject::connect(object, mo->method(signal), &watcher, slot));
-        } else {
-            object->installEventFilter(&watcher);
-            filteredObjects.append(object);
         }
     }
 
@@ -318,9 +330,12 @@ public:
     {
         const auto children = visualChildren(object);
         for (QObject *child : children) {
-            if (PlatformTheme *theme = attachedThemes().value(child)) {
+            const auto themes = allThemes().values(child);
+            for (PlatformTheme *theme : themes) {
                 theme->d->updateParentTheme();
-            } else {
+            }
+            // Below an attached theme everything inherits from that one already.
+            if (!attachedThemes().contains(child)) {
                 adoptDescendants(child);
             }
         }
@@ -330,7 +345,6 @@ public:
     QObject *attachee = nullptr;
     ParentWatcher watcher;
     QList<QMetaObject::Connection> watchConnections;
-    QList<QPointer<QObject>> filteredObjects;
 
     QPointer<PlatformTheme> parentTheme;
     QList<QPointer<PlatformTheme>> childThemes;
@@ -351,14 +365,6 @@ public:
     int trackerDepth = 0;
     PlatformThemeChangeTracker::PropertyChanges pendingChanges;
 };
-
-bool ParentWatcher::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        m_theme->updateParentTheme();
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 void ParentWatcher::parentChanged()
 {
@@ -456,7 +462,7 @@ PlatformTheme::PlatformTheme(QObject *parent)
     : QObject(parent)
     , d(new PlatformThemePrivate(this))
 {
-    d->attachee = parent;
+    d->setAttachee(parent);
     d->platformDefaultFont = validFont(QGuiApplication::font());
     d->platformSmallFont = d->platformDefaultFont;
     d->platformSmallFont.setPointSizeF(d->platformDefaultFont.pointSizeF() * 0.8);
@@ -470,6 +476,7 @@ PlatformTheme::~PlatformTheme()
     if (d->attachee && attachedThemes().value(d->attachee) == this) {
         attachedThemes().remove(d->attachee);
     }
+    d->setAttachee(nullptr);
     // The themes below look for a new parent once this one has gone; they may be on their way
     // out as well, so not from inside this destructor.
     for (const QPointer<PlatformTheme> &child : std::as_const(d->childThemes)) {
@@ -482,11 +489,6 @@ PlatformTheme::~PlatformTheme()
     }
     if (d->parentTheme) {
         d->parentTheme->d->childThemes.removeAll(this);
-    }
-    for (const QPointer<QObject> &object : std::as_const(d->filteredObjects)) {
-        if (object) {
-            object->removeEventFilter(&d->watcher);
-        }
     }
 }
 
@@ -682,7 +684,7 @@ PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
     }
     attachedThemes().insert(object, theme);
     if (theme->d->attachee != object) {
-        theme->d->attachee = object;
+        theme->d->setAttachee(object);
         theme->d->updateParentTheme();
     }
     PlatformThemePrivate::adoptDescendants(object);
