@@ -99,6 +99,44 @@ TestCase {
     }
 
     Component {
+        id: actionPage
+        Tessera.ScrollablePage {
+            title: "Filtered"
+            actions: [
+                Tessera.Action {
+                    text: "Filter"
+                    displayComponent: Tessera.SearchField {
+                        objectName: "filterField"
+                    }
+                },
+                Tessera.Action {
+                    objectName: "plainAction"
+                    text: "Plain"
+                }
+            ]
+        }
+    }
+
+    function test_pageActions() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        const page = window.pageStack.push(actionPage)
+        const field = findChild(page, "filterField")
+        verify(field, "the display component of a page action is shown")
+        verify(field.visible)
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "accepted" })
+        field.text = "abc"
+        compare(spy.count, 1)
+        compare(page.header.height, window.pageStack.globalToolBar.preferredHeight)
+        window.pageStack.globalToolBar.style = Tessera.ApplicationHeaderStyle.None
+        verify(!page.header.visible)
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: backPage
         Tessera.ScrollablePage {
             property bool accept

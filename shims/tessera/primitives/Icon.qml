@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl as Impl
+import org.noven.tessera.platform
 
 // An icon given by theme name or by URL. A name is any text without ":" and "/".
 Item {
@@ -16,8 +17,8 @@ Item {
     readonly property string __sourceText: root.source === undefined || root.source === null ? "" : String(root.source)
     readonly property bool __isName: __sourceText.length > 0 && __sourceText.indexOf(":") < 0 && __sourceText.indexOf("/") < 0
 
-    implicitWidth: 32
-    implicitHeight: 32
+    implicitWidth: Units.iconSizes.medium
+    implicitHeight: Units.iconSizes.medium
 
     Impl.IconImage {
         id: image

@@ -13,6 +13,8 @@ Item {
     property real topRightRadius: 0
     property real bottomLeftRadius: 0
     property real bottomRightRadius: 0
+    // Multisampled edges of a path; the soft shadow layers do without.
+    property bool multisample: true
 
     readonly property bool __uniform: topLeftRadius === topRightRadius && topLeftRadius === bottomLeftRadius
                                       && topLeftRadius === bottomRightRadius
@@ -42,7 +44,7 @@ Item {
         anchors.fill: parent
         active: !root.__uniform
         sourceComponent: Shape {
-            layer.enabled: true
+            layer.enabled: root.multisample
             layer.samples: 4
             ShapePath {
                 fillColor: root.color

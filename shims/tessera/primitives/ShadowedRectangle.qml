@@ -18,7 +18,7 @@ Item {
     readonly property real __bottomLeft: Math.min(__limit, corners.bottomLeftRadius >= 0 ? corners.bottomLeftRadius : radius)
     readonly property real __bottomRight: Math.min(__limit, corners.bottomRightRadius >= 0 ? corners.bottomRightRadius : radius)
 
-    readonly property int __shadowSteps: shadow.size > 0 && shadow.color.a > 0 ? Math.min(8, Math.ceil(shadow.size / 2)) : 0
+    readonly property int __shadowSteps: shadow.size > 0 && shadow.color.a > 0 ? Math.min(16, Math.ceil(shadow.size)) : 0
 
     Repeater {
         model: root.__shadowSteps
@@ -37,6 +37,7 @@ Item {
             topRightRadius: root.__topRight + spread
             bottomLeftRadius: root.__bottomLeft + spread
             bottomRightRadius: root.__bottomRight + spread
+            multisample: false
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import org.noven.tessera.platform
 
 // A main window with a global drawer and passive notifications. A notification emits
 // passiveNotificationShown and shows its text in the label named "passiveNotificationLabel"
@@ -49,18 +50,20 @@ QQC2.ApplicationWindow {
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: Math.min(notificationLabel.implicitWidth + 32, parent.width - 32)
-        height: notificationLabel.implicitHeight + 16
-        radius: 4
-        color: Qt.rgba(0.15, 0.15, 0.15, 0.9)
+        anchors.bottomMargin: Units.largeSpacing * 2
+        width: Math.min(notificationLabel.implicitWidth + 4 * Units.largeSpacing, parent.width - 2 * Units.gridUnit)
+        height: notificationLabel.implicitHeight + 2 * Units.largeSpacing
+        radius: Units.cornerRadius
+        Theme.colorSet: Theme.Tooltip
+        Theme.inherit: false
+        color: Theme.backgroundColor
 
         QQC2.Label {
             id: notificationLabel
             objectName: "passiveNotificationLabel"
             anchors.fill: parent
-            anchors.margins: 8
-            color: "white"
+            anchors.margins: Units.largeSpacing
+            color: Theme.textColor
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

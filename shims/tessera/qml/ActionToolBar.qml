@@ -23,7 +23,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: root.alignment & Qt.AlignRight ? root.width - width
          : root.alignment & Qt.AlignHCenter ? (root.width - width) / 2 : 0
-        spacing: 2
+        spacing: Units.smallSpacing
 
         Repeater {
             model: root.actions
@@ -55,7 +55,7 @@ Item {
                 Component {
                     id: separatorComponent
                     Separator {
-                        implicitHeight: 16
+                        implicitHeight: Units.iconSizes.smallMedium
                     }
                 }
             }

@@ -20,6 +20,8 @@ QQC2.Drawer {
     edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
     closePolicy: modal ? QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside : QQC2.Popup.NoAutoClose
     interactive: modal
+    // A side drawer spans the height of what it covers.
+    height: (edge === Qt.LeftEdge || edge === Qt.RightEdge) && parent ? parent.height : implicitHeight
     z: OverlayZStacking.z
 
     onDrawerOpenChanged: __sync()

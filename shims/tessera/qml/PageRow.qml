@@ -23,11 +23,11 @@ QQC2.Control {
         // ApplicationHeaderStyle.NavigationButtons shown in the page tool bars.
         property int showNavigationButtons: ApplicationHeaderStyle.ShowBackButton
         // Height of a page tool bar.
-        property real preferredHeight: 40
+        property real preferredHeight: Units.gridUnit * 2 + Units.smallSpacing
     }
 
     readonly property QtObject columnView: QtObject {
-        property real columnWidth: 320
+        property real columnWidth: Units.gridUnit * 20
     }
 
     // Pages pushed by pushDialogLayer that are still open.

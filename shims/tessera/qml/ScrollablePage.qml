@@ -57,22 +57,29 @@ QQC2.Page {
     }
 
     header: QQC2.ToolBar {
-        visible: page.titleDelegate !== null || page.actions.length > 0
+        // In a page row, the row's global tool bar settings apply.
+        readonly property QtObject globalToolBar: page.__pageRow ? page.__pageRow.globalToolBar : null
+
+        visible: (page.titleDelegate !== null || page.actions.length > 0)
+                 && (!globalToolBar || globalToolBar.style !== ApplicationHeaderStyle.None)
+        implicitHeight: globalToolBar ? globalToolBar.preferredHeight
+                      : Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 implicitContentHeight + topPadding + bottomPadding)
 
         RowLayout {
             anchors.fill: parent
-            spacing: 4
+            spacing: Units.smallSpacing
 
             QQC2.ToolButton {
                 icon.name: "go-previous"
                 text: qsTr("Back")
-                display: QQC2.AbstractButton.IconOnly
                 visible: !!page.__pageRow && page.__pageRow.__canGoBackFrom(page)
                 onClicked: page.__pageRow.goBack()
             }
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: Units.smallSpacing
                 sourceComponent: page.titleDelegate
             }
             ActionToolBar {

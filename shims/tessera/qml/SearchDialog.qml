@@ -17,8 +17,8 @@ QQC2.Popup {
     modal: true
     focus: true
     anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 32, 480) : 480
-    height: parent ? Math.min(parent.height - 32, 480) : 480
+    width: parent ? Math.min(parent.width - 2 * Units.gridUnit, 30 * Units.gridUnit) : 30 * Units.gridUnit
+    height: parent ? Math.min(parent.height - 2 * Units.gridUnit, 30 * Units.gridUnit) : 30 * Units.gridUnit
     padding: 0
     z: OverlayZStacking.z
 
@@ -30,7 +30,7 @@ QQC2.Popup {
         SearchField {
             id: searchField
             Layout.fillWidth: true
-            Layout.margins: 6
+            Layout.margins: Units.smallSpacing
             KeyNavigation.down: resultView
         }
 
@@ -47,7 +47,7 @@ QQC2.Popup {
 
             PlaceholderMessage {
                 anchors.centerIn: parent
-                width: parent.width - 32
+                width: parent.width - 2 * Units.gridUnit
                 visible: resultView.count === 0
                 text: root.emptyText
             }

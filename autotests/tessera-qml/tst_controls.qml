@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.noven.tessera as Tessera
+
+Item {
+    id: canvas
+    width: 400
+    height: 400
+
+    TestCase {
+        name: "Controls"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/)
+        }
+
+        Component {
+            id: spyComponent
+            SignalSpy {}
+        }
+
+        Component {
+            id: searchField
+            Tessera.SearchField {}
+        }
+
+        function test_searchFieldDefaults() {
+            const field = createTemporaryObject(searchField, canvas)
+            compare(field.autoAccept, true)
+            compare(field.delaySearch, false)
+            verify(field instanceof QQC2.TextField)
+        }
+
+        function test_searchFieldAccepts_data() {
+            return [
+                { tag: "at once", autoAccept: true, delaySearch: false, immediate: [1, 2, 3], settled: 3 },
+                { tag: "delayed", autoAccept: true, delaySearch: true, immediate: [0, 0, 0], settled: 1 },
+                { tag: "manual", autoAccept: false, delaySearch: false, immediate: [0, 0, 0], settled: 0 },
+            ]
+        }
+
+        function test_searchFieldAccepts(data) {
+            const field = createTemporaryObject(searchField, canvas, {
+                autoAccept: data.autoAccept, delaySearch: data.delaySearch, delayDuration: 50
+            })
+            const spy = createTemporaryObject(spyComponent, canvas, { target: field, signalName: "accepted" })
+            field.forceActiveFocus()
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_A)
+                compare(spy.count, data.immediate[i], "after key " + (i + 1))
+            }
+            if (data.delaySearch) {
+                spy.wait()
+            }
+            compare(spy.count, data.settled)
+            // Return always accepts.
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            const afterReturn = data.settled + (data.autoAccept && !data.delaySearch ? 2 : 1)
+            compare(spy.count, afterReturn)
+        }
+
+        Component {
+            id: passwordField
+            Tessera.PasswordField {}
+        }
+
+        function test_passwordFieldMasks() {
+            const field = createTemporaryObject(passwordField, canvas)
+            compare(field.echoMode, TextInput.Password)
+            field.forceActiveFocus()
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_E)
+            compare(field.text, "se")
+            verify(field.displayText !== "se")
+        }
+
+        Component {
+            id: toolBar
+            Tessera.ActionToolBar {
+                width: 400
+                actions: [
+                    Tessera.Action { text: "Shown" },
+                    Tessera.Action { text: "Hidden"; visible: false },
+                    QQC2.Action { text: "Plain" },
+                    Tessera.Action { text: "Icon"; displayHint: Tessera.DisplayHint.IconOnly; tooltip: "tip" },
+                    Tessera.Action { text: "Custom"; displayComponent: QQC2.Label { objectName: "customLabel"; text: "custom" } }
+                ]
+            }
+        }
+
+        function visibleButtons(bar) {
+            const buttons = []
+            const search = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child instanceof QQC2.ToolButton && child.visible && child.parent.visible) {
+                        buttons.push(child)
+                    }
+                    search(child)
+                }
+            }
+            search(bar)
+            return buttons
+        }
+
+        function test_actionToolBar() {
+            const bar = createTemporaryObject(toolBar, canvas)
+            const buttons = visibleButtons(bar)
+            compare(buttons.map(b => b.text), ["Shown", "Plain", "Icon"])
+            compare(buttons[2].display, QQC2.AbstractButton.IconOnly)
+            compare(buttons[0].display, QQC2.AbstractButton.TextBesideIcon)
+            verify(findChild(bar, "customLabel"))
+            const spy = createTemporaryObject(spyComponent, canvas, { target: bar.actions[0], signalName: "triggered" })
+            mouseClick(buttons[0])
+            compare(spy.count, 1)
+        }
+
+        Component {
+            id: heading
+            Tessera.Heading { text: "Title" }
+        }
+
+        function test_heading() {
+            const normal = createTemporaryObject(heading, canvas, { level: 1 })
+            const small = createTemporaryObject(heading, canvas, { level: 4 })
+            verify(normal.font.pointSize > small.font.pointSize)
+            const primary = createTemporaryObject(heading, canvas, { type: Tessera.Heading.Primary })
+            verify(primary.font.weight > normal.font.weight)
+            const secondary = createTemporaryObject(heading, canvas, { type: Tessera.Heading.Secondary })
+            verify(secondary.opacity < 1)
+            verify(normal instanceof QQC2.Label)
+        }
+
+        Component {
+            id: separator
+            Tessera.Separator {}
+        }
+
+        function test_separator() {
+            const line = createTemporaryObject(separator, canvas)
+            verify(line.implicitHeight > 0)
+            verify(line.implicitWidth > 0)
+            line.color = "red"
+            compare(line.color, Qt.color("red"))
+        }
+
+        Component {
+            id: icon
+            Tessera.Icon {}
+        }
+
+        function test_iconSourceReadBack_data() {
+            return [
+                { tag: "name", source: "document-open", loads: false },
+                { tag: "url string", source: Qt.resolvedUrl("icon.png").toString(), loads: true },
+                { tag: "empty", source: "", loads: false },
+            ]
+        }
+
+        function test_iconSourceReadBack(data) {
+            const item = createTemporaryObject(icon, canvas, { source: data.source })
+            compare(item.source, data.source)
+            if (data.loads) {
+                tryCompare(item, "valid", true)
+            }
+            verify(item.implicitWidth > 0)
+            verify(item.implicitHeight > 0)
+        }
+
+        Component {
+            id: selectableLabel
+            Tessera.SelectableLabel {
+                width: 300
+                text: "<a href=\"https://example.org\">link</a>"
+            }
+        }
+
+        function test_selectableLabelLinks() {
+            const label = createTemporaryObject(selectableLabel, canvas)
+            const spy = createTemporaryObject(spyComponent, canvas, { target: label, signalName: "linkActivated" })
+            verify(label.readOnly)
+            verify(label.lineCount >= 1)
+            mouseClick(label, 5, label.height / 2)
+            tryCompare(spy, "count", 1)
+            compare(spy.signalArguments[0][0], "https://example.org")
+            // Clicks beside the link report nothing.
+            mouseClick(label, 250, label.height / 2)
+            compare(spy.count, 1)
+        }
+
+        Component {
+            id: promptDialog
+            Tessera.PromptDialog {}
+        }
+
+        function test_promptDialogButtons() {
+            compare(Tessera.PromptDialog.Apply, QQC2.Dialog.Apply)
+            compare(Tessera.PromptDialog.Cancel, QQC2.Dialog.Cancel)
+            verify(createTemporaryObject(promptDialog, canvas) instanceof QQC2.Dialog)
+        }
+
+        Component {
+            id: placeholder
+            Tessera.PlaceholderMessage { width: 200; text: "Nothing here" }
+        }
+
+        function test_placeholderMessage() {
+            const message = createTemporaryObject(placeholder, canvas)
+            verify(message.implicitHeight > 0)
+            compare(message.children[0].text, "Nothing here")
+        }
+    }
+}
