@@ -122,9 +122,13 @@ function(vantile_add_qml_module target)
     if(arg_DEPENDS_QTQUICK)
         string(APPEND content "depends QtQuick\n")
     endif()
+    # Qt's qmldir template ends the text with a newline of its own.
+    string(REGEX REPLACE "\n$" "" content "${content}")
     set_property(TARGET ${target} PROPERTY _qt_internal_qmldir_content "${content}")
 
     set_property(TARGET ${target} PROPERTY VANTILE_STANDIN ${arg_STANDIN})
+    # Programs that only load modules at run time (the gallery) depend on all of them.
+    set_property(GLOBAL APPEND PROPERTY VANTILE_QML_PLUGIN_TARGETS ${plugin_target})
     # qmlcachegen and qmllint resolve the set's own modules from the build import directory.
     set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH ${VANTILE_QML_DIR})
 endfunction()

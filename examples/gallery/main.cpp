@@ -2,14 +2,70 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <styleselector.h>
 
+#include <cstdio>
+#include <vector>
+
+namespace {
+int warningCount = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        ++warningCount;
+    }
+    previousHandler(type, context, message);
+}
+
+// Creates every page once inside the main window and reports each QML warning.
+// Returns the number of pages that failed or warned.
+int checkPages(QQmlApplicationEngine &engine, const QStringList &pages)
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+    QObject *window = engine.rootObjects().value(0);
+    int failures = 0;
+    for (const QString &page : pages) {
+        warningCount = 0;
+        std::fprintf(stderr, "checking %s\n", qPrintable(page));
+        QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, page));
+        QCoreApplication::processEvents();
+        if (warningCount > 0) {
+            ++failures;
+        }
+    }
+    qInstallMessageHandler(previousHandler);
+    std::fprintf(stderr, "%lld pages checked, %d with warnings\n", static_cast<long long>(pages.size()), failures);
+    return failures;
+}
+}
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // QApplication would take "--style" as the widget style and remove it from argv, so the
+    // parser reads the arguments as they were given.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    std::vector<char *> qtArguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--style" || argument == "-style") {
+            ++i;
+        } else if (!argument.startsWith("--style=") && !argument.startsWith("-style=")) {
+            qtArguments.push_back(argv[i]);
+        }
+    }
+    int qtArgc = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtArgc, qtArguments.data());
     app.setApplicationName(QStringLiteral("vantile-gallery"));
     app.setOrganizationName(QStringLiteral("noven"));
 
@@ -17,9 +73,11 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Look: default or Material."), QStringLiteral("style"));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Page to open at start."), QStringLiteral("page"));
+    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("Open every page once and exit; fails on any QML warning."));
     parser.addOption(styleOption);
     parser.addOption(pageOption);
-    parser.process(app);
+    parser.addOption(checkOption);
+    parser.process(arguments);
 
     const QString style = parser.value(styleOption);
     if (style == QLatin1String("Material")) {
@@ -37,6 +95,9 @@ int main(int argc, char **argv)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         return 1;
+    }
+    if (parser.isSet(checkOption)) {
+        return checkPages(engine, pages) == 0 ? 0 : 1;
     }
     return app.exec();
 }

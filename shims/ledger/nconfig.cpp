@@ -78,18 +78,21 @@ bool NConfig::sync()
 
     QSettings writer(d->filePath, QSettings::IniFormat);
     const QSettings::Status readStatus = writer.status();
-    if (readStatus == QSettings::AccessError) {
-        // QSettings refuses to replace a file it cannot read, so nothing would be written.
-        qCWarning(LEDGER) << "Could not write the configuration file" << d->filePath << "- it cannot be read";
+    if (readStatus == QSettings::AccessError || !writer.isWritable()) {
+        // Checked before any change reaches QSettings: its cache is shared by every QSettings
+        // of the file, and changes that failed to write would linger there.
+        qCWarning(LEDGER) << "Could not write the configuration file" << d->filePath;
         return false;
     }
     // A status, once set, sticks: after a parse error a failed write would go unreported.
     // QSettings never writes text it cannot parse, so an unchanged file means the write failed.
     const QByteArray unparsable = readStatus == QSettings::FormatError ? fileContents(d->filePath) : QByteArray();
 
+    QList<std::pair<QString, QVariant>> before;
     for (auto g = d->pending.cbegin(); g != d->pending.cend(); ++g) {
         for (auto k = g->cbegin(); k != g->cend(); ++k) {
             const QString key = settingsKey(g.key(), k.key());
+            before.append({key, writer.contains(key) ? writer.value(key) : QVariant()});
             if (k->has_value())
                 writer.setValue(key, **k);
             else
@@ -103,6 +106,13 @@ bool NConfig::sync()
         || (status == QSettings::FormatError && fileContents(d->filePath) != unparsable);
     if (!written) {
         qCWarning(LEDGER) << "Could not write the configuration file" << d->filePath;
+        // Take the changes back out of the shared QSettings cache; they stay pending here.
+        for (const auto &[key, value] : std::as_const(before)) {
+            if (value.isValid())
+                writer.setValue(key, value);
+            else
+                writer.remove(key);
+        }
         return false;
     }
     d->pending.clear();

@@ -1,47 +1,36 @@
 #include "nlocalizedcontext.h"
 
-#include <QCoreApplication>
+#include "lingocatalogues_p.h"
 
-namespace {
+#include <cmath>
+
+namespace
+{
 QString argumentText(const QVariant &value)
 {
-    bool integral = false;
-    const qlonglong number = value.toLongLong(&integral);
-    if (integral && value.typeId() != QMetaType::QString) {
-        return QString::number(number);
+    // QML numbers arrive as doubles: 12.0 prints "12", 2.5 prints "2.5".
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 1e15) {
+            return QString::number(qlonglong(number));
+        }
     }
     return value.toString();
 }
 
-// Replaces %1..%99 in one pass; placeholders without a value stay as written.
-QString substitute(const QString &text, const QVariantList &values)
+// The given values up to the last valid one; a missing value leaves its placeholder alone.
+QStringList argumentTexts(std::initializer_list<const QVariant *> values)
 {
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'%' && i + 1 < text.size() && text.at(i + 1).isDigit() && text.at(i + 1) != u'0') {
-            qsizetype end = i + 1;
-            int index = 0;
-            while (end < text.size() && text.at(end).isDigit() && end - i <= 2) {
-                index = index * 10 + text.at(end).digitValue();
-                ++end;
-            }
-            if (index <= values.size() && values.at(index - 1).isValid()) {
-                result += argumentText(values.at(index - 1));
-                i = end - 1;
-                continue;
-            }
+    QStringList texts;
+    qsizetype count = 0;
+    for (const QVariant *value : values) {
+        texts.append(value->isValid() ? argumentText(*value) : QString());
+        if (value->isValid()) {
+            count = texts.size();
         }
-        result += c;
     }
-    return result;
-}
-
-QString translate(const QString &domain, const QString &context, const QString &text)
-{
-    const QByteArray scope = (domain + QChar(0x4) + context).toUtf8();
-    return QCoreApplication::translate(scope.constData(), text.toUtf8().constData());
+    texts.resize(count);
+    return texts;
 }
 }
 
@@ -67,18 +56,25 @@ void NLocalizedContext::setTranslationDomain(const QString &domain)
 QString NLocalizedContext::i18n(const QString &text, const QVariant &a1, const QVariant &a2, const QVariant &a3,
                                 const QVariant &a4, const QVariant &a5) const
 {
-    return substitute(translate(m_domain, QString(), text), {a1, a2, a3, a4, a5});
+    return Lingo::substitute(Lingo::translate(m_domain, QString(), text), argumentTexts({&a1, &a2, &a3, &a4, &a5}));
 }
 
 QString NLocalizedContext::i18nc(const QString &context, const QString &text, const QVariant &a1, const QVariant &a2,
                                  const QVariant &a3, const QVariant &a4, const QVariant &a5) const
 {
-    return substitute(translate(m_domain, context, text), {a1, a2, a3, a4, a5});
+    return Lingo::substitute(Lingo::translate(m_domain, context, text), argumentTexts({&a1, &a2, &a3, &a4, &a5}));
 }
 
 QString NLocalizedContext::i18np(const QString &singular, const QString &plural, const QVariant &n, const QVariant &a2,
                                  const QVariant &a3, const QVariant &a4, const QVariant &a5) const
 {
-    const QString text = n.toLongLong() == 1 ? singular : plural;
-    return substitute(translate(m_domain, QString(), text), {n, a2, a3, a4, a5});
+    return i18ncp(QString(), singular, plural, n, a2, a3, a4, a5);
+}
+
+QString NLocalizedContext::i18ncp(const QString &context, const QString &singular, const QString &plural,
+                                  const QVariant &n, const QVariant &a2, const QVariant &a3, const QVariant &a4,
+                                  const QVariant &a5) const
+{
+    const QString text = Lingo::translatePlural(m_domain, context, singular, plural, n.toLongLong());
+    return Lingo::substitute(text, argumentTexts({&n, &a2, &a3, &a4, &a5}));
 }

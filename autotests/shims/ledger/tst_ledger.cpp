@@ -327,6 +327,9 @@ private Q_SLOTS:
         QTest::newRow("unreadable (no permission)") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("chmod") << false;
         QTest::newRow("unwritable folder (below a file)") << QByteArray() << QStringLiteral("below-file") << false;
         QTest::newRow("unwritable folder (no permission)") << QByteArray() << QStringLiteral("readonly-dir") << false;
+        // The file itself can be written, but not replaced atomically.
+        QTest::newRow("writable file, unwritable folder") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("readonly-dir") << false;
+        QTest::newRow("garbage, unwritable folder") << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << false;
     }
 
     // Bad files never crash: reads give the defaults, and a failed write says so.
@@ -347,6 +350,8 @@ private Q_SLOTS:
         } else if (kind == QLatin1String("readonly-dir")) {
             if (geteuid() == 0)
                 QSKIP("permissions do not bind the superuser");
+            if (!data.isEmpty())
+                writeFile(path, data);
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         } else {
             writeFile(path, data);
@@ -380,9 +385,10 @@ private Q_SLOTS:
                 QVERIFY(!config.isDirty());
             }
         }
-        if (writable) {
+        // A fresh object sees what is on disk: the entry when it was written, else nothing.
+        if (kind != QLatin1String("below-file")) {
             NConfig fresh(path);
-            QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Group")).readEntry("new", ""), QStringLiteral("value"));
+            QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Group")).readEntry("new", ""), writable ? QStringLiteral("value") : QString());
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

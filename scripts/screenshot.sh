@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the gallery under Xvfb and saves a screenshot once it has drawn.
+# Usage: scripts/screenshot.sh out.png [gallery arguments, e.g. --page NameUtils --style Material]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VANTILE_BUILD_DIR:-$root/build}"
+out="$(realpath -m "$1")"; shift
+exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  "$0" "$@" & pid=$!
+  for i in $(seq 1 50); do
+    sleep 0.2
+    if xwininfo -root -tree 2>/dev/null | grep -q "Vantile Gallery"; then break; fi
+  done
+  sleep 1
+  import -window root "'"$out"'"
+  kill $pid' "$build/bin/vantile-gallery" "$@"
