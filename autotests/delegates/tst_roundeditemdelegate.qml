@@ -53,6 +53,20 @@ TestCase {
         }
     }
 
+    Component {
+        id: subtitleComponent
+
+        RoundedItemDelegate {
+            id: subtitleRow
+
+            text: "Title"
+            contentItem: SubtitleContentItem {
+                itemDelegate: subtitleRow
+                subtitle: "Second line"
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/)
     }
@@ -287,6 +301,15 @@ TestCase {
         compare(row.rightPadding, row.leftPadding)
         compare(row.topPadding, row.padding)
         compare(row.icon.width, data.tablet ? units.iconSizes.smallMedium : units.iconSizes.sizeForLabels)
+        compare(row.icon.height, row.icon.width)
         compare(row.Accessible.description, "")
+
+        // A subtitle row has the large icon in either mode and describes itself by its subtitle.
+        const subtitleRow = createTemporaryObject(subtitleComponent, testCase)
+        compare(subtitleRow.icon.width, units.iconSizes.large)
+        compare(subtitleRow.icon.height, units.iconSizes.large)
+        compare(subtitleRow.Accessible.description, "Second line")
+        subtitleRow.contentItem.subtitle = "Changed"
+        compare(subtitleRow.Accessible.description, "Changed")
     }
 }
