@@ -25,6 +25,8 @@ RowLayout {
         model: Math.max(decoration.nDescendantLevel - 1, 0)
 
         delegate: Item {
+            id: column
+
             required property int index
 
             Layout.preferredWidth: expander.width
@@ -37,7 +39,7 @@ RowLayout {
                     bottom: parent.bottom
                 }
                 width: 1
-                visible: !!decoration.nDescendantHasSiblings[parent.index]
+                visible: !!decoration.nDescendantHasSiblings[column.index]
                 color: Tessera.Theme.textColor
                 opacity: 0.5
             }
