@@ -1,13 +1,15 @@
 set(VANTILE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../autotests/support)
 
-# vantile_add_qml_test(<name> [DIR <dir>] [STYLES <style>...] [ENVIRONMENT <VAR=value>...])
+# vantile_add_qml_test(<name> [DIR <dir>] [STYLES <style>...] [ENVIRONMENT <VAR=value>...]
+#                      [ARGS <arg>...])
 #
-# Runs the Qt Quick Test files of <dir> (default: the current source folder) once per style
-# through the shared runner. "default" runs under the Basic controls style, "Material" sets both
-# the controls style and the framework's style selector. The tests read the running look from
+# Runs the Qt Quick Test files of <dir> (default: the current source folder; a single file also
+# works) once per style through the shared runner. ARGS go to the runner's application before
+# the test options, e.g. -reverse for a right-to-left application. "default" runs under the
+# Basic controls style, "Material" sets both the controls style and the framework's style selector. The tests read the running look from
 # the context property vantileStyle.
 function(vantile_add_qml_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "STYLES;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "STYLES;ENVIRONMENT;ARGS")
     if(NOT arg_DIR)
         set(arg_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
@@ -20,7 +22,7 @@ function(vantile_add_qml_test name)
         else()
             set(controls ${style})
         endif()
-        add_test(NAME ${name}_${style} COMMAND vantile-qmltest -input ${arg_DIR})
+        add_test(NAME ${name}_${style} COMMAND vantile-qmltest ${arg_ARGS} -input ${arg_DIR})
         set_tests_properties(${name}_${style} PROPERTIES ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=${controls};TESSERA_STYLE=${controls};VANTILE_TEST_STYLE=${style};QML_IMPORT_PATH=${VANTILE_QML_DIR};${arg_ENVIRONMENT}")
     endforeach()

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+
+T.ItemDelegate {
+    id: root
+
+    required property int index
+    // The row is unread: shows the bar at the leading edge.
+    required property bool unread
+    property ListView listView: ListView.view
+    // A separator is due under this row: it is not the last row of its list.
+    readonly property bool showSeparator: listView !== null && index !== listView.count - 1
+
+    readonly property int __iconSize: contentItem instanceof SubtitleContentItem ? Tessera.Units.iconSizes.large : Tessera.Units.iconSizes.medium
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding,
+                             Tessera.Units.gridUnit * 2)
+
+    width: listView ? listView.width : implicitWidth
+    highlighted: ListView.isCurrentItem
+
+    // Every side follows padding through the control's own fallbacks.
+    padding: Tessera.Units.largeSpacing
+
+    hoverEnabled: !Tessera.Settings.hasTransientTouchInput
+
+    icon.width: __iconSize
+    icon.height: __iconSize
+
+    Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
+
+    background: Rectangle {
+        color: {
+            const theme = root.Tessera.Theme
+            const hovered = root.hovered
+            if (root.highlighted || root.checked || root.down || root.visualFocus) {
+                const highlightTint = Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
+                if (hovered) {
+                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, theme.textColor, 0.10)
+                }
+                return highlightTint.valid ? highlightTint : "transparent"
+            }
+            if (hovered) {
+                return Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10)
+            }
+            return "transparent"
+        }
+        border.width: 0
+
+        Rectangle {
+            anchors {
+                left: parent.left
+                top: parent.top
+                bottom: parent.bottom
+                topMargin: 1
+                bottomMargin: 1
+            }
+            width: 4
+            visible: root.unread
+            color: root.Tessera.Theme.highlightColor
+        }
+
+        Tessera.Separator {
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                leftMargin: root.leftPadding
+                rightMargin: root.rightPadding
+            }
+            opacity: 0.5
+            visible: root.showSeparator && !root.hovered
+        }
+    }
+
+    contentItem: DefaultContentItem {
+        itemDelegate: root
+    }
+}

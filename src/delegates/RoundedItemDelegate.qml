@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+
+T.ItemDelegate {
+    id: root
+
+    // Read as listView.view and listView.isCurrentItem. A delegate nested inside the view's
+    // direct delegate gets that delegate's attached object (or an object with both members).
+    property var listView: ListView
+    // Read as gridView.view (for its cell size) and gridView.isCurrentItem.
+    property var gridView: GridView
+    // Shows the hover look while set, e.g. from a drop area over the delegate.
+    property bool dropAreaHovered: false
+
+    readonly property bool __hasIndex: root.index !== undefined
+    readonly property var __listViewView: listView ? listView.view : null
+    readonly property var __gridViewView: gridView ? gridView.view : null
+    readonly property int __iconSize: contentItem instanceof SubtitleContentItem ? Tessera.Units.iconSizes.large
+                                      : (Tessera.Settings.tabletMode ? Tessera.Units.iconSizes.smallMedium : Tessera.Units.iconSizes.sizeForLabels)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding,
+                             Tessera.Units.gridUnit * 2)
+
+    width: __listViewView ? __listViewView.width : (__gridViewView ? __gridViewView.cellWidth : implicitWidth)
+    height: __gridViewView ? __gridViewView.cellHeight : implicitHeight
+    highlighted: !!((listView && listView.isCurrentItem) || (gridView && gridView.isCurrentItem))
+
+    padding: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing : Tessera.Units.mediumSpacing
+    spacing: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing * 2 : Tessera.Units.smallSpacing
+    // The vertical and the four side paddings follow these through the control's own fallbacks.
+    horizontalPadding: padding + Math.round(Tessera.Units.smallSpacing / 2)
+
+    hoverEnabled: !Tessera.Settings.hasTransientTouchInput
+
+    topInset: __hasIndex && root.index === 0 && __listViewView && __listViewView.topMargin === 0
+              ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
+    bottomInset: __hasIndex && __listViewView && root.index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
+                 ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
+    leftInset: Tessera.Units.smallSpacing
+    rightInset: Tessera.Units.smallSpacing
+
+    icon.width: __iconSize
+    icon.height: __iconSize
+
+    Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
+
+    background: Rectangle {
+        radius: Tessera.Units.cornerRadius
+        color: {
+            const theme = root.Tessera.Theme
+            const hovered = root.hovered || root.dropAreaHovered
+            if (root.highlighted || root.checked || root.down || root.visualFocus) {
+                const highlightTint = Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
+                if (hovered) {
+                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, theme.textColor, 0.10)
+                }
+                return highlightTint.valid ? highlightTint : "transparent"
+            }
+            if (hovered) {
+                return Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10)
+            }
+            return "transparent"
+        }
+        border.color: root.Tessera.Theme.highlightColor
+        border.width: root.visualFocus || root.activeFocus ? 1 : 0
+    }
+
+    contentItem: DefaultContentItem {
+        itemDelegate: root
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+
+RowLayout {
+    id: root
+
+    required property T.ItemDelegate itemDelegate
+    required property string subtitle
+    property bool bold: false
+
+    readonly property alias labelItem: label
+    readonly property alias subtitleItem: subtitleLabel
+    readonly property alias iconItem: icon
+
+    spacing: itemDelegate.spacing
+
+    Tessera.Icon {
+        id: icon
+
+        readonly property bool hasName: root.itemDelegate.icon.name.length > 0
+
+        visible: hasName || root.itemDelegate.icon.source.toString().length > 0
+        source: hasName ? root.itemDelegate.icon.name : root.itemDelegate.icon.source
+
+        Layout.alignment: Qt.AlignVCenter
+        Layout.preferredWidth: root.itemDelegate.icon.width
+        Layout.preferredHeight: root.itemDelegate.icon.height
+        Layout.leftMargin: Tessera.Units.smallSpacing
+        Layout.rightMargin: Tessera.Units.smallSpacing
+    }
+
+    ColumnLayout {
+        spacing: 0
+
+        Layout.fillWidth: true
+
+        QQC2.Label {
+            id: label
+
+            readonly property real trailingSpace: (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0) + root.itemDelegate.spacing
+
+            visible: text.length > 0
+            text: root.itemDelegate.text
+            font: root.itemDelegate.font
+            color: root.itemDelegate.enabled ? root.itemDelegate.Tessera.Theme.textColor : root.itemDelegate.Tessera.Theme.disabledTextColor
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            leftPadding: root.itemDelegate.mirrored ? trailingSpace : 0
+            rightPadding: root.itemDelegate.mirrored ? 0 : trailingSpace
+
+            Layout.alignment: Qt.AlignLeft | (subtitleLabel.visible ? Qt.AlignBottom : Qt.AlignVCenter)
+            Layout.fillWidth: true
+        }
+
+        QQC2.Label {
+            id: subtitleLabel
+
+            visible: text.length > 0
+            text: root.subtitle
+            font: root.itemDelegate.Tessera.Theme.smallFont
+            color: label.color
+            opacity: root.bold ? 0.9 : 0.7
+            elide: Text.ElideRight
+
+            Layout.alignment: Qt.AlignLeft | (visible ? Qt.AlignTop : Qt.AlignVCenter)
+            Layout.fillWidth: true
+        }
+    }
+}

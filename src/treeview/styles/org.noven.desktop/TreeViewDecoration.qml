@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.noven.rowkit
+import org.noven.lattice.private as Lattice
+
+// Drawn by the desktop style's own branch indicator.
+RowLayout {
+    id: decoration
+
+    required property T.ItemDelegate parentDelegate
+    required property NDescendantsProxyModel model
+    required property int index
+    required property int nDescendantLevel
+    required property var nDescendantHasSiblings
+    required property bool nDescendantExpandable
+    required property bool nDescendantExpanded
+
+    anchors.topMargin: -parentDelegate.topPadding
+    anchors.bottomMargin: -parentDelegate.bottomPadding
+
+    Repeater {
+        model: Math.max(decoration.nDescendantLevel - 1, 0)
+
+        delegate: Lattice.StyleItem {
+            required property int index
+
+            Layout.preferredWidth: expander.width
+            Layout.fillHeight: true
+
+            elementType: "itembranchindicator"
+            properties: {
+                "isItem": false,
+                "hasSibling": !!decoration.nDescendantHasSiblings[index]
+            }
+        }
+    }
+
+    T.Button {
+        id: expander
+
+        Layout.preferredWidth: contentItem.pixelMetric("treeviewindentation")
+        Layout.fillHeight: true
+
+        enabled: decoration.nDescendantExpandable
+        onClicked: decoration.model.toggleChildren(decoration.parentDelegate.index)
+
+        contentItem: Lattice.StyleItem {
+            control: expander
+            hover: expander.hovered
+            elementType: "itembranchindicator"
+            on: decoration.nDescendantExpanded
+            properties: {
+                "isItem": true,
+                "hasChildren": decoration.nDescendantExpandable,
+                "hasSibling": !!decoration.nDescendantHasSiblings[decoration.nDescendantHasSiblings.length - 1]
+            }
+        }
+    }
+}
