@@ -2,10 +2,12 @@
 
 #include <naboutdata.h>
 #include <nconfiggroup.h>
+#include <nlocalizedstring.h>
 #include <nsharedconfig.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -173,6 +175,27 @@ private Q_SLOTS:
         QCOMPARE(components.at(1).name(), QStringLiteral("First"));
         QCOMPARE(components.at(2).name(), QStringLiteral("Second"));
         QCOMPARE(components.at(3).name(), QStringLiteral("Noven Frameworks"));
+    }
+
+    // Each text is looked up under its own context: a wrong one would stay untranslated.
+    void componentTextsTranslated()
+    {
+        NAboutData::setApplicationData(NAboutData(QStringLiteral("tst"), QStringLiteral("Test App"), QStringLiteral("2.0")));
+        NLocalizedString::setCatalogueDirectories({QStringLiteral(CATALOGUE_DIR)});
+        const QLocale savedLocale;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        const QList<NAboutComponent> components = AboutComponent().components();
+        QLocale::setDefault(savedLocale);
+        NLocalizedString::setCatalogueDirectories({});
+
+        QCOMPARE(components.size(), 3);
+        QCOMPARE(components.at(0).description(), QStringLiteral("Darunterliegende Plattform."));
+        QCOMPARE(components.at(1).name(), QStringLiteral("Noven-Rahmenwerke"));
+        QCOMPARE(components.at(1).description(), QStringLiteral("Bibliotheken der Noven-Gemeinschaft, die Qt erweitern."));
+        QCOMPARE(components.at(2).name(), QStringLiteral("Qt (de)"));
+        QCOMPARE(components.at(2).description(), QStringLiteral("Plattformübergreifendes Rahmenwerk für Anwendungen."));
+        QCOMPARE(components.at(2).version(),
+                 QStringLiteral("%1 in Gebrauch, gebaut mit %2").arg(QString::fromLocal8Bit(qVersion()), QStringLiteral(QT_VERSION_STR)));
     }
 
     void clipboardReport()

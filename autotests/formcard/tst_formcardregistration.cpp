@@ -32,6 +32,16 @@ private Q_SLOTS:
         m_engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
     }
 
+    // Loading the module makes the quality enumeration known by name, before any password
+    // is rated.
+    void qualityMetaType()
+    {
+        QVERIFY(create("Item {}"));
+        const QMetaType type = QMetaType::fromName("PasswordHealth::Quality");
+        QVERIFY(type.isValid());
+        QVERIFY(type.flags().testFlag(QMetaType::IsEnumeration));
+    }
+
     void delegateBackground()
     {
         const auto background = create("FormDelegateBackground { control: null }");

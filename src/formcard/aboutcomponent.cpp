@@ -59,7 +59,7 @@ QList<NAboutComponent> AboutComponent::components() const
 
     result.append(NAboutComponent(ni18nd(domain, "Qt").toString(),
                                   ni18ndc(domain, "@info", "Cross-platform application development framework.").toString(),
-                                  ni18ndc(domain, "@info", "Using %1 and built against %2")
+                                  ni18nd(domain, "Using %1 and built against %2")
                                       .subs(QString::fromLocal8Bit(qVersion()))
                                       .subs(QStringLiteral(QT_VERSION_STR))
                                       .toString(),

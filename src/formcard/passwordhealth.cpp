@@ -2,6 +2,15 @@
 
 #include <zxcvbn.h>
 
+namespace {
+
+// Known by name as soon as the module's library is loaded, not only once a password is rated.
+[[maybe_unused]] const int qualityMetaTypeId = QMetaType::fromName("PasswordHealth::Quality").isValid()
+    ? QMetaType::fromName("PasswordHealth::Quality").id()
+    : qRegisterMetaType<PasswordHealth::Quality>("PasswordHealth::Quality");
+
+}
+
 PasswordHealth::PasswordHealth(QObject *parent)
     : QObject(parent)
 {
