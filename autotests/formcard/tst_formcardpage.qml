@@ -21,6 +21,7 @@ TestCase {
 
             property alias lastField: lastField
             property alias firstField: firstField
+            property alias middleField: middleField
 
             FormCard {
                 TextField {
@@ -31,6 +32,26 @@ TestCase {
                     model: 20
                     FormTextDelegate {
                         text: "Row " + modelData
+                    }
+                }
+            }
+            FormHeader {
+                title: "Second card"
+            }
+            // A field deep in the page with more rows below it, so that no scrolling limit
+            // hides where the page puts it.
+            FormCard {
+                FormTextDelegate {
+                    text: "Above the field"
+                }
+                TextField {
+                    id: middleField
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    model: 20
+                    FormTextDelegate {
+                        text: "More " + modelData
                     }
                 }
                 TextField {
@@ -53,27 +74,42 @@ TestCase {
         failOnWarning(/.?/);
     }
 
-    function test_focusBelowTheFoldScrolls() {
+    function inView(page, field) {
+        const y = field.mapToItem(page.flickable, 0, 0).y;
+        return y >= 0 && y + field.height <= page.flickable.height + 1;
+    }
+
+    function test_focusBelowTheFoldScrolls_data() {
+        return [{ tag: "deep in the page", field: "middleField" }, { tag: "at the end", field: "lastField" }];
+    }
+
+    function test_focusBelowTheFoldScrolls(data) {
         const page = createTemporaryObject(pageComponent, testCase);
         waitForRendering(page);
         const flickable = page.flickable;
+        const field = page[data.field];
         compare(flickable.contentY, 0);
-        verify(page.lastField.mapToItem(flickable, 0, 0).y > flickable.height);
+        verify(field.mapToItem(flickable, 0, 0).y > flickable.height);
 
-        page.lastField.forceActiveFocus(Qt.TabFocusReason);
+        field.forceActiveFocus(Qt.TabFocusReason);
         tryVerify(() => flickable.contentY > 0);
-        const y = page.lastField.mapToItem(flickable, 0, 0).y;
-        verify(y >= 0 && y + page.lastField.height <= flickable.height + 1, "focused field in view at " + y);
+        verify(inView(page, field), "focused field at " + field.mapToItem(flickable, 0, 0).y);
+
+        // Back up to the first field: the page scrolls back to show it.
+        page.firstField.forceActiveFocus(Qt.BacktabFocusReason);
+        verify(inView(page, page.firstField), "first field at " + page.firstField.mapToItem(flickable, 0, 0).y);
     }
 
+    // Scrolled part way down: a field outside the page taking focus leaves the page where it is.
     function test_focusOutsideDoesNotScroll() {
         const page = createTemporaryObject(pageComponent, testCase);
         waitForRendering(page);
+        const flickable = page.flickable;
+        flickable.contentY = 100;
         outsideField.visible = true;
-        outsideField.forceActiveFocus();
+        outsideField.forceActiveFocus(Qt.TabFocusReason);
         verify(outsideField.activeFocus);
-        wait(0);
-        compare(page.flickable.contentY, 0);
+        compare(flickable.contentY, 100);
         outsideField.visible = false;
     }
 

@@ -23,13 +23,16 @@ QQC2.Page {
     property Flickable __contentFlickable: null
     readonly property Item __pageRow: PageStack.pageStack
 
-    // Scrolls the flickable so that item (offset by xOffset, yOffset) lies inside the view.
+    // Scrolls the flickable so that item lies inside the view. The item's place in the
+    // flickable's content is its x and y plus the offsets: an item that is not a direct
+    // child of the content passes the difference between its mapped position and its own
+    // x and y as the offsets.
     function ensureVisible(item, xOffset, yOffset) {
         const view = page.flickable
         if (!item || !view) {
             return
         }
-        const position = item.mapToItem(view.contentItem, xOffset || 0, yOffset || 0)
+        const position = Qt.point(item.x + (xOffset || 0), item.y + (yOffset || 0))
         const scroll = (current, start, size, viewSize, origin, contentSize) => {
             let target = current
             if (start + size > current + viewSize) {
