@@ -19,6 +19,20 @@ TestCase {
         Rectangle {}
     }
 
+    Component {
+        id: holderComponent
+        Item {
+            width: 300
+            height: 200
+            property alias inner: inner
+            Item {
+                id: inner
+                width: 60
+                height: 60
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -44,5 +58,23 @@ TestCase {
         loader.contentItem = null;
         compare(loader.children.length, 0);
         compare(second.parent, null);
+    }
+
+    // A released item no longer follows the loader's geometry and can be placed anywhere.
+    function test_releasedItemIsFree() {
+        const loader = createTemporaryObject(loaderComponent, testCase);
+        const holder = createTemporaryObject(holderComponent, testCase);
+        const item = createTemporaryObject(itemComponent, testCase);
+        loader.contentItem = item;
+        compare(item.width, 100);
+
+        loader.contentItem = null;
+        item.parent = holder.inner;
+        item.width = 20;
+        item.height = 10;
+        compare(item.width, 20);
+        compare(item.height, 10);
+        loader.width = 150;
+        compare(item.width, 20);
     }
 }

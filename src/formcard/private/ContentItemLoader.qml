@@ -10,6 +10,8 @@ Item {
         const previous = Array.from(children);
         for (const child of previous) {
             if (child !== contentItem) {
+                // Released items must not keep following the loader's geometry.
+                child.anchors.fill = undefined;
                 child.parent = null;
             }
         }
