@@ -152,8 +152,16 @@ TestCase {
         }
         const dialog = openDialog(dialogComponent);
         const heading = dialog.header.children[0];
+        verify(heading instanceof Tessera.Heading);
         compare(heading.text, "Dialog");
-        compare(heading.font.pixelSize, 24);
+        compare(heading.font.pixelSize, Material.variant === Material.Dense ? 16 : 24);
+        compare(heading.bottomPadding, 0);
+        compare(heading.leftPadding, 24);
+        compare(heading.topPadding, 24);
+        // The header shows the heading's members too.
+        compare(dialog.header.font.pixelSize, heading.font.pixelSize);
+        compare(dialog.header.text, "Dialog");
+        compare(dialog.header.bottomPadding, 0);
         compare(heading.elide, Text.ElideRight);
         compare(dialog.leftPadding, 12);
         compare(dialog.bottomPadding, 12);

@@ -17,7 +17,7 @@ T.FormCardDialog {
 
     _horizontalContentPadding: 24
     _verticalContentPadding: 24
-    _titleFont: Qt.font({ pixelSize: MaterialCompat.dialogTitleFontPixelSize })
+    _titleFont: Qt.font({ pixelSize: MaterialCompat.dialogTitleFontPixelSize(Material.variant === Material.Dense) })
 
     horizontalPadding: 12
     bottomPadding: 12
@@ -27,10 +27,19 @@ T.FormCardDialog {
         Material.elevation: root.Material.elevation
     }
 
-    // The heading sits in an item that reports the title's natural width: an eliding text
-    // announces a new implicit width whenever the dialog resizes it, and the dialog's width
-    // is read from the header's.
+    // Title only: the Material dialog has no close button. The heading sits in an item that
+    // reports the title's natural width: an eliding text announces a new implicit width
+    // whenever the dialog resizes it, and the dialog's width is read from the header's. The
+    // item shows the heading's own members.
     header: Item {
+        readonly property alias text: titleHeading.text
+        readonly property alias font: titleHeading.font
+        readonly property alias elide: titleHeading.elide
+        readonly property alias leftPadding: titleHeading.leftPadding
+        readonly property alias rightPadding: titleHeading.rightPadding
+        readonly property alias topPadding: titleHeading.topPadding
+        readonly property alias bottomPadding: titleHeading.bottomPadding
+
         implicitWidth: Math.ceil(titleMetrics.advanceWidth) + titleHeading.leftPadding + titleHeading.rightPadding
         implicitHeight: titleHeading.implicitHeight
 

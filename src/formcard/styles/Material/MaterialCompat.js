@@ -11,4 +11,7 @@ const LargeScale = 16;
 const ExtraLargeScale = 28;
 const FullScale = 255;
 
-const dialogTitleFontPixelSize = 24;
+// Material.dialogTitleFontPixelSize: smaller in the dense variant.
+function dialogTitleFontPixelSize(dense) {
+    return dense ? 16 : 24;
+}
