@@ -67,6 +67,59 @@ TestCase {
         }
     }
 
+    Component {
+        id: nestedCardComponent
+        FormCard {
+            width: 500
+            maximumWidth: 400
+            autoSeparators: true
+
+            property alias lone: lone
+            property alias group: group
+            property alias inner: inner
+
+            AbstractFormDelegate {
+                id: lone
+                contentItem: Item { implicitHeight: 30 }
+            }
+            ColumnLayout {
+                id: group
+                spacing: 0
+                AbstractFormDelegate {
+                    id: inner
+                    contentItem: Item { implicitHeight: 30 }
+                }
+                AbstractFormDelegate {
+                    contentItem: Item { implicitHeight: 30 }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: explicitSeparatorCardComponent
+        FormCard {
+            width: 500
+            autoSeparators: true
+
+            property alias first: first
+            property alias separator: separator
+            property alias second: second
+
+            AbstractFormDelegate {
+                id: first
+                contentItem: Item { implicitHeight: 30 }
+            }
+            FormDelegateSeparator {
+                id: separator
+            }
+            AbstractFormDelegate {
+                id: second
+                contentItem: Item { implicitHeight: 30 }
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -185,6 +238,33 @@ TestCase {
         compare(radii(card.second), [0, radius]);
         card.first.visible = false;
         compare(radii(card.second), [radius, radius]);
+    }
+
+    // A nested layout is one delegate; the delegates inside it find no card contract.
+    function test_nestedLayoutIsOneDelegate() {
+        const card = createTemporaryObject(nestedCardComponent, testCase);
+        verify(card._cornerRadius > 0);
+        checkSeparators(card, [card.lone, card.group]);
+        compare(card.inner.background._cornerRadius, 0);
+        compare(card.inner.background._topRadius, 0);
+        compare(card.inner.background._bottomRadius, 0);
+        compare(card.lone.background._topRadius, card._cornerRadius);
+        compare(card.lone.background._bottomRadius, 0);
+    }
+
+    // A separator the application places in the column is a delegate like any other.
+    function test_explicitSeparatorCountsAsDelegate() {
+        const card = createTemporaryObject(explicitSeparatorCardComponent, testCase);
+        checkSeparators(card, [card.first, card.separator, card.second]);
+    }
+
+    function test_insetLargerThanHalfTheExcess() {
+        const card = createTemporaryObject(cardComponent, testCase, { width: 420, _horizontalInset: 30 });
+        verify(card.cardWidthRestricted);
+        compare(frameOf(card).x, 30);
+        compare(frameOf(card).width, 420 - 60);
+        card.width = 500;
+        compare(frameOf(card).x, 50);
     }
 
     // The side margin of the surface, in both looks.

@@ -104,6 +104,11 @@ TestCase {
         const dialog = openDialog(dialogComponent, { title: data.title });
         compare(dialog.width, data.expected);
         compare(dialog.x, Math.round((data.windowWidth - dialog.width) / 2));
+        if (data.tag === "long title") {
+            const heading = dialog.header.children[0];
+            compare(heading.text, data.title);
+            tryVerify(() => heading.truncated);
+        }
     }
 
     function test_contentScrolls() {

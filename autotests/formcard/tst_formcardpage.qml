@@ -120,11 +120,50 @@ TestCase {
         compare(page.findAncestor(page.lastField, item => false), null);
     }
 
+    Component {
+        id: coloursComponent
+        Item {
+            property alias window: window
+            property alias view: view
+            Item {
+                id: window
+                Tessera.Theme.colorSet: Tessera.Theme.Window
+                Tessera.Theme.inherit: false
+            }
+            Item {
+                id: view
+                Tessera.Theme.colorSet: Tessera.Theme.View
+                Tessera.Theme.inherit: false
+            }
+        }
+    }
+
     function test_settings() {
         const page = createTemporaryObject(pageComponent, testCase);
         compare(page.topPadding, 0);
         compare(page.leftPadding, 0);
         compare(page.rightPadding, 0);
         verify(page.background);
+
+        // Half way between the window and the view background.
+        const colours = createTemporaryObject(coloursComponent, testCase);
+        const expected = Tessera.ColorUtils.linearInterpolation(colours.window.Tessera.Theme.backgroundColor,
+                                                               colours.view.Tessera.Theme.backgroundColor, 0.5);
+        compare(page.background.color, expected);
+    }
+
+    // The cards go into one column, stacked without gaps.
+    function test_cardsInOneColumn() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        const cards = Array.from(page.cards);
+        compare(cards.length, 3);
+        const column = cards[0].parent;
+        verify(column instanceof ColumnLayout);
+        compare(column.spacing, 0);
+        for (const card of cards) {
+            compare(card.parent, column);
+        }
+        waitForItemPolished(column);
+        compare(cards[1].y, cards[0].y + cards[0].height);
     }
 }

@@ -106,6 +106,35 @@ TestCase {
         compare(row.textItem.mapToItem(row, 0, 0).x, textX);
     }
 
+    Component {
+        id: sideComponent
+        Rectangle {
+            implicitWidth: 30
+            implicitHeight: 10
+        }
+    }
+
+    // A hidden side item takes neither room nor padding.
+    function test_hiddenSideItems_data() {
+        return [{ tag: "leading", side: "leading" }, { tag: "trailing", side: "trailing" }];
+    }
+
+    function test_hiddenSideItems(data) {
+        const row = createTemporaryObject(rowComponent, testCase, { text: "Text" });
+        waitForItemPolished(row.contentItem);
+        const textX = row.textItem.mapToItem(row, 0, 0).x;
+        const textWidth = row.textItem.width;
+        const item = createTemporaryObject(sideComponent, testCase);
+        row[data.side] = item;
+        waitForItemPolished(row.contentItem);
+        compare(row.textItem.width, textWidth - 30 - Tessera.Units.smallSpacing);
+        compare(row.textItem.mapToItem(row, 0, 0).x, data.side === "leading" ? textX + 30 + Tessera.Units.smallSpacing : textX);
+        item.visible = false;
+        waitForItemPolished(row.contentItem);
+        compare(row.textItem.width, textWidth);
+        compare(row.textItem.mapToItem(row, 0, 0).x, textX);
+    }
+
     function test_longTexts() {
         const row = createTemporaryObject(rowComponent, testCase, {
             text: "A primary text far too long to fit on the one line this row gives it",
