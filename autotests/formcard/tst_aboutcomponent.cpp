@@ -198,6 +198,39 @@ private Q_SLOTS:
                  QStringLiteral("%1 in Gebrauch, gebaut mit %2").arg(QString::fromLocal8Bit(qVersion()), QStringLiteral(QT_VERSION_STR)));
     }
 
+    void platformName_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("expected");
+        const QString pretty = QSysInfo::prettyProductName();
+        QTest::newRow("wayland") << QStringLiteral("wayland") << pretty + QStringLiteral(" (Wayland)");
+        QTest::newRow("xcb") << QStringLiteral("xcb") << pretty + QStringLiteral(" (Xcb)");
+        QTest::newRow("Wayland") << QStringLiteral("Wayland") << pretty + QStringLiteral(" (Wayland)");
+        QTest::newRow("android") << QStringLiteral("android") << pretty;
+        QTest::newRow("offscreen") << QStringLiteral("offscreen") << pretty;
+        QTest::newRow("WAYLAND") << QStringLiteral("WAYLAND") << pretty;
+        QTest::newRow("wayland-egl") << QStringLiteral("wayland-egl") << pretty;
+        QTest::newRow("empty") << QString() << pretty;
+    }
+
+    void platformName()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, expected);
+        QCOMPARE(AboutComponent::platformName(platform), expected);
+    }
+
+    void platformNameTranslated()
+    {
+        NLocalizedString::setCatalogueDirectories({QStringLiteral(CATALOGUE_DIR)});
+        const QLocale savedLocale;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        const QString name = AboutComponent::platformName(QStringLiteral("wayland"));
+        QLocale::setDefault(savedLocale);
+        NLocalizedString::setCatalogueDirectories({});
+        QCOMPARE(name, QStringLiteral("Wayland auf ") + QSysInfo::prettyProductName());
+    }
+
     void clipboardReport()
     {
         NAboutData data(QStringLiteral("tst"), QStringLiteral("Test App"), QString());

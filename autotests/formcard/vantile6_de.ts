@@ -31,4 +31,11 @@
         <translation>Darunterliegende Plattform.</translation>
     </message>
 </context>
+<context>
+    <name>@info Platform name</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%2 auf %1</translation>
+    </message>
+</context>
 </TS>

@@ -25,18 +25,6 @@ QString capitalized(QString text)
     return text;
 }
 
-QString platformName()
-{
-    const QString platform = capitalized(QGuiApplication::platformName());
-    if (platform == QLatin1String("Xcb") || platform == QLatin1String("Wayland")) {
-        return ni18ndc(domain, "@info Platform name", "%1 (%2)")
-            .subs(QSysInfo::prettyProductName())
-            .subs(platform)
-            .toString();
-    }
-    return QSysInfo::prettyProductName();
-}
-
 }
 
 AboutComponent::AboutComponent(QObject *parent)
@@ -45,6 +33,18 @@ AboutComponent::AboutComponent(QObject *parent)
 {
     const NConfigGroup group(NSharedConfig::openStateConfig(), QString::fromLatin1(stateGroup));
     m_lastSeenVersion = group.readEntry(QString::fromLatin1(lastSeenVersionKey), QString());
+}
+
+QString AboutComponent::platformName(const QString &platformPluginName)
+{
+    const QString platform = capitalized(platformPluginName);
+    if (platform == QLatin1String("Xcb") || platform == QLatin1String("Wayland")) {
+        return ni18ndc(domain, "@info Platform name", "%1 (%2)")
+            .subs(QSysInfo::prettyProductName())
+            .subs(platform)
+            .toString();
+    }
+    return QSysInfo::prettyProductName();
 }
 
 QList<NAboutComponent> AboutComponent::components() const
@@ -66,7 +66,7 @@ QList<NAboutComponent> AboutComponent::components() const
                                   QStringLiteral("https://www.qt.io/"),
                                   NAboutLicense::LGPL_V3));
 
-    result.prepend(NAboutComponent(platformName(),
+    result.prepend(NAboutComponent(platformName(QGuiApplication::platformName()),
                                    ni18ndc(domain, "@info", "Underlying platform.").toString(),
                                    QString(),
                                    QString(),

@@ -23,6 +23,8 @@ public:
     explicit AboutComponent(QObject *parent = nullptr);
 
     QList<NAboutComponent> components() const;
+    // Name of the platform entry of components() for a Qt platform plug-in name.
+    static QString platformName(const QString &platformPluginName);
 
     QStringList releaseVersions() const;
     void setReleaseVersions(const QStringList &versions);
