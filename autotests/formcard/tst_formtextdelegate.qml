@@ -43,6 +43,11 @@ TestCase {
     }
 
     SignalSpy {
+        id: clickSpy
+        signalName: "clicked"
+    }
+
+    SignalSpy {
         id: linkSpy
         signalName: "linkActivated"
     }
@@ -50,6 +55,7 @@ TestCase {
     function init() {
         failOnWarning(/.?/);
         linkSpy.clear();
+        clickSpy.clear();
     }
 
     function test_settings() {
@@ -72,7 +78,10 @@ TestCase {
         verify(!chain.row.activeFocus);
         keyClick(Qt.Key_Backtab);
         verify(chain.before.activeFocus);
+        // Still a button: a tap emits clicked, without taking focus.
+        clickSpy.target = chain.row;
         mouseClick(chain.row);
+        compare(clickSpy.count, 1);
         verify(!chain.row.activeFocus);
     }
 
