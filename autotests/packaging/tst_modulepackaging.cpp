@@ -75,10 +75,14 @@ int lineRank(const QString &line, bool afterTypes)
     if (keyword == QLatin1String("import"))
         return 5;
     if (keyword == QLatin1String("depends"))
-        return afterTypes && line == QLatin1String("depends QtQuick") ? 9 : 6;
+        return afterTypes && line == QLatin1String("depends QtQuick") ? 11 : 6;
     if (keyword == QLatin1String("prefer"))
         return 7;
-    return 8; // type, internal and singleton lines
+    if (keyword == QLatin1String("internal"))
+        return 9;
+    if (keyword == QLatin1String("singleton"))
+        return 10;
+    return 8; // type lines
 }
 
 QStringList setModules()
@@ -152,7 +156,7 @@ private Q_SLOTS:
             const int lineRankValue = lineRank(line, afterTypes);
             QVERIFY2(lineRankValue >= rank, qPrintable(QStringLiteral("out of order: ") + line));
             rank = lineRankValue;
-            if (rank != 8)
+            if (rank < 8 || rank > 10)
                 continue;
             afterTypes = true;
             const QStringList parts = line.split(u' ');
