@@ -58,31 +58,18 @@ VersionRule versionRule(const QString &uri)
     return {QStringLiteral("1.0"), {QStringLiteral("1.0")}, {QStringLiteral("1.1"), QStringLiteral("2.0"), QStringLiteral("254.0")}};
 }
 
-// The rank of a qmldir line in the documented order.
+// The rank of a qmldir line in the documented order; type lines rank 8.
 int lineRank(const QString &line, bool afterTypes)
 {
-    const QString keyword = line.section(u' ', 0, 0);
-    if (keyword == QLatin1String("module"))
-        return 0;
-    if (keyword == QLatin1String("linktarget"))
-        return 1;
-    if (keyword == QLatin1String("plugin") || keyword == QLatin1String("optional"))
-        return 2;
-    if (keyword == QLatin1String("classname"))
-        return 3;
-    if (keyword == QLatin1String("typeinfo"))
-        return 4;
-    if (keyword == QLatin1String("import"))
-        return 5;
-    if (keyword == QLatin1String("depends"))
-        return afterTypes && line == QLatin1String("depends QtQuick") ? 11 : 6;
-    if (keyword == QLatin1String("prefer"))
-        return 7;
-    if (keyword == QLatin1String("internal"))
-        return 9;
-    if (keyword == QLatin1String("singleton"))
-        return 10;
-    return 8; // type lines
+    static const QHash<QString, int> ranks = {
+        {QStringLiteral("module"), 0},     {QStringLiteral("linktarget"), 1}, {QStringLiteral("plugin"), 2},
+        {QStringLiteral("optional"), 2},   {QStringLiteral("classname"), 3},  {QStringLiteral("typeinfo"), 4},
+        {QStringLiteral("import"), 5},     {QStringLiteral("depends"), 6},    {QStringLiteral("prefer"), 7},
+        {QStringLiteral("internal"), 9},   {QStringLiteral("singleton"), 10},
+    };
+    if (afterTypes && line == QLatin1String("depends QtQuick"))
+        return 11;
+    return ranks.value(line.section(u' ', 0, 0), 8);
 }
 
 QStringList setModules()
