@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -84,6 +85,14 @@ QStringList setModules()
     }
     uris.sort();
     return uris;
+}
+
+// The exported C++ function void qml_register_types_<uri with underscores>(), as the
+// Itanium C++ ABI names it.
+QByteArray registrationSymbol(const QString &uri)
+{
+    const QByteArray name = "qml_register_types_" + QString(uri).replace(u'.', u'_').toLatin1();
+    return "_Z" + QByteArray::number(name.size()) + name + "v";
 }
 
 QString modulePath(const QString &uri)
@@ -170,6 +179,18 @@ private Q_SLOTS:
         QCOMPARE(metaData.value(QLatin1String("className")).toString(), className);
         QCOMPARE(metaData.value(QLatin1String("uri")).toArray(), QJsonArray{uri});
         QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+
+        // Its exports (the registration function may lie in a library the plug-in links), and
+        // one plug-in object for every request.
+        QLibrary library(loader.fileName());
+        QVERIFY(library.resolve("qt_plugin_query_metadata_v2"));
+        QVERIFY(library.resolve(registrationSymbol(uri).constData()));
+        using InstanceFunction = QObject *(*)();
+        const auto instance = reinterpret_cast<InstanceFunction>(library.resolve("qt_plugin_instance"));
+        QVERIFY(instance);
+        QCOMPARE(instance(), loader.instance());
+        QCOMPARE(instance(), instance());
+        QCOMPARE(loader.instance()->metaObject()->className(), className);
         QFile resource(QStringLiteral(":/qt/qml/") + path + QStringLiteral("/qmldir"));
         QVERIFY(resource.open(QIODevice::ReadOnly));
         QCOMPARE(resource.readAll(), text);
