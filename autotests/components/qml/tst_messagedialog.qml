@@ -184,6 +184,22 @@ TestCase {
         compare(checkbox(dialog).checked, false);
     }
 
+    // Escape closes the dialog without a button: nothing is stored.
+    function test_dismissStoresNothing() {
+        const name = "dismissed";
+        const dialog = createDialog({ standardButtons: T.Dialog.Yes | T.Dialog.No, dontShowAgainName: name });
+        openAndWait(dialog);
+        checkbox(dialog).checked = true;
+        dialog.forceActiveFocus();
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false);
+        compare(Components.MessageDialogHelper.shouldBeShownTwoActions(name, group), { show: true });
+        dialog.openDialog();
+        verify(dialog.visible);
+        compare(dialog._automaticallyClosed, false);
+        closeAndWait(dialog);
+    }
+
     function test_notRemembered_data() {
         return [
             { tag: "Ok and Help", buttons: T.Dialog.Ok | T.Dialog.Help, name: "notRemembered", qualifies: false },
@@ -523,6 +539,10 @@ TestCase {
         compare(column.children[1].wrapMode, Text.WordWrap);
 
         openAndWait(dialog);
+        // No title, no heading.
+        verify(heading.visible);
+        dialog.title = "";
+        verify(!heading.visible);
         const box = checkbox(dialog);
         compare(box.background, null);
         compare(dialog.footer.rowSpacing, units.mediumSpacing);
