@@ -474,6 +474,7 @@ TestCase {
                 compare(padding, large * 3);
                 compare(button.flat, true);
                 compare(button.display, QQC2.AbstractButton.TextOnly);
+                compare(button.Material.foreground, dialog.Material.accent);
                 compare(button.Layout.alignment, Qt.AlignRight);
                 compare(button.Layout.leftMargin, mobile || first ? padding : 0);
                 compare(button.Layout.rightMargin, mobile || last ? padding : 0);
@@ -554,6 +555,7 @@ TestCase {
             compare(dialog._footerHorizontalPadding, dialog.padding);
             compare(dialog._footerBottomPadding, large);
             compare(dialog._titleColor, dialog.Material.foreground);
+            compare(dialog._subtitleColor, Qt.alpha(dialog.Material.foreground, 0.8));
             compare(dialog.Material.elevation, 6);
             compare(dialog.background.Material.elevation, 6);
             // The check box takes a row of its own, above the buttons.
