@@ -349,6 +349,25 @@ TestCase {
         }
     }
 
+    Component {
+        id: bareTemplateComponent
+        Templates.MessageDialog {}
+    }
+
+    // Without a button delegate the box creates no buttons.
+    function test_templateWithoutDelegate() {
+        const dialog = createTemporaryObject(bareTemplateComponent, testCase, { standardButtons: T.Dialog.Ok | T.Dialog.Cancel });
+        compare(dialog._buttonDelegate, null);
+        compare(dialog._buttonCount, 0);
+        compare(dialog.standardButton(T.Dialog.Ok), null);
+        compare(dialog._buttonRowWidth, 0);
+        compare(dialog.padding, Tessera.Units.largeSpacing * 2);
+        compare(dialog.configGroupName, "Notification Messages");
+        compare(dialog.dontShowAgainName, "");
+        compare(dialog.subtitle, "");
+        compare(dialog.dialogType, Templates.MessageDialog.Success);
+    }
+
     function test_ownButtonIconKept() {
         const dialog = createTemporaryObject(ownIconsComponent, testCase);
         compare(dialog.standardButton(T.Dialog.Discard).icon.name, "own-discard");
