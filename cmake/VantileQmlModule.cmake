@@ -8,7 +8,9 @@
 #     [BACKING_LIBRARY]              <target> is an existing shared library that holds the
 #                                     module; the thin plug-in is <target>-plugin
 #     [SOURCES ...]                  native types (QML_ELEMENT and friends)
-#     [QML_FILES ...]                compiled documents; their qmldir lines keep this order
+#     [QML_FILES ...]                compiled documents; their qmldir lines keep this order,
+#                                     which lists plain types first, then internal, then
+#                                     singleton documents
 #     [SINGLETONS ...]               documents of QML_FILES that are singletons
 #     [INTERNAL ...]                 documents of QML_FILES listed as "internal"
 #     [UNLISTED ...]                 documents of QML_FILES without a qmldir line

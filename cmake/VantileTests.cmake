@@ -35,7 +35,20 @@ function(vantile_add_test name)
     qt_add_executable(${name} ${arg_SOURCES} ${VANTILE_TEST_SUPPORT_DIR}/isolatedhome.cpp)
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
     target_compile_definitions(${name} PRIVATE VANTILE_QML_DIR="${VANTILE_QML_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
+    _vantile_add_test_command(${name} ${name} "${arg_ENVIRONMENT}")
+endfunction()
+
+# vantile_add_test_run(<name> <suffix> [ENVIRONMENT <VAR=value>...])
+# Runs the test executable of vantile_add_test(<name>) once more, as the test <name>_<suffix>,
+# with ENVIRONMENT in place of the first run's own: for what a process fixes once, such as the
+# style its plug-ins register their types for.
+function(vantile_add_test_run name suffix)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENVIRONMENT")
+    _vantile_add_test_command(${name}_${suffix} ${name} "${arg_ENVIRONMENT}")
+endfunction()
+
+function(_vantile_add_test_command name executable environment)
+    add_test(NAME ${name} COMMAND ${executable})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;QML_IMPORT_PATH=${VANTILE_QML_DIR};${arg_ENVIRONMENT}")
+        "QT_QPA_PLATFORM=offscreen;QML_IMPORT_PATH=${VANTILE_QML_DIR};${environment}")
 endfunction()

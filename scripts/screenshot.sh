@@ -7,10 +7,10 @@ build="${VANTILE_BUILD_DIR:-$root/build}"
 out="$(realpath -m "$1")"; shift
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$0" "$@" & pid=$!
-  for i in $(seq 1 50); do
+  for i in $(seq 1 150); do
     sleep 0.2
     if xwininfo -root -tree 2>/dev/null | grep -q "Vantile Gallery"; then break; fi
   done
-  sleep 1
+  sleep 2
   import -window root "'"$out"'"
   kill $pid' "$build/bin/vantile-gallery" "$@"

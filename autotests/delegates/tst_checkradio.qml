@@ -54,6 +54,10 @@ TestCase {
         failOnWarning(/.?/)
     }
 
+    function cleanup() {
+        Tessera.Settings.hasTransientTouchInput = false
+    }
+
     function leave() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
     }
@@ -188,6 +192,26 @@ TestCase {
         verify(row.indicator.checked)
         row.highlighted = true
         verify(Qt.colorEqual(row.background.color, highlightTint(row)))
+    }
+
+    function test_pressedTinted_data() {
+        return kinds()
+    }
+
+    // A press tints the row; with touch input there is no hover tint on top.
+    function test_pressedTinted(data) {
+        if (!defaultLook) {
+            skip("the Material look draws the style's own feedback")
+        }
+        Tessera.Settings.hasTransientTouchInput = true
+        const row = createTemporaryObject(data.component, testCase)
+        verify(!row.hoverEnabled)
+        mousePress(row, row.width - 10, row.height / 2)
+        verify(row.down)
+        verify(Qt.colorEqual(row.background.color, highlightTint(row)))
+        mouseRelease(row, row.width - 10, row.height / 2)
+        verify(row.checked)
+        verify(Qt.colorEqual(row.background.color, "transparent"))
     }
 
     function test_layout_data() {

@@ -59,10 +59,14 @@ private Q_SLOTS:
         plugin->registerTypes(uri.constData());
 
         const QString base = QStringLiteral("qrc:/qt/qml/org/noven/vantile/delegates/");
+        int previousIndex = -1;
         for (const char *name : {"RoundedItemDelegate", "CheckDelegate", "RadioDelegate", "IndicatorItemDelegate"}) {
             const QQmlType type = QQmlMetaType::qmlType(QString::fromLatin1(uri + '/' + name), QTypeRevision::fromVersion(1, 0));
             QVERIFY2(type.isValid(), name);
             QCOMPARE(type.sourceUrl(), QUrl(base + folder + QLatin1String(name) + QLatin1String(".qml")));
+            // Registered in this order.
+            QVERIFY2(type.index() > previousIndex, name);
+            previousIndex = type.index();
         }
         // The single-look types come from the qmldir, never from this registration.
         for (const char *name : {"RoundedTreeDelegate", "DefaultContentItem", "SubtitleContentItem"}) {

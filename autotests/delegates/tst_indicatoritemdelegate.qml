@@ -46,6 +46,22 @@ TestCase {
         }
     }
 
+    Component {
+        id: subtitleComponent
+
+        IndicatorItemDelegate {
+            id: subtitleRow
+
+            index: 0
+            unread: false
+            text: "Title"
+            contentItem: SubtitleContentItem {
+                itemDelegate: subtitleRow
+                subtitle: "Second line"
+            }
+        }
+    }
+
     // A row inside the view's direct delegate, with index and listView set by hand.
     Component {
         id: nestedComponent
@@ -280,6 +296,29 @@ TestCase {
         compare(row.topInset, 0)
         compare(row.leftInset, 0)
         compare(row.icon.width, Tessera.Units.iconSizes.medium)
+        compare(row.icon.height, Tessera.Units.iconSizes.medium)
+        compare(row.Accessible.description, "")
         verify(row.implicitHeight >= 2 * Tessera.Units.gridUnit)
+
+        // A subtitle row has the large icon and describes itself by its subtitle.
+        const subtitleRow = createTemporaryObject(subtitleComponent, testCase)
+        compare(subtitleRow.icon.width, Tessera.Units.iconSizes.large)
+        compare(subtitleRow.icon.height, Tessera.Units.iconSizes.large)
+        compare(subtitleRow.Accessible.description, "Second line")
+    }
+
+    // A press tints the row; with touch input there is no hover tint on top.
+    function test_pressed() {
+        if (!defaultLook) {
+            skip("the Material look draws the style's own feedback")
+        }
+        Tessera.Settings.hasTransientTouchInput = true
+        const row = createTemporaryObject(freeComponent, testCase)
+        const t = row.background.Tessera.Theme
+        mousePress(row, row.width / 2, row.height / 2)
+        verify(row.down)
+        verify(Qt.colorEqual(row.background.color, Tessera.ColorUtils.tintWithAlpha(t.backgroundColor, t.highlightColor, 0.3)))
+        mouseRelease(row, row.width / 2, row.height / 2)
+        verify(Qt.colorEqual(row.background.color, "transparent"))
     }
 }

@@ -45,6 +45,35 @@ TestCase {
         }
     }
 
+    // Rows inside the view's direct delegate, given that delegate's attached object.
+    Component {
+        id: nestedComponent
+
+        ListView {
+            id: nestedView
+
+            width: 300
+            height: 300
+            model: 3
+            currentIndex: 1
+            delegate: Item {
+                id: wrapper
+
+                required property int index
+                readonly property alias row: inner
+
+                width: inner.width
+                height: inner.height
+
+                RoundedItemDelegate {
+                    id: inner
+                    listView: wrapper.ListView
+                    text: "Nested " + wrapper.index
+                }
+            }
+        }
+    }
+
     Component {
         id: freeComponent
 
@@ -147,6 +176,68 @@ TestCase {
         }
         row.highlighted = true
         verify(row.highlighted)
+        if (defaultLook) {
+            compare(row.implicitWidth, row.contentItem.implicitWidth + row.leftPadding + row.rightPadding)
+            compare(row.implicitHeight, Math.max(row.contentItem.implicitHeight + row.topPadding + row.bottomPadding,
+                                                 2 * Tessera.Units.gridUnit))
+        }
+    }
+
+    function test_nested() {
+        const view = createTemporaryObject(nestedComponent, testCase)
+        tryVerify(() => view.itemAtIndex(2) !== null)
+        const rows = [0, 1, 2].map(i => view.itemAtIndex(i).row)
+        for (let i = 0; i < 3; ++i) {
+            compare(rows[i].width, view.width)
+            compare(rows[i].highlighted, i === 1)
+        }
+        view.currentIndex = 0
+        verify(rows[0].highlighted)
+        verify(!rows[1].highlighted)
+        if (defaultLook) {
+            // The nested row has no index property of its own: half insets, also on the first row.
+            compare(rows[0].topInset, Math.round(Tessera.Units.smallSpacing / 2))
+        }
+    }
+
+    // Outside any view: the application's highlighted row is tinted, hover and press as in a view.
+    function test_freeStandingTints() {
+        if (!defaultLook) {
+            skip("the Material look draws the style's own feedback")
+        }
+        leave()
+        const plain = createTemporaryObject(freeComponent, testCase)
+        const current = createTemporaryObject(freeComponent, testCase, { y: 100, highlighted: true })
+        compare(current.width, current.implicitWidth)
+        compareColor(plain.background.color, "transparent", "plain row")
+        compareColor(current.background.color, highlightTint(current), "highlighted row")
+
+        mouseMove(plain, plain.width / 2, plain.height / 2)
+        tryVerify(() => plain.hovered)
+        compareColor(plain.background.color, hoverTint(plain), "hovered row")
+        mouseMove(current, current.width / 2, current.height / 2)
+        tryVerify(() => current.hovered)
+        compareColor(current.background.color, activeHoverTint(current), "hovered highlighted row")
+        leave()
+        tryVerify(() => !current.hovered)
+        compareColor(current.background.color, highlightTint(current), "highlighted row left by the pointer")
+    }
+
+    // With touch input nothing hovers: a press shows the highlight tint alone.
+    function test_pressedWithoutHover() {
+        if (!defaultLook) {
+            skip("the Material look draws the style's own feedback")
+        }
+        Tessera.Settings.hasTransientTouchInput = true
+        const row = createTemporaryObject(freeComponent, testCase)
+        mousePress(row, row.width / 2, row.height / 2)
+        verify(row.down)
+        verify(!row.hovered)
+        compareColor(row.background.color, highlightTint(row), "pressed row")
+        compare(row.background.border.width, 0)
+        mouseRelease(row, row.width / 2, row.height / 2)
+        compareColor(row.background.color, "transparent", "released row")
+        leave()
     }
 
     function test_tints_data() {

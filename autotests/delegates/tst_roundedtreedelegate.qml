@@ -54,6 +54,7 @@ TestCase {
             height: 200
             model: ListModel {
                 ListElement { nDescendantLevel: 1; nDescendantHasSiblings: false; nDescendantExpandable: false; nDescendantExpanded: false }
+                ListElement { nDescendantLevel: 1; nDescendantHasSiblings: false; nDescendantExpandable: true; nDescendantExpanded: false }
             }
             delegate: RoundedTreeDelegate {
                 text: "Plain"
@@ -219,5 +220,17 @@ TestCase {
         compare(decoration.model, null)
         compare(decoration.nDescendantLevel, 1)
         verify(row.leftInset > 0)
+
+        // A row that says it has children still cannot expand without a descendants model:
+        // its expander does nothing, and reports nothing.
+        tryVerify(() => view.itemAtIndex(1) !== null)
+        const expandable = view.itemAtIndex(1)
+        const expander = expanderOf(decorationOf(expandable))
+        verify(expander.enabled)
+        const clicked = []
+        expandable.clicked.connect(() => clicked.push(true))
+        mouseClick(expander)
+        compare(view.count, 2)
+        compare(clicked.length, 0)
     }
 }

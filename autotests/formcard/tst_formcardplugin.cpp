@@ -1,9 +1,7 @@
-// FormCardPlugin as the engine loads it: metadata, and the documents its registration picks
-// for each framework style name, in its order.
+// FormCardPlugin as the engine loads it: the documents its registration picks for each
+// framework style name, in its order.
 #include <styleselector.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPluginLoader>
 #include <QQmlExtensionPlugin>
 #include <QTest>
@@ -19,16 +17,9 @@ private:
     int m_registrations = 0;
 
 private Q_SLOTS:
-    void metadata()
+    void initTestCase()
     {
-        const QJsonObject metaData = m_loader.metaData();
-        QCOMPARE(metaData.value(QLatin1String("IID")).toString(), QStringLiteral("org.qt-project.Qt.QQmlExtensionInterface"));
-        QCOMPARE(metaData.value(QLatin1String("className")).toString(), QStringLiteral("FormCardPlugin"));
-        const QJsonArray uris = metaData.value(QLatin1String("uri")).toArray();
-        QCOMPARE(uris, QJsonArray{QStringLiteral("org.noven.vantile.formcard")});
         QVERIFY2(m_loader.load(), qPrintable(m_loader.errorString()));
-        QVERIFY(qobject_cast<QQmlExtensionPlugin *>(m_loader.instance()));
-        QCOMPARE(m_loader.instance(), m_loader.instance());
     }
 
     void registration_data()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void colourIndexRule();
     void colourNeverLastOfPalette_data();
     void colourNeverLastOfPalette();
+    void colourSameInEveryRun_data();
+    void colourSameInEveryRun();
 };
 
 void NameUtilsTest::initials_data()
@@ -57,6 +59,8 @@ void NameUtilsTest::initials_data()
     QTest::newRow("blanks before hash") << QStringLiteral("  #general") << QStringLiteral("G");
     QTest::newRow("second hash stays") << QStringLiteral("##general") << QStringLiteral("#");
     QTest::newRow("hash then words") << QStringLiteral("#vantile devs") << QStringLiteral("VD");
+    QTest::newRow("blank after at") << QStringLiteral("@ alice") << QStringLiteral("A");
+    QTest::newRow("hash before Han") << QStringLiteral("#\u674E\u660E") << QStringLiteral("\u674E");
     // Accented letters keep their combining mark, in decomposed form, whichever form came in.
     QTest::newRow("composed accent") << QStringLiteral("\u00C9mile Zola") << QStringLiteral("E\u0301Z");
     QTest::newRow("decomposed accent") << QStringLiteral("e\u0301mile zola") << QStringLiteral("E\u0301Z");
@@ -67,6 +71,10 @@ void NameUtilsTest::initials_data()
     QTest::newRow("Hangul") << QStringLiteral("\uAE40\uBBFC\uC900") << QStringLiteral("\u1100");
     QTest::newRow("one Han character switches the rule")
         << QStringLiteral("john \u674E") << QStringLiteral("j");
+    // Han outside the Basic Multilingual Plane is a surrogate pair, and neither half counts as
+    // Han on its own: the name is split into words like a Latin one.
+    QTest::newRow("Han outside the BMP") << QString::fromUcs4(U"\U00020BB7 smith")
+                                         << QString::fromUcs4(U"\U00020BB7S");
     QTest::newRow("Greek") << QStringLiteral("\u03B1\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 \u03C0\u03B1\u03C0\u03B1\u03C2")
                            << QStringLiteral("\u0391\u03A0");
     QTest::newRow("Cyrillic") << QStringLiteral("\u0438\u0432\u0430\u043D \u043F\u0435\u0442\u0440\u043E\u0432")
@@ -91,6 +99,8 @@ void NameUtilsTest::unsuitable_data()
     QTest::newRow("digits") << QStringLiteral("12345") << true;
     QTest::newRow("decimal") << QStringLiteral("3.25") << true;
     QTest::newRow("negative") << QStringLiteral("-7") << true;
+    QTest::newRow("number with blanks") << QStringLiteral(" 42 ") << true;
+    QTest::newRow("exponent") << QStringLiteral("1e3") << true;
     QTest::newRow("letters and digits") << QStringLiteral("R2D2") << false;
     QTest::newRow("Latin") << QStringLiteral("John Doe") << false;
     QTest::newRow("Cyrillic") << QStringLiteral("\u0418\u0432\u0430\u043D") << false;
@@ -102,6 +112,9 @@ void NameUtilsTest::unsuitable_data()
     QTest::newRow("Arabic only") << QStringLiteral("\u0645\u062D\u0645\u062F") << true;
     QTest::newRow("Devanagari only") << QStringLiteral("\u0926\u0947\u0935") << true;
     QTest::newRow("hash alone") << QStringLiteral("#") << false;
+    QTest::newRow("Greek and a digit") << QStringLiteral("\u0391\u03BB\u03AD\u03BE2") << false;
+    // Surrogates have no script of their own.
+    QTest::newRow("Han outside the BMP only") << QString::fromUcs4(U"\U00020BB7") << true;
 }
 
 void NameUtilsTest::unsuitable()
@@ -171,6 +184,30 @@ void NameUtilsTest::colourNeverLastOfPalette()
     // Every colour but the last one is used.
     QCOMPARE(seen.size(), palette.size() - 1);
     QVERIFY(!seen.contains(palette.constLast().rgba()));
+}
+
+void NameUtilsTest::colourSameInEveryRun_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+
+    // Fixed values: an avatar keeps its colour from one run (and one release) to the next.
+    // Spellings that differ only in letter case hash differently.
+    QTest::newRow("Material: Alice") << QStringLiteral("Material") << QStringLiteral("Alice") << QColor(u"#4CAF50");
+    QTest::newRow("Material: alice") << QStringLiteral("Material") << QStringLiteral("alice") << QColor(u"#00BCD4");
+    QTest::newRow("Basic: Alice") << QStringLiteral("Basic") << QStringLiteral("Alice") << QColor(u"#3DAEE9");
+    QTest::newRow("Basic: alice") << QStringLiteral("Basic") << QStringLiteral("alice") << QColor(u"#B6E521");
+}
+
+void NameUtilsTest::colourSameInEveryRun()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+
+    QQuickStyle::setStyle(style);
+    QCOMPARE(NameUtils::colorsFromString(name), colour);
 }
 
 QTEST_GUILESS_MAIN(NameUtilsTest)

@@ -79,6 +79,46 @@ TestCase {
         }
     }
 
+    NDescendantsProxyModel {
+        id: standaloneModel
+        model: tree
+    }
+
+    // A decoration anchored to the edges of its delegate with its own top and bottom margins.
+    Component {
+        id: standaloneComponent
+
+        T.ItemDelegate {
+            id: standaloneRow
+
+            readonly property alias decoration: standaloneDecoration
+            property NDescendantsProxyModel treeModel: standaloneModel
+            property bool expandable: false
+
+            width: 200
+            height: 40
+            topPadding: 6
+            bottomPadding: 4
+
+            TreeViewDecoration {
+                id: standaloneDecoration
+
+                anchors {
+                    left: parent.left
+                    top: parent.top
+                    bottom: parent.bottom
+                }
+                parentDelegate: standaloneRow
+                model: standaloneRow.treeModel
+                index: 0
+                nDescendantLevel: 2
+                nDescendantHasSiblings: [true, false]
+                nDescendantExpandable: standaloneRow.expandable
+                nDescendantExpanded: false
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/)
     }
@@ -138,6 +178,36 @@ TestCase {
         compare(typeof expanderContent.pixelMetric === "function", desktopLook)
     }
 
+    // The margins above and below reach out over the delegate's top and bottom paddings.
+    function test_verticalMargins() {
+        const row = createTemporaryObject(standaloneComponent, testCase)
+        verify(row)
+        const decoration = row.decoration
+        compare(decoration.anchors.topMargin, -6)
+        compare(decoration.anchors.bottomMargin, -4)
+        compare(decoration.y, -6)
+        compare(decoration.height, 50)
+        row.topPadding = 3
+        compare(decoration.anchors.topMargin, -3)
+        compare(decoration.height, 47)
+    }
+
+    // The expander calls the model with the delegate's row; without a model it does nothing.
+    function test_expanderWithoutModel() {
+        const withModel = createTemporaryObject(standaloneComponent, testCase, { expandable: true })
+        const count = standaloneModel.rowCount()
+        mouseClick(expanderOf(withModel.decoration))
+        tryVerify(() => standaloneModel.rowCount() > count)
+        mouseClick(expanderOf(withModel.decoration))
+        tryVerify(() => standaloneModel.rowCount() === count)
+
+        const withoutModel = createTemporaryObject(standaloneComponent, testCase, { expandable: true, treeModel: null, y: 100 })
+        compare(withoutModel.decoration.model, null)
+        verify(expanderOf(withoutModel.decoration).enabled)
+        mouseClick(expanderOf(withoutModel.decoration))
+        compare(standaloneModel.rowCount(), count)
+    }
+
     function test_indentation() {
         const view = createView()
         toggle(view, "A", 5)
@@ -181,6 +251,8 @@ TestCase {
             compare(expanderOf(a).contentItem.properties.hasChildren, true)
             compare(expanderOf(c).contentItem.properties.hasChildren, false)
             compare(expanderOf(a).width, expanderOf(a).contentItem.pixelMetric("treeviewindentation"))
+            compare(expanderOf(a).contentItem.control, expanderOf(a))
+            compare(expanderOf(a).contentItem.hover, expanderOf(a).hovered)
         }
 
         // Clicking a leaf's expander changes nothing.
@@ -220,6 +292,7 @@ TestCase {
             const columns = columnsOf(decoration)
             for (let i = 0; i < columns.length; ++i) {
                 if (desktopLook) {
+                    compare(columns[i].elementType, "itembranchindicator")
                     compare(columns[i].properties.isItem, false)
                     compare(columns[i].properties.hasSibling, flags[i], name + " column " + i)
                 } else {

@@ -2,6 +2,7 @@
 // the same directory in the file system.
 #include <treeviewstylelookup.h>
 
+#include <QJsonArray>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -88,8 +89,10 @@ private Q_SLOTS:
         QPluginLoader loader(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/treeview/libtreeview-plugin.so"));
         QCOMPARE(loader.metaData().value(QLatin1String("IID")).toString(), QStringLiteral("org.qt-project.Qt.QQmlExtensionInterface"));
         QCOMPARE(loader.metaData().value(QLatin1String("className")).toString(), QStringLiteral("TreeViewPlugin"));
+        QCOMPARE(loader.metaData().value(QLatin1String("uri")).toArray(), QJsonArray{QStringLiteral("org.noven.vantile.treeview")});
         auto *plugin = qobject_cast<QQmlExtensionPlugin *>(loader.instance());
         QVERIFY2(plugin, qPrintable(loader.errorString()));
+        QCOMPARE(loader.instance(), plugin);
         QQuickStyle::setStyle(QStringLiteral("org.noven.desktop"));
         QTest::ignoreMessage(QtWarningMsg, "qmlRegisterType requires absolute URLs.");
         plugin->registerTypes("vantiletest.treeview");

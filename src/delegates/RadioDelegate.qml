@@ -63,8 +63,6 @@ T.ItemDelegate {
         activeFocusOnTab: false
         // The row owns the state: a click here is a click on the row.
         checkable: false
-        // Exclusivity between radio rows is the application's (a group or autoExclusive on the rows).
-        autoExclusive: false
         checked: root.checked
         onClicked: AbstractButtonClick.click(root)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nameutils_export.h"
+#include "components_export.h"
 
 #include <QColor>
 #include <QString>

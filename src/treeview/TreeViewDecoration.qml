@@ -53,7 +53,12 @@ RowLayout {
         Layout.fillHeight: true
 
         enabled: decoration.nDescendantExpandable
-        onClicked: decoration.model.toggleChildren(decoration.parentDelegate.index)
+        onClicked: {
+            // Without a descendants model (another kind of list model) there is nothing to expand.
+            if (decoration.model) {
+                decoration.model.toggleChildren(decoration.parentDelegate.index)
+            }
+        }
 
         contentItem: Item {
             implicitWidth: Tessera.Units.gridUnit

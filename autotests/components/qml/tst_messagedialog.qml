@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
@@ -31,6 +32,11 @@ TestCase {
         Components.MessageDialog {
             configGroupName: testCase.group
         }
+    }
+
+    Component {
+        id: defaultGroupComponent
+        Components.MessageDialog {}
     }
 
     Component {
@@ -155,6 +161,43 @@ TestCase {
             compare(Components.MessageDialogHelper.shouldBeShownTwoActions(otherName, group), { show: true });
             compare(Components.MessageDialogHelper.shouldBeShownContinue(otherName, group), true);
         }
+    }
+
+    // The answer goes to the "Notification Messages" group unless the dialog names another.
+    function test_defaultGroup() {
+        const dialog = createTemporaryObject(defaultGroupComponent, testCase,
+                                             { standardButtons: T.Dialog.Ok, dontShowAgainName: "connectionError" });
+        compare(dialog.configGroupName, "Notification Messages");
+        const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" });
+        openAndWait(dialog);
+        checkbox(dialog).checked = true;
+        mouseClick(dialog.standardButton(T.Dialog.Ok));
+        compare(accepted.count, 1);
+        compare(Components.MessageDialogHelper.shouldBeShownContinue("connectionError", "Notification Messages"), false);
+        compare(Components.MessageDialogHelper.shouldBeShownTwoActions("connectionError", "Notification Messages"),
+                { result: false, show: false });
+        tryCompare(dialog, "visible", false);
+
+        dialog.openDialog();
+        verify(!dialog.visible);
+        compare(accepted.count, 2);
+        compare(checkbox(dialog).checked, false);
+    }
+
+    // Escape closes the dialog without a button: nothing is stored.
+    function test_dismissStoresNothing() {
+        const name = "dismissed";
+        const dialog = createDialog({ standardButtons: T.Dialog.Yes | T.Dialog.No, dontShowAgainName: name });
+        openAndWait(dialog);
+        checkbox(dialog).checked = true;
+        dialog.forceActiveFocus();
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false);
+        compare(Components.MessageDialogHelper.shouldBeShownTwoActions(name, group), { show: true });
+        dialog.openDialog();
+        verify(dialog.visible);
+        compare(dialog._automaticallyClosed, false);
+        closeAndWait(dialog);
     }
 
     function test_notRemembered_data() {
@@ -306,6 +349,25 @@ TestCase {
         }
     }
 
+    Component {
+        id: bareTemplateComponent
+        Templates.MessageDialog {}
+    }
+
+    // Without a button delegate the box creates no buttons.
+    function test_templateWithoutDelegate() {
+        const dialog = createTemporaryObject(bareTemplateComponent, testCase, { standardButtons: T.Dialog.Ok | T.Dialog.Cancel });
+        compare(dialog._buttonDelegate, null);
+        compare(dialog._buttonCount, 0);
+        compare(dialog.standardButton(T.Dialog.Ok), null);
+        compare(dialog._buttonRowWidth, 0);
+        compare(dialog.padding, Tessera.Units.largeSpacing * 2);
+        compare(dialog.configGroupName, "Notification Messages");
+        compare(dialog.dontShowAgainName, "");
+        compare(dialog.subtitle, "");
+        compare(dialog.dialogType, Templates.MessageDialog.Success);
+    }
+
     function test_ownButtonIconKept() {
         const dialog = createTemporaryObject(ownIconsComponent, testCase);
         compare(dialog.standardButton(T.Dialog.Discard).icon.name, "own-discard");
@@ -376,7 +438,7 @@ TestCase {
         // The Material look decides by its buttons alone, which fit either way here.
         const mobile = data.mobile && !material;
         compare(dialog._mobileLayout, mobile);
-        compare(dialog.footer.children[0].columns, mobile ? 1 : 4);
+        compare(dialog.footer.columns, mobile ? 1 : 4);
         // The icon goes above the message in the mobile layout (and always in the Material look).
         compare(dialog._messageColumns, mobile || material ? 1 : 2);
         if (mobile) {
@@ -431,6 +493,7 @@ TestCase {
                 compare(padding, large * 3);
                 compare(button.flat, true);
                 compare(button.display, QQC2.AbstractButton.TextOnly);
+                compare(button.Material.foreground, dialog.Material.accent);
                 compare(button.Layout.alignment, Qt.AlignRight);
                 compare(button.Layout.leftMargin, mobile || first ? padding : 0);
                 compare(button.Layout.rightMargin, mobile || last ? padding : 0);
@@ -442,8 +505,8 @@ TestCase {
                 compare(button.Layout.bottomMargin, mobile && !last ? 0 : large + small);
             }
         }
-        compare(dialog.footer.children[0].columns, mobile ? 1 : 5);
-        let rowWidth = 2 * dialog.footer.children[0].columnSpacing;
+        compare(dialog.footer.columns, mobile ? 1 : 5);
+        let rowWidth = 2 * dialog.footer.columnSpacing;
         for (let i = 0; i < 3; ++i) {
             rowWidth += buttons[i].implicitWidth;
         }
@@ -461,7 +524,7 @@ TestCase {
             }
             return sum;
         };
-        const spacing = dialog.footer.children[0].columnSpacing;
+        const spacing = dialog.footer.columnSpacing;
         const expected = material
             ? dialog._buttonRowWidth + 2 * dialog.padding > dialog.footer.width
             : checkbox(dialog).implicitWidth + spacing + buttonsWidth() + dialog._buttonCount * spacing > dialog.footer.width;
@@ -473,7 +536,70 @@ TestCase {
         compare(dialog._mobileLayout, true);
         tryCompare(dialog.footer.children[0], "implicitHeight", dialog.footer.implicitHeight);
         tryVerify(() => dialog._buttonModel.children[8].y > dialog._buttonModel.children[0].y);
-        compare(dialog.footer.children[0].columns, 1);
+        compare(dialog.footer.columns, 1);
+        closeAndWait(dialog);
+    }
+
+    function test_hooks() {
+        const dialog = createDialog({ subtitle: "Message", dontShowAgainName: "hooks",
+                                      standardButtons: T.Dialog.Ok | T.Dialog.Cancel });
+        const units = Tessera.Units;
+        const large = units.largeSpacing;
+        const small = units.smallSpacing;
+        compare(dialog.z, dialog.Tessera.OverlayZStacking.z);
+        compare(dialog.focus, true);
+
+        const icon = dialog.contentItem.children[0];
+        const column = dialog.contentItem.children[1];
+        const heading = column.children[0];
+        verify(heading instanceof Tessera.Heading);
+        compare(heading.elide, Text.ElideRight);
+        compare(heading.wrapMode, Text.WordWrap);
+        compare(heading.horizontalAlignment, dialog._titleAlignment);
+        compare(column.children[1].wrapMode, Text.WordWrap);
+
+        openAndWait(dialog);
+        // No title, no heading.
+        verify(heading.visible);
+        dialog.title = "";
+        verify(!heading.visible);
+        const box = checkbox(dialog);
+        compare(box.background, null);
+        compare(dialog.footer.rowSpacing, units.mediumSpacing);
+        compare(dialog.footer.columnSpacing, units.mediumSpacing);
+        if (material) {
+            compare(dialog._messageIconSize, units.iconSizes.smallMedium);
+            compare(dialog._messageRowSpacing, large * 2);
+            compare(dialog._messageSpacing, large * 3);
+            compare(dialog._footerHorizontalPadding, dialog.padding);
+            compare(dialog._footerBottomPadding, large);
+            compare(dialog._titleColor, dialog.Material.foreground);
+            compare(dialog._subtitleColor, Qt.alpha(dialog.Material.foreground, 0.8));
+            compare(dialog.Material.elevation, 6);
+            compare(dialog.background.Material.elevation, 6);
+            // The check box takes a row of its own, above the buttons.
+            compare(box.Layout.columnSpan, dialog.footer.columns);
+            compare(box.Layout.rightMargin, dialog.padding);
+            tryVerify(() => dialog.standardButton(T.Dialog.Ok).y > box.y);
+        } else {
+            compare(dialog._messageIconSize, units.iconSizes.huge);
+            compare(dialog._messageRowSpacing, 0);
+            compare(dialog._messageSpacing, small);
+            compare(dialog._footerHorizontalPadding, large + small);
+            compare(dialog._footerBottomPadding, large + small);
+            compare(box.Layout.columnSpan, 1);
+            compare(box.Layout.rightMargin, small);
+            tryCompare(dialog.standardButton(T.Dialog.Ok), "y", box.y);
+        }
+        compare(icon.Layout.preferredWidth, dialog._messageIconSize);
+        compare(icon.Layout.preferredHeight, dialog._messageIconSize);
+        compare(column.spacing, dialog._messageSpacing);
+        compare(dialog.contentItem.rowSpacing, dialog._messageRowSpacing);
+        compare(box.Layout.leftMargin, dialog._footerHorizontalPadding);
+        compare(box.Layout.bottomMargin, dialog._footerBottomPadding);
+        dialog._mobileLayout = true;
+        compare(box.Layout.bottomMargin, 0);
+        compare(box.Layout.rightMargin, dialog._footerHorizontalPadding);
         closeAndWait(dialog);
     }
 

@@ -289,8 +289,13 @@ T.Dialog {
 
     // The footer grid sits in an item of its own: Qt 6.4's grid layout lays out children that
     // were already deleted when it is moved before it has updated itself, which happens when
-    // a changed button set and a resized dialog meet in one polish.
+    // a changed button set and a resized dialog meet in one polish. The item shows the grid's
+    // columns and spacings as the footer's own.
     footer: Item {
+        readonly property alias columns: gridLayoutFooter.columns
+        readonly property alias rowSpacing: gridLayoutFooter.rowSpacing
+        readonly property alias columnSpacing: gridLayoutFooter.columnSpacing
+
         implicitWidth: gridLayoutFooter.implicitWidth
         implicitHeight: gridLayoutFooter.implicitHeight
 

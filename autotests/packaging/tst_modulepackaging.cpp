@@ -1,0 +1,250 @@
+// Every QML module of the set as it lands in the build import directory: its qmldir (lines,
+// order, plug-in kind, class name, versions), the same qmldir in the plug-in's resources, the
+// plug-in metadata, compiled units for its documents and none for its style variants, and the
+// versions it can be imported at.
+#include <private/qqmlmetatype_p.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+const QString setPrefix = QStringLiteral("org.noven.vantile.");
+// The gallery application's own modules are not part of the set.
+const QString galleryPrefix = QStringLiteral("org.noven.vantile.gallery");
+
+// The modules whose plug-in object registers style-dependent types itself.
+const QHash<QString, QString> handWrittenPlugins = {
+    {QStringLiteral("org.noven.vantile.formcard"), QStringLiteral("FormCardPlugin")},
+    {QStringLiteral("org.noven.vantile.components"), QStringLiteral("ComponentsPlugin")},
+    {QStringLiteral("org.noven.vantile.delegates"), QStringLiteral("DelegatesPlugin")},
+    {QStringLiteral("org.noven.vantile.treeview"), QStringLiteral("TreeViewPlugin")},
+};
+
+// Type versions and the importable versions by module.
+struct VersionRule {
+    QString typeVersion;
+    QStringList importable;
+    QStringList refused;
+};
+
+VersionRule versionRule(const QString &uri)
+{
+    static const QStringList privateModules = {
+        QStringLiteral("org.noven.vantile.private"),
+        QStringLiteral("org.noven.vantile.settings.private"),
+        QStringLiteral("org.noven.vantile.statefulapp.private"),
+        QStringLiteral("org.noven.vantile.statefulapp.labs"),
+        QStringLiteral("org.noven.vantile.actions.labs"),
+    };
+    if (privateModules.contains(uri)) {
+        return {QStringLiteral("254.0"),
+                {QStringLiteral("254.0"), QStringLiteral("254.254")},
+                {QStringLiteral("255.0"), QStringLiteral("1.0")}};
+    }
+    if (uri == QLatin1String("org.noven.vantile.sounds")) {
+        return {QStringLiteral("0.0"), {QStringLiteral("0.0"), QStringLiteral("0.1")}, {QStringLiteral("1.0")}};
+    }
+    return {QStringLiteral("1.0"), {QStringLiteral("1.0")}, {QStringLiteral("1.1"), QStringLiteral("2.0"), QStringLiteral("254.0")}};
+}
+
+// The rank of a qmldir line in the documented order; type lines rank 8.
+int lineRank(const QString &line, bool afterTypes)
+{
+    static const QHash<QString, int> ranks = {
+        {QStringLiteral("module"), 0},     {QStringLiteral("linktarget"), 1}, {QStringLiteral("plugin"), 2},
+        {QStringLiteral("optional"), 2},   {QStringLiteral("classname"), 3},  {QStringLiteral("typeinfo"), 4},
+        {QStringLiteral("import"), 5},     {QStringLiteral("depends"), 6},    {QStringLiteral("prefer"), 7},
+        {QStringLiteral("internal"), 9},   {QStringLiteral("singleton"), 10},
+    };
+    if (afterTypes && line == QLatin1String("depends QtQuick"))
+        return 11;
+    return ranks.value(line.section(u' ', 0, 0), 8);
+}
+
+QStringList setModules()
+{
+    QStringList uris;
+    QDirIterator it(QStringLiteral(VANTILE_QML_DIR), {QStringLiteral("qmldir")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(QStringLiteral(VANTILE_QML_DIR)).relativeFilePath(QFileInfo(it.next()).path());
+        const QString uri = QString(relative).replace(u'/', u'.');
+        if (uri.startsWith(setPrefix) && !uri.startsWith(galleryPrefix))
+            uris.append(uri);
+    }
+    uris.sort();
+    return uris;
+}
+
+// The exported C++ function void qml_register_types_<uri with underscores>(), as the
+// Itanium C++ ABI names it.
+QByteArray registrationSymbol(const QString &uri)
+{
+    const QByteArray name = "qml_register_types_" + QString(uri).replace(u'.', u'_').toLatin1();
+    return "_Z" + QByteArray::number(name.size()) + name + "v";
+}
+
+QString modulePath(const QString &uri)
+{
+    return QString(uri).replace(u'.', u'/');
+}
+}
+
+class ModulePackagingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Every module of the set is checked; the private module is always there.
+        QVERIFY(setModules().contains(QStringLiteral("org.noven.vantile.private")));
+    }
+
+    void modules_data()
+    {
+        QTest::addColumn<QString>("uri");
+        for (const QString &uri : setModules())
+            QTest::newRow(qPrintable(uri)) << uri;
+    }
+
+    void modules()
+    {
+        QFETCH(QString, uri);
+        const QString path = modulePath(uri);
+        const VersionRule rule = versionRule(uri);
+
+        QFile file(QStringLiteral(VANTILE_QML_DIR "/") + path + QStringLiteral("/qmldir"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.endsWith('\n'));
+        const QStringList lines = QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
+
+        // The fixed head of the file.
+        QVERIFY(lines.size() >= 6);
+        QCOMPARE(lines.at(0), QStringLiteral("module ") + uri);
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("linktarget ")));
+        const QString target = lines.at(1).section(u' ', 1);
+        const bool handWritten = handWrittenPlugins.contains(uri);
+        QCOMPARE(lines.at(2), (handWritten ? QStringLiteral("plugin ") : QStringLiteral("optional plugin ")) + target);
+        const QString className = handWritten ? handWrittenPlugins.value(uri) : QString(uri).replace(u'.', u'_') + QStringLiteral("Plugin");
+        QCOMPARE(lines.at(3), QStringLiteral("classname ") + className);
+        QCOMPARE(lines.at(4), QStringLiteral("typeinfo ") + target + QStringLiteral(".qmltypes"));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^prefer "))),
+                 QStringList{QStringLiteral("prefer :/qt/qml/") + path + u'/'});
+
+        // The rest in the documented order, with the module's type version.
+        int rank = 0;
+        bool afterTypes = false;
+        QStringList documents;
+        for (const QString &line : lines) {
+            const int lineRankValue = lineRank(line, afterTypes);
+            QVERIFY2(lineRankValue >= rank, qPrintable(QStringLiteral("out of order: ") + line));
+            rank = lineRankValue;
+            if (rank < 8 || rank > 10)
+                continue;
+            afterTypes = true;
+            const QStringList parts = line.split(u' ');
+            if (parts.at(0) == QLatin1String("internal")) {
+                QCOMPARE(parts.size(), 3);
+                documents.append(parts.at(2));
+            } else if (parts.at(0) == QLatin1String("singleton")) {
+                QCOMPARE(parts.size(), 4);
+                QCOMPARE(parts.at(2), rule.typeVersion);
+                documents.append(parts.at(3));
+            } else {
+                QCOMPARE(parts.size(), 3);
+                QCOMPARE(parts.at(1), rule.typeVersion);
+                documents.append(parts.at(2));
+            }
+        }
+
+        // The plug-in carries the same qmldir, and announces itself for the module.
+        QPluginLoader loader(QStringLiteral(VANTILE_QML_DIR "/") + path + QStringLiteral("/lib") + target + QStringLiteral(".so"));
+        const QJsonObject metaData = loader.metaData();
+        QCOMPARE(metaData.value(QLatin1String("IID")).toString(),
+                 handWritten ? QStringLiteral("org.qt-project.Qt.QQmlExtensionInterface")
+                             : QStringLiteral("org.qt-project.Qt.QQmlEngineExtensionInterface"));
+        QCOMPARE(metaData.value(QLatin1String("className")).toString(), className);
+        QCOMPARE(metaData.value(QLatin1String("uri")).toArray(), QJsonArray{uri});
+        QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+
+        // Its exports (the registration function may lie in a library the plug-in links), and
+        // one plug-in object for every request.
+        QLibrary library(loader.fileName());
+        QVERIFY(library.resolve("qt_plugin_query_metadata_v2"));
+        QVERIFY(library.resolve(registrationSymbol(uri).constData()));
+        using InstanceFunction = QObject *(*)();
+        const auto instance = reinterpret_cast<InstanceFunction>(library.resolve("qt_plugin_instance"));
+        QVERIFY(instance);
+        QCOMPARE(instance(), loader.instance());
+        QCOMPARE(instance(), instance());
+        QCOMPARE(loader.instance()->metaObject()->className(), className);
+        QFile resource(QStringLiteral(":/qt/qml/") + path + QStringLiteral("/qmldir"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        QCOMPARE(resource.readAll(), text);
+
+        // Listed documents are compiled; style variants are resources only.
+        const QString base = QStringLiteral("qrc:/qt/qml/") + path + u'/';
+        for (const QString &document : std::as_const(documents)) {
+            if (!document.endsWith(QLatin1String(".qml")))
+                continue;
+            QVERIFY2(QQmlMetaType::findCachedCompilationUnit(QUrl(base + document), nullptr), qPrintable(document));
+        }
+        QDirIterator variants(QStringLiteral(":/qt/qml/") + path + QStringLiteral("/styles/Material"), QDir::Files,
+                              QDirIterator::Subdirectories);
+        while (variants.hasNext()) {
+            const QString variant = variants.next();
+            QVERIFY(QFile::exists(variant));
+            QVERIFY2(!QQmlMetaType::findCachedCompilationUnit(QUrl(QStringLiteral("qrc") + variant), nullptr),
+                     qPrintable(variant));
+        }
+    }
+
+    void importVersions_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("importable");
+        for (const QString &uri : setModules()) {
+            const VersionRule rule = versionRule(uri);
+            for (const QString &version : rule.importable)
+                QTest::addRow("%s %s", qPrintable(uri), qPrintable(version)) << uri << version << true;
+            for (const QString &version : rule.refused)
+                QTest::addRow("%s %s", qPrintable(uri), qPrintable(version)) << uri << version << false;
+        }
+    }
+
+    void importVersions()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, version);
+        QFETCH(bool, importable);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQml\nimport %1 %2\nQtObject {}\n").arg(uri, version).toUtf8(),
+                          QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("import.qml"))));
+        if (importable) {
+            QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        } else {
+            QVERIFY(component.isError());
+            QVERIFY2(component.errorString().contains(QStringLiteral("import.qml:2 ")), qPrintable(component.errorString()));
+        }
+    }
+};
+
+QTEST_MAIN(ModulePackagingTest)
+#include "tst_modulepackaging.moc"
