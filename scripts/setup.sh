@@ -12,7 +12,8 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
-  qml6-module-qt5compat-graphicaleffects libzxcvbn-dev valgrind
+  qml6-module-qt5compat-graphicaleffects libzxcvbn-dev
+  libqt6svg6 breeze-icon-theme valgrind
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -88,6 +89,11 @@ int main(int argc, char **argv)
         Tessera::Platform::StyleSelector::setStyle(QStringLiteral("Material"));
     } else if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+    }
+
+    // Outside a desktop session Qt picks no icon theme; the set's icons are named after this one.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setThemeName(QStringLiteral("breeze"));
     }
 
     QQmlApplicationEngine engine;
