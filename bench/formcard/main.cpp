@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("ours or plain"));
+    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("ours, plain, or the path of a QML page to measure instead"));
     const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Pages to create."), QStringLiteral("n"), QStringLiteral("50"));
     // Not "style": QGuiApplication takes that option for itself before the parser sees it.
     const QCommandLineOption styleOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
@@ -50,7 +51,7 @@ int main(int argc, char **argv)
     parser.process(app);
 
     const QString kind = parser.positionalArguments().value(0);
-    if (kind != QLatin1String("ours") && kind != QLatin1String("plain")) {
+    if (kind.isEmpty()) {
         parser.showHelp(1);
     }
     const int iterations = parser.value(iterationsOption).toInt();
@@ -63,8 +64,13 @@ int main(int argc, char **argv)
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(BENCH_PAGES_DIR "/")
-                                                          + (kind == QLatin1String("ours") ? QStringLiteral("OursPage.qml") : QStringLiteral("PlainPage.qml"))));
+    QString file = QFileInfo(kind).absoluteFilePath();
+    if (kind == QLatin1String("ours")) {
+        file = QStringLiteral(BENCH_PAGES_DIR "/OursPage.qml");
+    } else if (kind == QLatin1String("plain")) {
+        file = QStringLiteral(BENCH_PAGES_DIR "/PlainPage.qml");
+    }
+    QQmlComponent component(&engine, QUrl::fromLocalFile(file));
     if (component.isError()) {
         qWarning().noquote() << component.errorString();
         return 1;

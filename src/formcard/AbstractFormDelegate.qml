@@ -11,8 +11,8 @@ T.ItemDelegate {
     horizontalPadding: FormCardUnits.horizontalPadding
     verticalPadding: FormCardUnits.verticalPadding
 
-    implicitWidth: (contentItem ? contentItem.implicitWidth : 0) + leftPadding + rightPadding
-    implicitHeight: (contentItem ? contentItem.implicitHeight : 0) + topPadding + bottomPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: !Tessera.Settings.hasTransientTouchInput

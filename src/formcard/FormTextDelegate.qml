@@ -29,12 +29,15 @@ AbstractFormDelegate {
         trailingPadding: root.trailingPadding
 
         Tessera.Icon {
+            // Read once: every read of the delegate's icon copies the whole icon group.
+            readonly property bool _named: source !== ""
+
             source: root.icon.name
             color: root.icon.color
-            visible: root.icon.name !== ""
-            implicitWidth: root.icon.name !== "" ? Tessera.Units.iconSizes.smallMedium : 0
-            implicitHeight: root.icon.name !== "" ? Tessera.Units.iconSizes.smallMedium : 0
-            Layout.rightMargin: root.icon.name !== "" ? FormCardUnits.horizontalSpacing : 0
+            visible: _named
+            implicitWidth: _named ? Tessera.Units.iconSizes.smallMedium : 0
+            implicitHeight: _named ? Tessera.Units.iconSizes.smallMedium : 0
+            Layout.rightMargin: _named ? FormCardUnits.horizontalSpacing : 0
         }
 
         ColumnLayout {

@@ -4,12 +4,14 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqml.h>
 
 #include <array>
+#include <map>
 #include <optional>
 
 namespace Tessera::Platform {
@@ -222,7 +224,11 @@ public:
         }
         if (changes.testFlag(Change::Palette)) {
             Q_EMIT q->colorsChanged();
-            Q_EMIT q->paletteChanged(q->palette());
+            // Building the palette is not free, and most themes have nobody reading it.
+            static const QMetaMethod paletteChanged = QMetaMethod::fromSignal(&PlatformTheme::paletteChanged);
+            if (q->isSignalConnected(paletteChanged)) {
+                Q_EMIT q->paletteChanged(q->palette());
+            }
         }
         if (changes.testFlag(Change::Font)) {
             Q_EMIT q->defaultFontChanged(q->defaultFont());
@@ -291,11 +297,9 @@ public:
 
     void updateParentTheme()
     {
-        for (const QMetaObject::Connection &connection : std::as_const(watchConnections)) {
-            QObject::disconnect(connection);
-        }
-        watchConnections.clear();
-
+        // The objects whose moves change the parent theme: the attachee and those above it, up
+        // to the object that holds the parent theme.
+        QVarLengthArray<QObject *, 32> chain;
         PlatformTheme *found = nullptr;
         for (QObject *object = attachee; object; object = visualParent(object)) {
             if (object != attachee) {
@@ -305,24 +309,65 @@ public:
                     break;
                 }
             }
-            watch(object);
+            chain.append(object);
         }
+        watchChain(chain);
         setParentTheme(found);
     }
 
-    void watch(QObject *object)
+    // Watches the objects of chain, keeping the watches of the part that is still the same: most
+    // moves change only the upper end of the chain.
+    void watchChain(const QVarLengthArray<QObject *, 32> &chain)
     {
-        static const QMetaMethod slot = ParentWatcher::staticMetaObject.method(
-            ParentWatcher::staticMetaObject.indexOfSlot("parentChanged()"));
-        const QMetaObject *mo = object->metaObject();
-        int signal = mo->indexOfSignal("parentChanged(QQuickItem*)");
-        if (signal < 0) {
-            signal = mo->indexOfSignal("parentChanged()");
+        qsizetype same = 0;
+        while (same < chain.size() && same < watched.size() && watched.at(same).object == chain.at(same)
+               && watched.at(same).isValid()) {
+            ++same;
         }
+        for (qsizetype i = same; i < watched.size(); ++i) {
+            QObject::disconnect(watched.at(i).connection);
+        }
+        watched.resize(same);
+        for (qsizetype i = same; i < chain.size(); ++i) {
+            watched.append(watch(chain.at(i)));
+        }
+    }
+
+    struct Watch {
+        // Only compared, never dereferenced: it may be on its way out.
+        const QObject *object = nullptr;
+        QMetaObject::Connection connection;
+        bool moves = false;
+
+        // Still connected if it tells when it moves (a destroyed object no longer is).
+        bool isValid() const
+        {
+            return !moves || connection;
+        }
+    };
+
+    Watch watch(QObject *object)
+    {
+        Watch result{object, {}, false};
         // Items and popups tell when they move; other objects are taken to stay where they are.
-        if (signal >= 0) {
-            watchConnections.append(QObject::connect(object, mo->method(signal), &watcher, slot));
+        if (auto item = qobject_cast<QQuickItem *>(object)) {
+            result.connection = QObject::connect(item, &QQuickItem::parentChanged, &watcher, &ParentWatcher::parentChanged);
+            result.moves = true;
+        } else if (!object->isWindowType()) {
+            // Popups, and whatever else has such a signal.
+            static const QMetaMethod slot = ParentWatcher::staticMetaObject.method(
+                ParentWatcher::staticMetaObject.indexOfSlot("parentChanged()"));
+            const QMetaObject *mo = object->metaObject();
+            int signal = mo->indexOfSignal("parentChanged(QQuickItem*)");
+            if (signal < 0) {
+                signal = mo->indexOfSignal("parentChanged()");
+            }
+            if (signal >= 0) {
+                result.connection = QObject::connect(object, mo->method(signal), &watcher, slot);
+                result.moves = true;
+            }
         }
+        return result;
     }
 
     // A new attached theme on object: the themes below it now inherit from it.
@@ -344,7 +389,7 @@ public:
     PlatformTheme *q;
     QObject *attachee = nullptr;
     ParentWatcher watcher;
-    QList<QMetaObject::Connection> watchConnections;
+    QList<Watch> watched;
 
     QPointer<PlatformTheme> parentTheme;
     QList<QPointer<PlatformTheme>> childThemes;
@@ -403,12 +448,12 @@ private:
         const char *focus;
     };
 
-    QColor tinted(const char *name) const
+    static QColor tinted(const char *name, ColorGroup group)
     {
         QColor color = QColor::fromString(QLatin1String(name));
         float h, s, v, a;
         color.getHsvF(&h, &s, &v, &a);
-        switch (colorGroup()) {
+        switch (group) {
         case Disabled:
             return QColor::fromHsvF(h, s * 0.5f, v * 0.8f, a);
         case Inactive:
@@ -418,7 +463,9 @@ private:
         }
     }
 
-    void applyPalette()
+    using Colors = std::array<QColor, ColorRoleCount>;
+
+    static Colors colorsOf(int set, ColorGroup group)
     {
         static const SetColors sets[] = {
             {"#1f2328", "#ffffff", "#f5f6f7", "#4a9fe0", "#2b7fd0"}, // View
@@ -429,30 +476,64 @@ private:
             {"#eff0f1", "#2a2e32", "#1f2226", "#62b5ea", "#4297df"}, // Complementary
             {"#1c1f22", "#dee0e2", "#d3d6d9", "#48a0e2", "#2c82d3"}, // Header
         };
-        const int set = colorSet();
-        const SetColors &colors = sets[set >= 0 && set <= Header ? set : Window];
+        const SetColors &colors = sets[set];
+        Colors result;
+        result[TextColor] = tinted(colors.text, group);
+        result[BackgroundColor] = tinted(colors.background, group);
+        result[AlternateBackgroundColor] = tinted(colors.alternateBackground, group);
+        result[HoverColor] = tinted(colors.hover, group);
+        result[FocusColor] = tinted(colors.focus, group);
+        result[DisabledTextColor] = tinted("#9a9da0", group);
+        result[HighlightColor] = tinted("#3daee9", group);
+        result[HighlightedTextColor] = tinted("#ffffff", group);
+        result[ActiveTextColor] = tinted("#2980b9", group);
+        result[ActiveBackgroundColor] = tinted("#d4ecf9", group);
+        result[LinkColor] = tinted("#1d6fb8", group);
+        result[LinkBackgroundColor] = tinted("#d1e5f5", group);
+        result[VisitedLinkColor] = tinted("#9b59b6", group);
+        result[VisitedLinkBackgroundColor] = tinted("#eadcf0", group);
+        result[NegativeTextColor] = tinted("#da4453", group);
+        result[NegativeBackgroundColor] = tinted("#f6d8db", group);
+        result[NeutralTextColor] = tinted("#f67400", group);
+        result[NeutralBackgroundColor] = tinted("#fde6d0", group);
+        result[PositiveTextColor] = tinted("#27ae60", group);
+        result[PositiveBackgroundColor] = tinted("#d3efdf", group);
+        return result;
+    }
+
+    void applyPalette()
+    {
+        // Every theme of a colour set and group has the same colours: worked out once.
+        static std::map<std::pair<int, int>, Colors> cache;
+        const int set = colorSet() >= 0 && colorSet() <= Header ? colorSet() : Window;
+        const auto key = std::make_pair(set, int(colorGroup()));
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            it = cache.emplace(key, colorsOf(set, colorGroup())).first;
+        }
+        const Colors &colors = it->second;
 
         PlatformThemeChangeTracker tracker(this);
-        setTextColor(tinted(colors.text));
-        setBackgroundColor(tinted(colors.background));
-        setAlternateBackgroundColor(tinted(colors.alternateBackground));
-        setHoverColor(tinted(colors.hover));
-        setFocusColor(tinted(colors.focus));
-        setDisabledTextColor(tinted("#9a9da0"));
-        setHighlightColor(tinted("#3daee9"));
-        setHighlightedTextColor(tinted("#ffffff"));
-        setActiveTextColor(tinted("#2980b9"));
-        setActiveBackgroundColor(tinted("#d4ecf9"));
-        setLinkColor(tinted("#1d6fb8"));
-        setLinkBackgroundColor(tinted("#d1e5f5"));
-        setVisitedLinkColor(tinted("#9b59b6"));
-        setVisitedLinkBackgroundColor(tinted("#eadcf0"));
-        setNegativeTextColor(tinted("#da4453"));
-        setNegativeBackgroundColor(tinted("#f6d8db"));
-        setNeutralTextColor(tinted("#f67400"));
-        setNeutralBackgroundColor(tinted("#fde6d0"));
-        setPositiveTextColor(tinted("#27ae60"));
-        setPositiveBackgroundColor(tinted("#d3efdf"));
+        setTextColor(colors[TextColor]);
+        setBackgroundColor(colors[BackgroundColor]);
+        setAlternateBackgroundColor(colors[AlternateBackgroundColor]);
+        setHoverColor(colors[HoverColor]);
+        setFocusColor(colors[FocusColor]);
+        setDisabledTextColor(colors[DisabledTextColor]);
+        setHighlightColor(colors[HighlightColor]);
+        setHighlightedTextColor(colors[HighlightedTextColor]);
+        setActiveTextColor(colors[ActiveTextColor]);
+        setActiveBackgroundColor(colors[ActiveBackgroundColor]);
+        setLinkColor(colors[LinkColor]);
+        setLinkBackgroundColor(colors[LinkBackgroundColor]);
+        setVisitedLinkColor(colors[VisitedLinkColor]);
+        setVisitedLinkBackgroundColor(colors[VisitedLinkBackgroundColor]);
+        setNegativeTextColor(colors[NegativeTextColor]);
+        setNegativeBackgroundColor(colors[NegativeBackgroundColor]);
+        setNeutralTextColor(colors[NeutralTextColor]);
+        setNeutralBackgroundColor(colors[NeutralBackgroundColor]);
+        setPositiveTextColor(colors[PositiveTextColor]);
+        setPositiveBackgroundColor(colors[PositiveBackgroundColor]);
     }
 };
 

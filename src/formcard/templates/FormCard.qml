@@ -38,13 +38,21 @@ Item {
     T.Control {
         id: frame
 
-        readonly property real sideMargin: root.cardWidthRestricted
-            ? Math.max(root._horizontalInset, Math.round((root.width - root.maximumWidth) / 2))
-            : root._horizontalInset - root._borderWidth
+        readonly property real sideMargin: sideMarginAt(root.width)
 
-        anchors.fill: parent
-        anchors.leftMargin: sideMargin
-        anchors.rightMargin: sideMargin
+        // The left and right margin at a card width. The frame's place and width are worked out
+        // from the card's width directly: anchoring both sides to margins that follow the width
+        // would move one side and then the other, and lay out every row in between.
+        function sideMarginAt(cardWidth) {
+            return cardWidth > root.maximumWidth
+                ? Math.max(root._horizontalInset, Math.round((cardWidth - root.maximumWidth) / 2))
+                : root._horizontalInset - root._borderWidth;
+        }
+
+        x: sideMarginAt(root.width)
+        width: root.width - 2 * sideMarginAt(root.width)
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
 
         Tessera.Theme.colorSet: Tessera.Theme.View
         Tessera.Theme.inherit: false
