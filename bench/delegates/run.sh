@@ -5,10 +5,10 @@
 #
 #   bash bench/delegates/run.sh
 #
-# Builds the modules in Release into build-bench/ (VANTILE_BENCH_BUILD_DIR) first.
+# Builds the modules in Release into build-release/ (VANTILE_BENCH_BUILD_DIR) first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${VANTILE_BENCH_BUILD_DIR:-$root/build-bench}"
+build="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
 
 VANTILE_BUILD_DIR="$build" VANTILE_BUILD_TYPE=Release bash "$root/scripts/build.sh" \
   --target delegates-plugin treeview-plugin tessera-qml tessera-platform-qml tessera-primitives >/dev/null
