@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "recordingconfig.h"
+
 namespace {
 const QString group = QStringLiteral("Notification Messages");
 
@@ -18,27 +20,7 @@ const QJsonObject show{{QStringLiteral("show"), true}};
 const QJsonObject storedYes{{QStringLiteral("result"), true}, {QStringLiteral("show"), false}};
 const QJsonObject storedNo{{QStringLiteral("result"), false}, {QStringLiteral("show"), false}};
 
-// A configuration that records the flags of every write.
-class RecordingConfig : public NConfig
-{
-public:
-    using NConfig::NConfig;
-
-    struct Write {
-        QString group;
-        QString key;
-        QVariant value;
-        WriteConfigFlags flags;
-    };
-    QList<Write> writes;
-
-protected:
-    void putEntry(const QString &group, const QString &key, const QVariant &value, WriteConfigFlags flags) override
-    {
-        writes.append({group, key, value, flags});
-        NConfig::putEntry(group, key, value, flags);
-    }
-};
+using VantileTest::RecordingConfig;
 
 QString defaultConfigPath()
 {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "recordingconfig.h"
+
 #include <unistd.h>
 
 namespace
@@ -39,26 +41,7 @@ void writeFile(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
-// Records what reaches the storage seam.
-class RecordingConfig : public NConfig
-{
-public:
-    using NConfig::NConfig;
-    struct Write {
-        QString group;
-        QString key;
-        QVariant value;
-        WriteConfigFlags flags;
-    };
-    QList<Write> writes;
-
-protected:
-    void putEntry(const QString &group, const QString &key, const QVariant &value, WriteConfigFlags flags) override
-    {
-        writes.append({group, key, value, flags});
-        NConfig::putEntry(group, key, value, flags);
-    }
-};
+using VantileTest::RecordingConfig;
 }
 
 class LedgerTest : public QObject
