@@ -175,7 +175,10 @@ void InfiniteCalendarViewModel::addSteppedDates(bool atEnd, const QDateTime &sta
 
 void InfiniteCalendarViewModel::addMonthDates(bool atEnd, const QDateTime &startFrom)
 {
+    // The arithmetic runs on plain dates: every local date-time costs a time zone look-up,
+    // and a view extends the strip while it scrolls.
     const int firstDayOfWeek = m_locale.firstDayOfWeek();
+    const QDate maximum = m_maximumDate.isValid() ? m_maximumDate.date() : QDate();
     QList<QDateTime> pages;
     pages.reserve(m_datesToAdd);
     for (int i = 0; i < m_datesToAdd; ++i) {
@@ -183,22 +186,24 @@ void InfiniteCalendarViewModel::addMonthDates(bool atEnd, const QDateTime &start
         if (i == 0 && startFrom.isValid())
             firstDay = startFrom;
         else if (atEnd)
-            firstDay = m_firstDayOfMonthDates.constLast().addMonths(1);
+            firstDay = m_firstDayOfMonthDates.constLast().date().addMonths(1).startOfDay();
         else
-            firstDay = m_firstDayOfMonthDates.constFirst().addMonths(-1);
+            firstDay = m_firstDayOfMonthDates.constFirst().date().addMonths(-1).startOfDay();
 
         // A page starts 1 to 7 days before the month's first day.
-        QDateTime pageStart = alignedToWeek(firstDay, firstDayOfWeek);
-        if (pageStart >= firstDay)
+        const QDate first = firstDay.date();
+        QDate pageStart = first.addDays(firstDayOfWeek - first.dayOfWeek());
+        if (pageStart >= first)
             pageStart = pageStart.addDays(-7);
 
-        if (atEnd && m_maximumDate.isValid() && pageStart > m_maximumDate)
+        // The page starts at midnight, which is later than the maximum exactly when its day is.
+        if (atEnd && maximum.isValid() && pageStart > maximum)
             break;
         if (atEnd)
             m_firstDayOfMonthDates.append(firstDay);
         else
             m_firstDayOfMonthDates.prepend(firstDay);
-        pages.append(pageStart);
+        pages.append(pageStart.startOfDay());
     }
     if (pages.isEmpty())
         return;
