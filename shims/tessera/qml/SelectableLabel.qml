@@ -35,7 +35,12 @@ QQC2.TextArea {
     selectByMouse: true
     wrapMode: Text.WordWrap
     textFormat: TextEdit.AutoText
+    // Every side, as a style may set single sides; linkAt() also reads positions unpadded.
     padding: 0
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
     background: null
 
     // With mouse selection on, the text edit does not report every link click itself; a
