@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds everything into build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs the whole test suite there. Any sanitizer report fails the test that raised it.
+# Extra arguments go to ctest (e.g. -R nameutils). Not part of CI: it is several times slower.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VANTILE_ASAN_BUILD_DIR:-$root/build-asan}"
+jobs="${VANTILE_JOBS:-4}"
+
+bash "$root/scripts/setup.sh"
+
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_C_FLAGS="$sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
+else
+  # Folders are globbed: configure again so that new modules and suites are picked up.
+  cmake "$build" > /dev/null
+fi
+cmake --build "$build" -j "$jobs"
+
+# Leaks inside Qt's own libraries and the system libraries below them are suppressed by name;
+# nothing of ours is listed there.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_init_order=1:detect_odr_violation=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-qt.supp:print_suppressions=0"
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 900 --no-tests=error "$@"
