@@ -37,6 +37,7 @@ function(vantile_add_test name)
     target_include_directories(${name} PRIVATE ${VANTILE_TEST_SUPPORT_DIR})
     target_compile_definitions(${name} PRIVATE VANTILE_QML_DIR="${VANTILE_QML_DIR}")
     _vantile_add_test_command(${name} ${name} "${arg_ENVIRONMENT}")
+    set_property(GLOBAL APPEND PROPERTY VANTILE_NATIVE_TESTS ${name})
 endfunction()
 
 # vantile_add_test_run(<name> <suffix> [ENVIRONMENT <VAR=value>...])
@@ -50,6 +51,7 @@ endfunction()
 
 function(_vantile_add_test_command name executable environment)
     add_test(NAME ${name} COMMAND ${executable})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    # Labelled so that a run may pick the QtTest suites alone (scripts/run-sanitizers.sh --native).
+    set_tests_properties(${name} PROPERTIES LABELS native ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;QML_IMPORT_PATH=${VANTILE_QML_DIR};${environment}")
 endfunction()

@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything into build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs the whole test suite there. Any sanitizer report fails the test that raised it.
-# Extra arguments go to ctest (e.g. -R nameutils). Not part of CI: it is several times slower.
+# Not part of CI: it is several times slower than the plain build.
+#
+#   scripts/run-sanitizers.sh [--native] [ctest arguments...]
+#
+# --native builds and runs only the QtTest suites of the native code (and what they need),
+# which takes a fraction of the time. Other arguments go to ctest (e.g. -R nameutils).
 set -euo pipefail
+native=0
+if [ "${1:-}" = "--native" ]; then
+  native=1
+  shift
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTILE_ASAN_BUILD_DIR:-$root/build-asan}"
 jobs="${VANTILE_JOBS:-4}"
@@ -25,11 +35,16 @@ else
   # Folders are globbed: configure again so that new modules and suites are picked up.
   cmake "$build" > /dev/null
 fi
-cmake --build "$build" -j "$jobs"
+if [ "$native" = 1 ]; then
+  cmake --build "$build" -j "$jobs" --target native-tests
+  set -- -L native "$@"
+else
+  cmake --build "$build" -j "$jobs"
+fi
 
 # Leaks inside Qt's own libraries and the system libraries below them are suppressed by name;
 # nothing of ours is listed there.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_init_order=1:detect_odr_violation=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-qt.supp:print_suppressions=0"
 cd "$build"
