@@ -7,10 +7,14 @@
 #                                     generated engine-extension plug-in ("optional plugin")
 #     [BACKING_LIBRARY]              <target> is an existing shared library that holds the
 #                                     module; the thin plug-in is <target>-plugin
+#     [PLUGIN_TARGET <name>]         another name for that thin plug-in
 #     [SOURCES ...]                  native types (QML_ELEMENT and friends)
 #     [QML_FILES ...]                compiled documents; their qmldir lines keep this order,
 #                                     which lists plain types first, then internal, then
 #                                     singleton documents
+#     [SERVED_FROM <dir> <file>...]  documents of another module's folder <dir>, served by
+#                                     this module too: copied into it at build time, each
+#                                     taking the place of its name in QML_FILES
 #     [SINGLETONS ...]               documents of QML_FILES that are singletons
 #     [INTERNAL ...]                 documents of QML_FILES listed as "internal"
 #     [UNLISTED ...]                 documents of QML_FILES without a qmldir line
@@ -28,8 +32,8 @@
 function(vantile_add_qml_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg
         "BACKING_LIBRARY;DEPENDS_QTQUICK;STANDIN"
-        "URI;VERSION;CLASS_NAME"
-        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLE_VARIANTS;RESOURCES;IMPORTS;DEPENDS")
+        "URI;VERSION;CLASS_NAME;PLUGIN_TARGET"
+        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLE_VARIANTS;RESOURCES;IMPORTS;DEPENDS;SERVED_FROM")
 
     if(NOT arg_URI)
         message(FATAL_ERROR "vantile_add_qml_module(${target}): URI is required")
@@ -37,12 +41,29 @@ function(vantile_add_qml_module target)
     if(NOT arg_VERSION)
         set(arg_VERSION 1.0)
     endif()
+    if(arg_SERVED_FROM)
+        # Qt copies every document into the module's folder and resources at build time, so
+        # a served document has one source, the other module's, under its own name here.
+        list(POP_FRONT arg_SERVED_FROM served_dir)
+        set(qml_files)
+        foreach(file IN LISTS arg_QML_FILES)
+            if(file IN_LIST arg_SERVED_FROM)
+                set_source_files_properties(${served_dir}/${file} PROPERTIES QT_RESOURCE_ALIAS ${file})
+                list(APPEND qml_files ${served_dir}/${file})
+            else()
+                list(APPEND qml_files ${file})
+            endif()
+        endforeach()
+        set(arg_QML_FILES ${qml_files})
+    endif()
     string(REGEX MATCH "^[0-9]+" major "${arg_VERSION}")
     # Types carry the major version with minor 0; the module registers major.0 before its
     # types and major.minor after them (qmltyperegistrar does both when minor is not 0).
     set(type_version "${major}.0")
 
-    if(arg_BACKING_LIBRARY)
+    if(arg_BACKING_LIBRARY AND arg_PLUGIN_TARGET)
+        set(plugin_target ${arg_PLUGIN_TARGET})
+    elseif(arg_BACKING_LIBRARY)
         set(plugin_target ${target}-plugin)
     else()
         set(plugin_target ${target})
@@ -112,13 +133,18 @@ function(vantile_add_qml_module target)
         if(file IN_LIST arg_UNLISTED)
             continue()
         endif()
-        get_filename_component(type_name ${file} NAME_WE)
+        # A document served from another folder sits in the module under its alias.
+        get_source_file_property(path ${file} QT_RESOURCE_ALIAS)
+        if(NOT path)
+            set(path ${file})
+        endif()
+        get_filename_component(type_name ${path} NAME_WE)
         if(file IN_LIST arg_INTERNAL)
-            string(APPEND content "internal ${type_name} ${file}\n")
+            string(APPEND content "internal ${type_name} ${path}\n")
         elseif(file IN_LIST arg_SINGLETONS)
-            string(APPEND content "singleton ${type_name} ${type_version} ${file}\n")
+            string(APPEND content "singleton ${type_name} ${type_version} ${path}\n")
         else()
-            string(APPEND content "${type_name} ${type_version} ${file}\n")
+            string(APPEND content "${type_name} ${type_version} ${path}\n")
         endif()
     endforeach()
     if(arg_DEPENDS_QTQUICK)

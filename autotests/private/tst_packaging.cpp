@@ -56,7 +56,8 @@ void PackagingTest::qmldirInResources()
         "typeinfo private-plugin.qmltypes\n"
         "depends org.noven.lingo\n"
         "prefer :/qt/qml/org/noven/vantile/private/\n"
-        "singleton I18n 254.0 I18n.qml\n";
+        "singleton I18n 254.0 I18n.qml\n"
+        "singleton SafeArea 254.0 SafeArea.qml\n";
     QCOMPARE(qmldir.readAll(), expected);
 }
 

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import org.noven.vantile.private as Private
 
 // A drawer that slides up from the bottom edge of the window with a drag handle, an optional
 // header and the drawer's content. It opens only through open(): while closed it does not
@@ -42,18 +43,6 @@ QQC2.Drawer {
         id: column
 
         spacing: 0
-
-        // Qt 6.4 has no SafeArea attached type (6.9); desktop systems have no safe area, so
-        // its margins are 0 here. With SafeArea this becomes column.SafeArea.margins.
-        QtObject {
-            id: safeArea
-            readonly property QtObject margins: QtObject {
-                readonly property real top: 0
-                readonly property real left: 0
-                readonly property real right: 0
-                readonly property real bottom: 0
-            }
-        }
 
         QQC2.Control {
             id: headerContainer
@@ -105,7 +94,7 @@ QQC2.Drawer {
             leftPadding: 0
             rightPadding: 0
             topPadding: 0
-            bottomPadding: safeArea.margins.bottom
+            bottomPadding: Private.SafeArea.margins.bottom
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
