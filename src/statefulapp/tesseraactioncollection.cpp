@@ -84,10 +84,10 @@ public:
         actions.removeAll(action);
     }
 
-    void actionDestroyed(QObject *object)
+    // The object is no longer a QAction here (not even a cast to one is allowed): its address
+    // is only compared.
+    void actionDestroyed(QAction *action)
     {
-        // The object is no longer a QAction here; compare addresses only.
-        auto *action = static_cast<QAction *>(object);
         if (!actions.contains(action))
             return;
         removeEntries(action);
@@ -333,8 +333,8 @@ QAction *TesseraActionCollection::addAction(const QString &name, QAction *action
     d->actionByName.insert(indexName, action);
     d->actions.append(action);
 
-    connect(action, &QObject::destroyed, this, [this](QObject *object) {
-        d->actionDestroyed(object);
+    connect(action, &QObject::destroyed, this, [this, action] {
+        d->actionDestroyed(action);
     });
     d->connectForwarding(action);
 
