@@ -68,12 +68,14 @@ ColumnLayout {
                 valueEdited(number);
         }
         onActiveFocusChanged: {
+            // After the focus-in handling of the text input, which would drop the selection.
             if (activeFocus)
-                selectAll();
+                Qt.callLater(selectAll);
             else
                 commit();
         }
-        onAccepted: commit()
+        Keys.onReturnPressed: commit()
+        Keys.onEnterPressed: commit()
     }
 
     GridLayout {

@@ -24,7 +24,7 @@ QQC2.Dialog {
 
     title: I18n.i18nc("@title:dialog", "Select time")
     modal: true
-    contentWidth: Math.max(popupContent.implicitWidth, footer.implicitWidth)
+    contentWidth: popupContent.implicitWidth
     standardButtons: resettable ? QQC2.Dialog.Reset | QQC2.Dialog.Cancel | QQC2.Dialog.Apply
                                 : QQC2.Dialog.Cancel | QQC2.Dialog.Apply
 
@@ -41,6 +41,8 @@ QQC2.Dialog {
     footer: QQC2.DialogButtonBox {
         visible: count > 0
         padding: root.padding
+        // Cancel: before the dialog's own rejected, which it connects later.
+        onRejected: root.cancelled()
     }
 
     Component.onCompleted: {
@@ -48,6 +50,7 @@ QQC2.Dialog {
         const apply = standardButton(QQC2.Dialog.Apply);
         if (apply)
             apply.text = I18n.i18nc("@action:button", "Select");
+
     }
 
     onApplied: {

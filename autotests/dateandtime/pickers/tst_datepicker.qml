@@ -50,9 +50,12 @@ TestCase {
 
     // Waits until no strip moves towards its current page any more.
     function settle(picker) {
+        const pages = findChild(picker, "pickerView");
+        tryVerify(() => Math.abs(pages.contentItem.contentX - pages.currentIndex * pages.contentItem.width) < 1);
         for (const name of ["monthPathView", "yearPathView", "decadePathView"]) {
             const strip = findChild(picker, name);
-            tryVerify(() => !strip.moving && strip.currentItem && strip.currentItem.item);
+            tryVerify(() => !strip.moving && strip.currentItem && strip.currentItem.item && Math.abs(strip.currentItem.y) < 1);
+            waitForItemPolished(strip.currentItem.item);
         }
     }
 
@@ -154,7 +157,6 @@ TestCase {
         verify(!dimmed.sameMonth);
         verify(!dimmed.background.visible);
         const dimmedDate = dimmed.date;
-        console.log("CELL", dimmed.mapToItem(testCase, 0, 0), dimmed.width, dimmed.height, months.moving, months.currentIndex, months.offset);
         mouseClick(dimmed);
         verify(sameDay(picker.selectedDate, dimmedDate));
         compare(pickedSpy.count, 1);

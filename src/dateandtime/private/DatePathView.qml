@@ -31,6 +31,13 @@ PathView {
         }
     }
 
+    // While the strip has no height its path has no length, and the current index is only
+    // stored: show the current page once the strip gets its size.
+    onHeightChanged: {
+        if (height > 0 && count > 0)
+            positionViewAtIndex(currentIndex, PathView.Center);
+    }
+
     Component.onCompleted: {
         startIndex = Math.floor(count / 2);
         currentIndex = startIndex;

@@ -348,7 +348,8 @@ QQC2.Control {
                         columns: 7
                         rows: 7
 
-                        Loader {
+                        // Until the model is ready the page stays empty.
+                        resources: Loader {
                             id: monthModelLoader
                             asynchronous: true
                             sourceComponent: MonthModel {
