@@ -13,6 +13,31 @@ Page {
 
     Application {
         id: application
+
+        onOpenAboutPage: page.lastTriggered = "the about page request"
+        onOpenAboutNovenPage: page.lastTriggered = "the about-the-maker page request"
+        onShortcutsEditorAction: page.lastTriggered = "the shortcuts editor request"
+        onOpenNCommandBarAction: commandSearch.forceActiveFocus()
+    }
+
+    // The configuration view: the Preferences action calls its open().
+    Item {
+        id: configurationView
+
+        function open(initialPage) {
+            configurationDialog.open()
+        }
+
+        Dialog {
+            id: configurationDialog
+            parent: page
+            anchors.centerIn: parent
+            title: "Settings"
+            standardButtons: Dialog.Close
+            Label {
+                text: "The application's configuration view."
+            }
+        }
     }
 
     ActionContext {
@@ -52,6 +77,23 @@ Page {
             contextVisible: false
             onTriggered: page.lastTriggered = text
         }
+
+        // Entries that join the standard menus of the same names.
+        menus: [
+            ActionMenu {
+                name: "file"
+                ActionMenu.Separator {}
+                ActionMenu.Action { name: "gallery_greet" }
+            },
+            ActionMenu {
+                name: "settings"
+            },
+            ActionMenu {
+                name: "help"
+                ActionMenu.Action { name: "gallery_bold" }
+                ActionMenu.Action { name: "gallery_erase" }
+            }
+        ]
     }
 
     // Each button shows a declared action through the attached binding, shortcut included.
@@ -79,8 +121,8 @@ Page {
                 Layout.margins: 12
                 wrapMode: Text.WordWrap
                 text: "Buttons bound to actions declared in an action collection. Bold hides and Erase "
-                      + "is disabled while the editing context is off. Shortcut changes are saved in "
-                      + "the application's configuration and come back after a restart."
+                      + "is disabled while the editing context is off. Shortcuts changed below and saved "
+                      + "come back after a restart."
             }
 
             RowLayout {
@@ -105,39 +147,162 @@ Page {
             GroupBox {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                title: "Shortcut of Greet"
+                title: "Merged menus"
 
-                RowLayout {
+                ColumnLayout {
                     anchors.fill: parent
-                    TextField {
-                        id: shortcutField
-                        Layout.fillWidth: true
-                        placeholderText: "Portable text, e.g. Ctrl+Shift+G"
-                        // Declared actions register once the collection is complete.
-                        Component.onCompleted: text = galleryCollection.action("gallery_greet").shortcut
-                    }
-                    Button {
-                        text: "Apply and save"
-                        onClicked: {
-                            galleryCollection.action("gallery_greet").shortcut = shortcutField.text
-                            application.shortcutsModel.save()
-                        }
-                    }
-                    Button {
-                        text: "Restore default"
-                        onClicked: {
-                            const model = application.shortcutsModel
-                            for (let row = 0; row < model.rowCount(); ++row) {
-                                if (model.data(model.index(row, 0)) === "Greet") {
-                                    model.reset(row)
+
+                    RowLayout {
+                        spacing: 24
+                        Repeater {
+                            model: galleryCollection.menus
+                            delegate: ColumnLayout {
+                                id: menuColumn
+                                required property var modelData
+                                Layout.alignment: Qt.AlignTop
+                                Label {
+                                    text: menuColumn.modelData.name
+                                    font.bold: true
+                                }
+                                Repeater {
+                                    model: menuColumn.modelData.mergedItems
+                                    delegate: Loader {
+                                        id: entry
+                                        required property var modelData
+                                        sourceComponent: entry.modelData.type === "separator" ? separatorEntry : actionEntry
+                                        Component {
+                                            id: separatorEntry
+                                            MenuSeparator {}
+                                        }
+                                        Component {
+                                            id: actionEntry
+                                            Button {
+                                                flat: true
+                                                visible: entry.modelData.action.visible
+                                                text: entry.modelData.action.text.replace("&", "")
+                                                onClicked: entry.modelData.action.trigger()
+                                            }
+                                        }
+                                    }
                                 }
                             }
-                            model.save()
-                            shortcutField.text = galleryCollection.action("gallery_greet").shortcut
+                        }
+                    }
+
+                    Switch {
+                        text: "Configuration view set (adds Configure… to Settings)"
+                        onToggled: application.configurationView = checked ? configurationView : null
+                    }
+                }
+            }
+
+            GroupBox {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                title: "Command bar"
+
+                ColumnLayout {
+                    anchors.fill: parent
+
+                    TextField {
+                        id: commandSearch
+                        Layout.fillWidth: true
+                        placeholderText: "Search actions…"
+                        onTextChanged: commandList.model.filterString = text
+                        // Reading the model refreshes it with the actions present now.
+                        onActiveFocusChanged: if (activeFocus) commandList.model = application.actionsModel
+                    }
+
+                    ListView {
+                        id: commandList
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 200
+                        clip: true
+                        delegate: ItemDelegate {
+                            required property string displayName
+                            required property string shortcut
+                            required property var qaction
+                            width: ListView.view.width
+                            contentItem: RowLayout {
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: displayName
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    text: shortcut
+                                    opacity: 0.6
+                                }
+                            }
+                            onClicked: qaction.trigger()
+                        }
+                    }
+                }
+            }
+
+            GroupBox {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                title: "Shortcuts"
+
+                ColumnLayout {
+                    anchors.fill: parent
+
+                    ListView {
+                        id: shortcutList
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 260
+                        clip: true
+                        delegate: RowLayout {
+                            id: shortcutRow
+                            required property int index
+                            required property string actionName
+                            required property string shortcutDisplay
+                            required property string collectionName
+                            width: ListView.view.width
+                            Label {
+                                Layout.preferredWidth: 220
+                                text: shortcutRow.collectionName + ": " + shortcutRow.actionName.replace("&", "")
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: shortcutRow.shortcutDisplay || "—"
+                            }
+                            TextField {
+                                id: newShortcut
+                                Layout.preferredWidth: 140
+                                placeholderText: "New primary"
+                            }
+                            Button {
+                                text: "Change"
+                                onClicked: shortcutList.model.updateShortcut(shortcutRow.index, 0, newShortcut.text)
+                            }
+                            Button {
+                                text: "Reset"
+                                onClicked: shortcutList.model.reset(shortcutRow.index)
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        Button {
+                            text: "Save"
+                            onClicked: shortcutList.model.save()
+                        }
+                        Button {
+                            text: "Reset all"
+                            onClicked: shortcutList.model.resetAll()
                         }
                     }
                 }
             }
         }
+    }
+
+    Component.onCompleted: {
+        // Declared actions are registered once their collection is complete.
+        commandList.model = application.actionsModel
+        shortcutList.model = application.shortcutsModel
     }
 }
