@@ -7,6 +7,7 @@
 #                                     generated engine-extension plug-in ("optional plugin")
 #     [BACKING_LIBRARY]              <target> is an existing shared library that holds the
 #                                     module; the thin plug-in is <target>-plugin
+#     [PLUGIN_TARGET <name>]         another name for that thin plug-in
 #     [SOURCES ...]                  native types (QML_ELEMENT and friends)
 #     [QML_FILES ...]                compiled documents; their qmldir lines keep this order,
 #                                     which lists plain types first, then internal, then
@@ -31,7 +32,7 @@
 function(vantile_add_qml_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg
         "BACKING_LIBRARY;DEPENDS_QTQUICK;STANDIN"
-        "URI;VERSION;CLASS_NAME"
+        "URI;VERSION;CLASS_NAME;PLUGIN_TARGET"
         "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLE_VARIANTS;RESOURCES;IMPORTS;DEPENDS;SERVED_FROM")
 
     if(NOT arg_URI)
@@ -60,7 +61,9 @@ function(vantile_add_qml_module target)
     # types and major.minor after them (qmltyperegistrar does both when minor is not 0).
     set(type_version "${major}.0")
 
-    if(arg_BACKING_LIBRARY)
+    if(arg_BACKING_LIBRARY AND arg_PLUGIN_TARGET)
+        set(plugin_target ${arg_PLUGIN_TARGET})
+    elseif(arg_BACKING_LIBRARY)
         set(plugin_target ${target}-plugin)
     else()
         set(plugin_target ${target})

@@ -42,9 +42,10 @@ private Q_SLOTS:
     void styledDocument_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("BottomDrawer") << QStringLiteral("BottomDrawer");
-        QTest::newRow("DialogRoundedBackground") << QStringLiteral("DialogRoundedBackground");
-        QTest::newRow("MessageDialog") << QStringLiteral("MessageDialog");
+        for (const char *name : {"DoubleFloatingButton", "FloatingButton", "FloatingToolBar", "RadioSelector",
+                                 "SegmentedButton", "BottomDrawer", "MessageDialog", "DialogRoundedBackground"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
     }
 
     void styledDocument()

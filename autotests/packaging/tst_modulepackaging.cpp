@@ -32,6 +32,12 @@ const QHash<QString, QString> handWrittenPlugins = {
     {QStringLiteral("org.noven.vantile.treeview"), QStringLiteral("TreeViewPlugin")},
 };
 
+// Modules held by a shared library of their own, whose plug-in only links it: the type
+// description file is named for the library.
+const QHash<QString, QString> backingLibraries = {
+    {QStringLiteral("org.noven.vantile.statefulapp"), QStringLiteral("statefulapp-library")},
+};
+
 // Type versions and the importable versions by module.
 struct VersionRule {
     QString typeVersion;
@@ -140,7 +146,9 @@ private Q_SLOTS:
         QCOMPARE(lines.at(2), (handWritten ? QStringLiteral("plugin ") : QStringLiteral("optional plugin ")) + target);
         const QString className = handWritten ? handWrittenPlugins.value(uri) : QString(uri).replace(u'.', u'_') + QStringLiteral("Plugin");
         QCOMPARE(lines.at(3), QStringLiteral("classname ") + className);
-        QCOMPARE(lines.at(4), QStringLiteral("typeinfo ") + target + QStringLiteral(".qmltypes"));
+        const QString typeInfo = backingLibraries.value(uri, target) + QStringLiteral(".qmltypes");
+        QCOMPARE(lines.at(4), QStringLiteral("typeinfo ") + typeInfo);
+        QVERIFY(QFile::exists(QStringLiteral(VANTILE_QML_DIR "/") + path + u'/' + typeInfo));
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^prefer "))),
                  QStringList{QStringLiteral("prefer :/qt/qml/") + path + u'/'});
 

@@ -25,6 +25,11 @@ public:
     {
         Vantile::registerStyledTypes(uri, QStringLiteral("qrc:/qt/qml/org/noven/vantile/components/"),
                                      {
+                                         {"DoubleFloatingButton"},
+                                         {"FloatingButton"},
+                                         {"FloatingToolBar"},
+                                         {"RadioSelector"},
+                                         {"SegmentedButton"},
                                          {"BottomDrawer"},
                                          {"MessageDialog"},
                                          {"DialogRoundedBackground"},

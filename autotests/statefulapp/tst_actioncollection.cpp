@@ -1,0 +1,457 @@
+// Action collections: registration, names, shortcut persistence and the module's registration.
+#include "abstracttesseraapplication.h"
+#include "actiondata.h"
+#include "statefulapp_debug.h"
+#include "tesseraactioncollection.h"
+
+#include <nconfiggroup.h>
+#include <nsharedconfig.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "recordingconfig.h"
+
+using VantileTest::RecordingConfig;
+
+namespace
+{
+const QString shortcutsGroup = QStringLiteral("Shortcuts");
+
+QList<QKeySequence> keys(const QString &portable)
+{
+    if (portable.isEmpty())
+        return {};
+    return QKeySequence::listFromString(portable, QKeySequence::PortableText);
+}
+
+QString configPath(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name;
+}
+
+// A live record of the collection's change signals, in the order they came.
+struct SignalLog : QObject {
+    QStringList events;
+    explicit SignalLog(TesseraActionCollection *collection)
+    {
+        connect(collection, &TesseraActionCollection::inserted, this, [this] { events << QStringLiteral("inserted"); });
+        connect(collection, &TesseraActionCollection::actionsChanged, this, [this] { events << QStringLiteral("actionsChanged"); });
+        connect(collection, &TesseraActionCollection::changed, this, [this] { events << QStringLiteral("changed"); });
+    }
+};
+}
+
+class ActionCollectionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("tst_actioncollection"));
+    }
+
+    void names()
+    {
+        TesseraActionCollection collection(nullptr, QStringLiteral("given"));
+        QCOMPARE(collection.objectName(), QStringLiteral("given"));
+        QCOMPARE(collection.name(), QString());
+        collection.setComponentName(QString());
+        QCOMPARE(collection.name(), QCoreApplication::applicationName());
+
+        QSignalSpy nameSpy(&collection, &TesseraActionCollection::nameChanged);
+        collection.setName(QStringLiteral("editor"));
+        collection.setName(QStringLiteral("editor"));
+        QCOMPARE(nameSpy.count(), 1);
+        QCOMPARE(collection.text(), collection.componentDisplayName());
+        collection.setText(QStringLiteral("Editor"));
+        QCOMPARE(collection.componentDisplayName(), QStringLiteral("Editor"));
+    }
+
+    void registration_data()
+    {
+        // Each step registers an action (a or b) under a name; the result is the listing.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::addColumn<QStringList>("expectedActions");
+        QTest::addColumn<QStringList>("lastEvents");
+
+        QTest::newRow("same action twice") << QStringList{"a:x", "a:x"} << QStringList{"x"} << QStringList{"a"} << QStringList{};
+        QTest::newRow("name clash takes the first out")
+            << QStringList{"a:x", "b:x"} << QStringList{"x"} << QStringList{"b"}
+            << QStringList{"actionsChanged", "changed", "inserted", "actionsChanged", "changed"};
+        QTest::newRow("move to a new name")
+            << QStringList{"a:x", "b:y", "a:z"} << QStringList{"y", "z"} << QStringList{"b", "a"}
+            << QStringList{"inserted", "actionsChanged", "changed"};
+        QTest::newRow("empty name uses the object name") << QStringList{"a:"} << QStringList{"a"} << QStringList{"a"}
+                                                         << QStringList{"inserted", "actionsChanged", "changed"};
+    }
+
+    void registration()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expectedNames);
+        QFETCH(QStringList, expectedActions);
+        QFETCH(QStringList, lastEvents);
+
+        TesseraActionCollection collection;
+        QAction a;
+        a.setObjectName(QStringLiteral("a"));
+        QAction b;
+        b.setObjectName(QStringLiteral("b"));
+        SignalLog log(&collection);
+        for (const QString &step : std::as_const(steps)) {
+            log.events.clear();
+            QAction *action = step.startsWith(u'a') ? &a : &b;
+            QCOMPARE(collection.addAction(step.section(u':', 1), action), action);
+        }
+        QCOMPARE(log.events, lastEvents);
+
+        QStringList names;
+        QStringList actions;
+        for (QAction *action : collection.actions()) {
+            names << action->objectName();
+            actions << (action == &a ? QStringLiteral("a") : QStringLiteral("b"));
+        }
+        QCOMPARE(actions, expectedActions);
+        for (int i = 0; i < expectedNames.size(); ++i)
+            QCOMPARE(collection.action(expectedNames.at(i)), collection.actions().at(i));
+        QCOMPARE(collection.count(), expectedNames.size());
+        // A moved action leaves no entry under its former name.
+        if (QTest::currentDataTag() == QByteArray("move to a new name"))
+            QCOMPARE(collection.action(QStringLiteral("x")), nullptr);
+    }
+
+    void nullAndOutOfRange()
+    {
+        TesseraActionCollection collection;
+        QCOMPARE(collection.addAction(QStringLiteral("x"), nullptr), nullptr);
+        QCOMPARE(collection.action(QString()), nullptr);
+        QCOMPARE(collection.action(0), nullptr);
+        QCOMPARE(collection.takeAction(nullptr), nullptr);
+    }
+
+    void takeActionAfterRename()
+    {
+        TesseraActionCollection collection;
+        QAction action;
+        collection.addAction(QStringLiteral("old"), &action);
+        action.setObjectName(QStringLiteral("renamed"));
+        QCOMPARE(collection.takeAction(&action), &action);
+        QCOMPARE(collection.action(QStringLiteral("old")), nullptr);
+        QVERIFY(collection.isEmpty());
+    }
+
+    void destroyedActionLeaves()
+    {
+        TesseraActionCollection collection;
+        auto *action = new QAction;
+        collection.addAction(QStringLiteral("x"), action);
+        QSignalSpy spy(&collection, &TesseraActionCollection::actionsChanged);
+        delete action;
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(collection.action(QStringLiteral("x")), nullptr);
+        QVERIFY(collection.isEmpty());
+    }
+
+    void clearDeletesListedActions()
+    {
+        TesseraActionCollection collection;
+        QPointer<QAction> first = new QAction;
+        QPointer<QAction> second = new QAction(&collection);
+        collection.addAction(QStringLiteral("a"), first);
+        collection.addAction(QStringLiteral("b"), second);
+        QSignalSpy spy(&collection, &TesseraActionCollection::actionsChanged);
+        collection.clear();
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(first.isNull());
+        QVERIFY(second.isNull());
+        QVERIFY(collection.isEmpty());
+    }
+
+    void unnamedActionIsNeverSaved()
+    {
+        TesseraActionCollection collection;
+        QAction action(QStringLiteral("Nameless"));
+        collection.addAction(QString(), &action);
+        const QString name = QString::asprintf("unnamed-%p", static_cast<void *>(&action));
+        QCOMPARE(action.objectName(), name);
+        QCOMPARE(collection.action(name), &action);
+
+        action.setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+        RecordingConfig config(configPath(QStringLiteral("unnamedrc")));
+        NConfigGroup group(&config, shortcutsGroup);
+        QTest::ignoreMessage(QtCriticalMsg, "Skipped saving Shortcut for action without name Nameless!");
+        collection.writeSettings(&group, true);
+        QVERIFY(config.writes.isEmpty());
+    }
+
+    void writeSettings_data()
+    {
+        QTest::addColumn<QString>("defaults");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("clearCurrent");
+        QTest::addColumn<bool>("writeAll");
+        QTest::addColumn<QString>("storedBefore");
+        QTest::addColumn<QString>("storedAfter");
+
+        const QString missing = QStringLiteral("<missing>");
+        QTest::newRow("changed") << "Ctrl+A" << "Ctrl+B" << false << false << missing << "Ctrl+B";
+        QTest::newRow("two shortcuts") << "Ctrl+A" << "Ctrl+B; Ctrl+C" << false << false << missing << "Ctrl+B; Ctrl+C";
+        QTest::newRow("equal to the defaults deleted") << "Ctrl+A" << "Ctrl+A" << false << false << "Ctrl+B" << missing;
+        QTest::newRow("equal to the defaults, write all") << "Ctrl+A" << "Ctrl+A" << false << true << missing << "Ctrl+A";
+        QTest::newRow("cleared") << "Ctrl+A" << "" << true << false << missing << "none";
+        QTest::newRow("only empty sequences") << "Ctrl+A" << "" << false << false << missing << "none";
+    }
+
+    void writeSettings()
+    {
+        QFETCH(QString, defaults);
+        QFETCH(QString, current);
+        QFETCH(bool, clearCurrent);
+        QFETCH(bool, writeAll);
+        QFETCH(QString, storedBefore);
+        QFETCH(QString, storedAfter);
+
+        const QString path = configPath(QStringLiteral("write-%1rc").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        QFile::remove(path);
+        RecordingConfig config(path);
+        NConfigGroup group(&config, shortcutsGroup);
+        if (storedBefore != QLatin1String("<missing>"))
+            group.writeEntry(QStringLiteral("act"), storedBefore);
+
+        TesseraActionCollection collection;
+        QAction action;
+        collection.addAction(QStringLiteral("act"), &action);
+        TesseraActionCollection::setDefaultShortcuts(&action, keys(defaults));
+        if (clearCurrent)
+            action.setShortcuts(QList<QKeySequence>{});
+        else if (current.isEmpty())
+            action.setShortcuts(QList<QKeySequence>{QKeySequence()});
+        else
+            action.setShortcuts(keys(current));
+
+        collection.writeSettings(&group, writeAll);
+        QCOMPARE(group.readEntry(QStringLiteral("act"), QStringLiteral("<missing>")), storedAfter);
+
+        // What is written and synced is on disk for the next run.
+        NConfig fresh(path);
+        QCOMPARE(NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act"), QStringLiteral("<missing>")), storedAfter);
+    }
+
+    void writeFlags_data()
+    {
+        QTest::addColumn<bool>("global");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("persistent") << false << int(NConfig::Persistent);
+        QTest::newRow("global") << true << int(NConfig::Persistent | NConfig::Global);
+    }
+
+    void writeFlags()
+    {
+        QFETCH(bool, global);
+        QFETCH(int, flags);
+
+        RecordingConfig config(configPath(QStringLiteral("flags-%1rc").arg(global)));
+        NConfigGroup group(&config, shortcutsGroup);
+        TesseraActionCollection collection;
+        collection.setConfigGlobal(global);
+        QAction action;
+        collection.addAction(QStringLiteral("act"), &action);
+        action.setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        collection.writeSettings(&group);
+        QCOMPARE(config.writes.size(), 1);
+        QCOMPARE(config.writes.first().group, shortcutsGroup);
+        QCOMPARE(config.writes.first().key, QStringLiteral("act"));
+        QCOMPARE(int(config.writes.first().flags), flags);
+    }
+
+    void readSettings_data()
+    {
+        QTest::addColumn<bool>("groupExists");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+
+        const QString missing = QStringLiteral("<missing>");
+        QTest::newRow("one shortcut") << true << "Ctrl+B" << "Ctrl+B";
+        QTest::newRow("two shortcuts") << true << "Ctrl+B; Ctrl+C" << "Ctrl+B; Ctrl+C";
+        QTest::newRow("none reads as no shortcut") << true << "none" << "";
+        QTest::newRow("empty entry restores defaults") << true << "" << "Ctrl+A";
+        QTest::newRow("missing entry restores defaults") << true << missing << "Ctrl+A";
+        QTest::newRow("missing group changes nothing") << false << missing << "Ctrl+Z";
+    }
+
+    void readSettings()
+    {
+        QFETCH(bool, groupExists);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+
+        NConfig config(configPath(QStringLiteral("read-%1rc").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))));
+        NConfigGroup group(&config, shortcutsGroup);
+        if (groupExists)
+            group.writeEntry(QStringLiteral("other"), QStringLiteral("Ctrl+O"));
+        if (stored != QLatin1String("<missing>"))
+            group.writeEntry(QStringLiteral("act"), stored);
+
+        TesseraActionCollection collection;
+        QAction action;
+        collection.addAction(QStringLiteral("act"), &action);
+        TesseraActionCollection::setDefaultShortcuts(&action, keys(QStringLiteral("Ctrl+A")));
+        action.setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+
+        collection.readSettings(&group);
+        QCOMPARE(action.shortcuts(), keys(expected));
+    }
+
+    void notConfigurableIsLeftAlone()
+    {
+        NConfig config(configPath(QStringLiteral("fixedrc")));
+        NConfigGroup group(&config, shortcutsGroup);
+        group.writeEntry(QStringLiteral("act"), QStringLiteral("Ctrl+B"));
+        TesseraActionCollection collection;
+        QAction action;
+        collection.addAction(QStringLiteral("act"), &action);
+        QVERIFY(TesseraActionCollection::isShortcutsConfigurable(&action));
+        TesseraActionCollection::setShortcutsConfigurable(&action, false);
+        collection.readSettings(&group);
+        QVERIFY(action.shortcuts().isEmpty());
+        collection.writeSettings(&group, true);
+        QCOMPARE(group.readEntry(QStringLiteral("act"), QString()), QStringLiteral("Ctrl+B"));
+    }
+
+    // A cleared ActionData keeps its empty alternate slot: stored as "none", read back
+    // without a shortcut, and stored as "none" again rather than falling back to defaults.
+    void clearedActionSurvivesRestarts()
+    {
+        const QString path = configPath(QStringLiteral("clearedrc"));
+        QFile::remove(path);
+        for (int run = 0; run < 3; ++run) {
+            NConfig config(path);
+            NConfigGroup group(&config, shortcutsGroup);
+            TesseraActionCollection collection;
+            ActionData action;
+            action.setDefaultShortcut(QStringLiteral("Ctrl+D"));
+            collection.addAction(QStringLiteral("act"), &action);
+            collection.readSettings(&group);
+            if (run == 0) {
+                QCOMPARE(action.shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+                QList<QKeySequence> shortcuts = action.shortcuts();
+                shortcuts.removeFirst();
+                action.setShortcuts(shortcuts);
+            } else {
+                QVERIFY(action.shortcut().isEmpty());
+            }
+            collection.writeSettings(&group);
+            QCOMPARE(group.readEntry(QStringLiteral("act"), QString()), QStringLiteral("none"));
+        }
+    }
+
+    void debugTracesOffByDefault()
+    {
+        QCOMPARE(STATEFULAPP().categoryName(), "org.noven.vantile.statefulapp");
+        QVERIFY(!STATEFULAPP().isDebugEnabled());
+        QVERIFY(STATEFULAPP().isInfoEnabled());
+        QVERIFY(STATEFULAPP().isCriticalEnabled());
+    }
+
+    void declaredActionsWaitForAnApplication()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import org.noven.vantile.statefulapp
+            ActionCollection {
+                name: "waiting"
+                ActionData { name: "first"; text: "First"; defaultShortcut: "Ctrl+1" }
+                ActionData { name: "second"; text: "Second" }
+            })", QUrl(QStringLiteral("waiting.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *collection = qobject_cast<TesseraActionCollection *>(object.get());
+        QVERIFY(collection);
+        QVERIFY(collection->isQmlComplete());
+        QVERIFY(collection->isEmpty());
+
+        // The shortcut stored for it applies once it is registered.
+        NConfigGroup(NSharedConfig::openConfig(), shortcutsGroup).writeEntry(QStringLiteral("first"), QStringLiteral("Ctrl+F"));
+        DeclarativeApplication application;
+        QSignalSpy spy(&application, &AbstractTesseraApplication::actionCollectionsChanged);
+        collection->setApplication(&application);
+        QVERIFY(spy.count() >= 1);
+        QCOMPARE(collection->count(), 2);
+        QCOMPARE(collection->action(0)->objectName(), QStringLiteral("first"));
+        QCOMPARE(collection->action(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+        QCOMPARE(collection->action(0)->parent(), collection);
+        QCOMPARE(application.actionCollections(), (QList<TesseraActionCollection *>{application.mainCollection(), collection}));
+        NConfigGroup(NSharedConfig::openConfig(), shortcutsGroup).deleteEntry(QStringLiteral("first"));
+    }
+
+    void applicationCollections()
+    {
+        // A collection created before the application still comes after the main one.
+        TesseraActionCollection early(nullptr, QStringLiteral("early"));
+        AbstractTesseraApplication application;
+        QCOMPARE(application.mainCollection()->name(), QStringLiteral("main"));
+        QCOMPARE(application.mainCollection()->parent(), &application);
+        early.setApplication(&application);
+        TesseraActionCollection other;
+        QCOMPARE(application.actionCollections(), (QList<TesseraActionCollection *>{application.mainCollection(), &early}));
+
+        QAction action;
+        early.addAction(QStringLiteral("found"), &action);
+        QCOMPARE(application.action(QStringLiteral("found")), &action);
+        QTest::ignoreMessage(QtWarningMsg, "Not found action for name \"unknown\"");
+        QCOMPARE(application.action(QStringLiteral("unknown")), nullptr);
+
+        QSignalSpy spy(&application, &AbstractTesseraApplication::actionCollectionsChanged);
+        early.setApplication(nullptr);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(application.actionCollections().size(), 1);
+    }
+
+    void qmlRegistration_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("versioned import") << "import org.noven.vantile.statefulapp 1.0\nApplication {}" << "";
+        QTest::newRow("abstract application")
+            << "import org.noven.vantile.statefulapp\nAbstractTesseraApplication {}" << "Abstract class, subclass it in C++";
+        QTest::newRow("icon group cannot be named") << "import org.noven.vantile.statefulapp\nIconGroup {}" << "IconGroup is not a type";
+        QTest::newRow("every declarable type") << R"(import QtQml
+import org.noven.vantile.statefulapp
+QtObject {
+    property list<QtObject> all: [
+        ActionCollection {}, ActionData {}, StandardActionData { standardAction: StandardActionData.Quit },
+        ActionGroup { exclusive: false }, ActionContext {}, ActionMenuData {}, ActionMenu {}
+    ]
+})" << "";
+    }
+
+    void qmlRegistration()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, error);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData(document.toUtf8(), QUrl(QStringLiteral("registration.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        if (error.isEmpty()) {
+            QVERIFY2(object, qPrintable(component.errorString()));
+        } else {
+            QVERIFY(!object);
+            QVERIFY2(component.errorString().contains(error), qPrintable(component.errorString()));
+        }
+    }
+};
+
+QTEST_MAIN(ActionCollectionTest)
+#include "tst_actioncollection.moc"

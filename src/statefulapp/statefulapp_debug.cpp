@@ -1,0 +1,3 @@
+#include "statefulapp_debug.h"
+
+Q_LOGGING_CATEGORY(STATEFULAPP, "org.noven.vantile.statefulapp", QtInfoMsg)
