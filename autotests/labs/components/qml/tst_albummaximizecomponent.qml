@@ -358,6 +358,19 @@ TestCase {
         compare(album.currentItem.source, items[data.expected].source.toString());
     }
 
+    function test_resizeKeepsThePage() {
+        const album = openAlbum({ initialIndex: 3 });
+        const list = listView(album);
+        album.width = 500;
+        tryCompare(list, "width", 500);
+        compare(album.currentIndex, 3);
+        tryCompare(list, "contentX", list.currentItem.x);
+        album.width = testCase.width;
+        tryCompare(list, "width", testCase.width);
+        compare(album.currentIndex, 3);
+        tryCompare(list, "contentX", list.currentItem.x);
+    }
+
     function test_rightClick() {
         const album = openAlbum();
         const rightClicked = spy(album, "itemRightClicked");
