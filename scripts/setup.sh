@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qml6-module-qt5compat-graphicaleffects libzxcvbn-dev
-  libqt6svg6 breeze-icon-theme valgrind
+  libqt6svg6 breeze-icon-theme valgrind openjdk-17-jdk-headless
 )
 
 missing=()

@@ -79,8 +79,8 @@ Page {
                 Layout.margins: 12
                 wrapMode: Text.WordWrap
                 text: "Buttons bound to actions declared in an action collection. Bold hides and Erase "
-                      + "is disabled while the editing context is off. Shortcut changes are saved in "
-                      + "the application's configuration and come back after a restart."
+                      + "is disabled while the editing context is off. Shortcuts changed below and saved "
+                      + "come back after a restart."
             }
 
             RowLayout {
@@ -105,39 +105,110 @@ Page {
             GroupBox {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                title: "Shortcut of Greet"
+                title: "Command bar"
 
-                RowLayout {
+                ColumnLayout {
                     anchors.fill: parent
+
                     TextField {
-                        id: shortcutField
+                        id: commandSearch
                         Layout.fillWidth: true
-                        placeholderText: "Portable text, e.g. Ctrl+Shift+G"
-                        // Declared actions register once the collection is complete.
-                        Component.onCompleted: text = galleryCollection.action("gallery_greet").shortcut
+                        placeholderText: "Search actions…"
+                        onTextChanged: commandList.model.filterString = text
+                        // Reading the model refreshes it with the actions present now.
+                        onActiveFocusChanged: if (activeFocus) commandList.model = application.actionsModel
                     }
-                    Button {
-                        text: "Apply and save"
-                        onClicked: {
-                            galleryCollection.action("gallery_greet").shortcut = shortcutField.text
-                            application.shortcutsModel.save()
-                        }
-                    }
-                    Button {
-                        text: "Restore default"
-                        onClicked: {
-                            const model = application.shortcutsModel
-                            for (let row = 0; row < model.rowCount(); ++row) {
-                                if (model.data(model.index(row, 0)) === "Greet") {
-                                    model.reset(row)
+
+                    ListView {
+                        id: commandList
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 200
+                        clip: true
+                        delegate: ItemDelegate {
+                            required property string displayName
+                            required property string shortcut
+                            required property var qaction
+                            width: ListView.view.width
+                            contentItem: RowLayout {
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: displayName
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    text: shortcut
+                                    opacity: 0.6
                                 }
                             }
-                            model.save()
-                            shortcutField.text = galleryCollection.action("gallery_greet").shortcut
+                            onClicked: qaction.trigger()
+                        }
+                    }
+                }
+            }
+
+            GroupBox {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                title: "Shortcuts"
+
+                ColumnLayout {
+                    anchors.fill: parent
+
+                    ListView {
+                        id: shortcutList
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 260
+                        clip: true
+                        delegate: RowLayout {
+                            id: shortcutRow
+                            required property int index
+                            required property string actionName
+                            required property string shortcutDisplay
+                            required property string collectionName
+                            width: ListView.view.width
+                            Label {
+                                Layout.preferredWidth: 220
+                                text: shortcutRow.collectionName + ": " + shortcutRow.actionName.replace("&", "")
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: shortcutRow.shortcutDisplay || "—"
+                            }
+                            TextField {
+                                id: newShortcut
+                                Layout.preferredWidth: 140
+                                placeholderText: "New primary"
+                            }
+                            Button {
+                                text: "Change"
+                                onClicked: shortcutList.model.updateShortcut(shortcutRow.index, 0, newShortcut.text)
+                            }
+                            Button {
+                                text: "Reset"
+                                onClicked: shortcutList.model.reset(shortcutRow.index)
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        Button {
+                            text: "Save"
+                            onClicked: shortcutList.model.save()
+                        }
+                        Button {
+                            text: "Reset all"
+                            onClicked: shortcutList.model.resetAll()
                         }
                     }
                 }
             }
         }
+    }
+
+    Component.onCompleted: {
+        // Declared actions are registered once their collection is complete.
+        commandList.model = application.actionsModel
+        shortcutList.model = application.shortcutsModel
     }
 }
