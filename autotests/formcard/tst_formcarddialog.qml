@@ -105,7 +105,7 @@ TestCase {
         compare(dialog.width, data.expected);
         compare(dialog.x, Math.round((data.windowWidth - dialog.width) / 2));
         if (data.tag === "long title") {
-            const heading = dialog.header.children[0];
+            const heading = material ? dialog.header : dialog.header.children[0];
             compare(heading.text, data.title);
             tryVerify(() => heading.truncated);
         }
@@ -156,22 +156,56 @@ TestCase {
             skip("Material look only");
         }
         const dialog = openDialog(dialogComponent);
-        const heading = dialog.header.children[0];
+        // The header is the heading itself, all of its members in reach.
+        const heading = dialog.header;
         verify(heading instanceof Tessera.Heading);
         compare(heading.text, "Dialog");
         compare(heading.font.pixelSize, Material.variant === Material.Dense ? 16 : 24);
         compare(heading.bottomPadding, 0);
         compare(heading.leftPadding, 24);
+        compare(heading.rightPadding, 24);
         compare(heading.topPadding, 24);
-        // The header shows the heading's members too.
-        compare(dialog.header.font.pixelSize, heading.font.pixelSize);
-        compare(dialog.header.text, "Dialog");
-        compare(dialog.header.bottomPadding, 0);
         compare(heading.elide, Text.ElideRight);
+        heading.color = "red";
+        heading.level = 2;
+        heading.wrapMode = Text.Wrap;
+        compare(heading.color, Qt.color("red"));
+        compare(heading.level, 2);
+        compare(heading.wrapMode, Text.Wrap);
         compare(dialog.leftPadding, 12);
         compare(dialog.bottomPadding, 12);
         compare(dialog.background._roundedScale, 28);
         compare(dialog.background.Material.elevation, 6);
+    }
+
+    // Created, opened and destroyed without a warning (init fails on any).
+    function test_destroyedQuietly_data() {
+        return [{ tag: "open", open: true }, { tag: "never opened", open: false }];
+    }
+
+    function test_destroyedQuietly(data) {
+        const dialog = createTemporaryObject(dialogComponent, testCase);
+        if (data.open) {
+            dialog.open();
+            tryCompare(dialog, "opened", true);
+        }
+        let gone = false;
+        dialog.Component.destruction.connect(() => gone = true);
+        dialog.destroy();
+        tryVerify(() => gone);
+    }
+
+    // A title wider than 20 grid units widens the dialog to the title's own width.
+    function test_titleWidensDialog() {
+        testCase.Window.window.width = 1600;
+        tryCompare(Overlay.overlay, "width", 1600);
+        const title = "A title a good deal wider than twenty grid units";
+        const dialog = openDialog(dialogComponent, { title: title });
+        const heading = material ? dialog.header : dialog.header.children[0];
+        const natural = heading.implicitWidth;
+        verify(natural > 20 * Tessera.Units.gridUnit, "the title is long enough");
+        verify(dialog.width >= natural);
+        verify(!heading.truncated);
     }
 
     function test_noCancelNoCloseButton() {

@@ -83,8 +83,9 @@ TestCase {
     function test_typesAtVersion10_data() {
         return [
             "AbstractFormDelegate", "FormArrow", "FormCard", "FormCardDialog", "FormCardPage",
-            "FormDelegateSeparator", "FormHeader", "FormSectionText", "FormTextDelegate",
-            "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout", "FormDelegateLayout",
+            "FormDelegateSeparator", "FormHeader", "FormPlaceholderMessageDelegate", "FormSectionText",
+            "FormTextDelegate", "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout",
+            "FormDelegateLayout", "FormInlineMessage",
             "PasswordHealth"
         ].map(type => ({ tag: type, type: type }));
     }

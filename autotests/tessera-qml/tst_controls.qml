@@ -191,6 +191,22 @@ Item {
             compare(spy.count, 1)
         }
 
+        function test_selectableLabelHoveredLink() {
+            const label = createTemporaryObject(selectableLabel, canvas)
+            const spy = createTemporaryObject(spyComponent, canvas, { target: label, signalName: "linkHovered" })
+            mouseMove(label, 5, label.height / 2)
+            tryCompare(label, "hoveredLink", "https://example.org")
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], "https://example.org")
+            // Moving within the link reports nothing new; leaving it reports the empty link.
+            mouseMove(label, 8, label.height / 2)
+            compare(spy.count, 1)
+            mouseMove(label, 250, label.height / 2)
+            tryCompare(label, "hoveredLink", "")
+            compare(spy.count, 2)
+            compare(spy.signalArguments[1][0], "")
+        }
+
         Component {
             id: promptDialog
             Tessera.PromptDialog {}

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("ours, plain, or the path of a QML page to measure instead"));
+    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("ours, plain, ours-fields, plain-fields, or the path of a QML page to measure instead"));
     const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Pages to create."), QStringLiteral("n"), QStringLiteral("50"));
     // Not "style": QGuiApplication takes that option for itself before the parser sees it.
     const QCommandLineOption styleOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
@@ -69,6 +69,10 @@ int main(int argc, char **argv)
         file = QStringLiteral(BENCH_PAGES_DIR "/OursPage.qml");
     } else if (kind == QLatin1String("plain")) {
         file = QStringLiteral(BENCH_PAGES_DIR "/PlainPage.qml");
+    } else if (kind == QLatin1String("ours-fields")) {
+        file = QStringLiteral(BENCH_PAGES_DIR "/OursTextFieldsPage.qml");
+    } else if (kind == QLatin1String("plain-fields")) {
+        file = QStringLiteral(BENCH_PAGES_DIR "/PlainTextFieldsPage.qml");
     }
     QQmlComponent component(&engine, QUrl::fromLocalFile(file));
     if (component.isError()) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmark: a FormCardPage of 5 cards x 6 FormTextDelegates against the same page built from
-# plain Qt Quick Controls (Page, Frame, ColumnLayout, ItemDelegate). Prints the median creation
+# Benchmarks: a FormCardPage of 5 cards x 6 FormTextDelegates against the same page built from
+# plain Qt Quick Controls (Page, Frame, ColumnLayout, ItemDelegate), and a card of 30
+# FormTextFieldDelegates against 30 Label + TextField pairs. Prints the median creation
 # time and the instructions per page (valgrind callgrind) of each and their ratios.
 #
 #   bash bench/formcard/run.sh [--style Material] [--iterations N]
@@ -27,7 +28,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 declare -A nanoseconds instructions
-for kind in ours plain; do
+for kind in ours plain ours-fields plain-fields; do
   nanoseconds[$kind]=$("$bench" "$kind" --look "$style" --iterations "$iterations")
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$kind.out" \
     "$bench" "$kind" --look "$style" --iterations 5 --instructions >/dev/null 2>"$work/$kind.log"
@@ -35,12 +36,16 @@ for kind in ours plain; do
   instructions[$kind]=$((total / 5))
 done
 
-awk -v style="$style" -v n="$iterations" \
-    -v to="${nanoseconds[ours]}" -v tp="${nanoseconds[plain]}" \
-    -v io="${instructions[ours]}" -v ip="${instructions[plain]}" 'BEGIN {
-  printf "style %s, 5 cards x 6 rows, median of %d pages\n", style, n
-  printf "%-8s %12s %16s\n", "page", "median ms", "instructions"
-  printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
-  printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
-  printf "%-8s %12.2f %16.2f\n", "ratio", to / tp, io / ip
-}'
+report() {
+  awk -v title="$1" -v n="$iterations" \
+      -v to="${nanoseconds[$2]}" -v tp="${nanoseconds[$3]}" \
+      -v io="${instructions[$2]}" -v ip="${instructions[$3]}" 'BEGIN {
+    printf "%s, median of %d pages\n", title, n
+    printf "%-8s %12s %16s\n", "page", "median ms", "instructions"
+    printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
+    printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
+    printf "%-8s %12.2f %16.2f\n\n", "ratio", to / tp, io / ip
+  }'
+}
+report "style $style, 5 cards x 6 text rows" ours plain
+report "style $style, 1 card x 30 text field rows" ours-fields plain-fields

@@ -45,6 +45,75 @@ FormCard.FormCardPage {
     }
 
     FormCard.FormHeader {
+        title: I18n.i18nc("@title:group", "Entry rows")
+    }
+
+    FormCard.FormCard {
+        FormCard.AbstractFormDelegate {
+            id: mobileRow
+            text: I18n.i18nc("@option:check", "Phone layout: tap a row to edit it")
+            onClicked: Tessera.Settings.isMobile = !Tessera.Settings.isMobile
+            contentItem: RowLayout {
+                Label {
+                    text: mobileRow.text
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Switch {
+                    checked: Tessera.Settings.isMobile
+                    onToggled: Tessera.Settings.isMobile = checked
+                }
+            }
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormTextFieldDelegate {
+            id: nameField
+            label: I18n.i18nc("@label:textbox", "Name")
+            description: I18n.i18nc("@info", "Up to 20 characters.")
+            placeholderText: I18n.i18nc("@info:placeholder", "Your name")
+            maximumLength: 20
+            status: Tessera.MessageType.Error
+            statusMessage: text.length === 0 ? I18n.i18nc("@info", "A name is required.") : ""
+            trailing: Button {
+                icon.name: "edit-clear"
+                text: I18n.i18nc("@action:button", "Clear")
+                display: AbstractButton.IconOnly
+                onClicked: nameField.clear()
+            }
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormPasswordFieldDelegate {
+            id: passwordField
+            label: I18n.i18nc("@label:textbox", "Password")
+            showPasswordQuality: true
+            status: Tessera.MessageType.Warning
+            statusMessage: text.length > 0 && text.length < 8 ? I18n.i18nc("@info", "Eight characters at least.") : ""
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormTextAreaDelegate {
+            label: I18n.i18nc("@label:textbox", "Notes")
+            placeholderText: I18n.i18nc("@info:placeholder", "Anything else to say")
+            maximumLength: 200
+            description: I18n.i18nc("@info", "The counter warns past 200 characters; the text is not cut.")
+            status: Tessera.MessageType.Positive
+            statusMessage: text.length > 0 && text.length <= 200 ? I18n.i18nc("@info", "Saved.") : ""
+        }
+    }
+
+    FormCard.FormHeader {
+        title: I18n.i18nc("@title:group", "An empty card")
+    }
+
+    FormCard.FormCard {
+        FormCard.FormPlaceholderMessageDelegate {
+            icon.name: "document-new"
+            text: I18n.i18nc("@info:placeholder", "No entries yet")
+            explanation: I18n.i18nc("@info:placeholder", "Add one with the <a href=\"add\">add button</a>, or read <a href=\"https://example.org/help\">the help</a>.")
+            onLinkActivated: link => linkLabel.text = link
+        }
+    }
+
+    FormCard.FormHeader {
         title: I18n.i18nc("@title:group", "Feedback and separators")
     }
 
@@ -120,53 +189,4 @@ FormCard.FormCardPage {
         }
     }
 
-    FormCard.FormHeader {
-        title: I18n.i18nc("@title:group", "Password strength")
-    }
-
-    FormCard.FormCard {
-        FormCard.AbstractFormDelegate {
-            background: null
-            contentItem: ColumnLayout {
-                spacing: Tessera.Units.smallSpacing
-
-                FormCard.PasswordHealth {
-                    id: health
-                    password: passwordField.text
-                }
-
-                TextField {
-                    id: passwordField
-                    placeholderText: I18n.i18nc("@info:placeholder", "Type a password")
-                    echoMode: TextInput.Password
-                    Layout.fillWidth: true
-                }
-
-                RowLayout {
-                    spacing: Tessera.Units.smallSpacing
-                    Repeater {
-                        model: 4
-                        Rectangle {
-                            required property int index
-                            Layout.fillWidth: true
-                            implicitHeight: Tessera.Units.smallSpacing
-                            radius: height / 2
-                            color: health.quality > index ? ["#da4453", "#f67400", "#27ae60", "#1d99f3"][health.quality - 1]
-                                                          : Tessera.Theme.disabledTextColor
-                            opacity: health.quality > index ? 1 : 0.3
-                        }
-                    }
-                }
-
-                Label {
-                    text: I18n.i18nc("@info", "%1 bits: %2", health.entropy.toFixed(1),
-                                     [I18n.i18nc("@info password quality", "bad"),
-                                      I18n.i18nc("@info password quality", "poor"),
-                                      I18n.i18nc("@info password quality", "weak"),
-                                      I18n.i18nc("@info password quality", "good"),
-                                      I18n.i18nc("@info password quality", "excellent")][health.quality])
-                }
-            }
-        }
-    }
 }

@@ -13,6 +13,31 @@ Page {
 
     Application {
         id: application
+
+        onOpenAboutPage: page.lastTriggered = "the about page request"
+        onOpenAboutNovenPage: page.lastTriggered = "the about-the-maker page request"
+        onShortcutsEditorAction: page.lastTriggered = "the shortcuts editor request"
+        onOpenNCommandBarAction: commandSearch.forceActiveFocus()
+    }
+
+    // The configuration view: the Preferences action calls its open().
+    Item {
+        id: configurationView
+
+        function open(initialPage) {
+            configurationDialog.open()
+        }
+
+        Dialog {
+            id: configurationDialog
+            parent: page
+            anchors.centerIn: parent
+            title: "Settings"
+            standardButtons: Dialog.Close
+            Label {
+                text: "The application's configuration view."
+            }
+        }
     }
 
     ActionContext {
@@ -52,6 +77,23 @@ Page {
             contextVisible: false
             onTriggered: page.lastTriggered = text
         }
+
+        // Entries that join the standard menus of the same names.
+        menus: [
+            ActionMenu {
+                name: "file"
+                ActionMenu.Separator {}
+                ActionMenu.Action { name: "gallery_greet" }
+            },
+            ActionMenu {
+                name: "settings"
+            },
+            ActionMenu {
+                name: "help"
+                ActionMenu.Action { name: "gallery_bold" }
+                ActionMenu.Action { name: "gallery_erase" }
+            }
+        ]
     }
 
     // Each button shows a declared action through the attached binding, shortcut included.
@@ -100,6 +142,58 @@ Page {
             Label {
                 Layout.leftMargin: 12
                 text: "Last triggered: " + page.lastTriggered
+            }
+
+            GroupBox {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                title: "Merged menus"
+
+                ColumnLayout {
+                    anchors.fill: parent
+
+                    RowLayout {
+                        spacing: 24
+                        Repeater {
+                            model: galleryCollection.menus
+                            delegate: ColumnLayout {
+                                id: menuColumn
+                                required property var modelData
+                                Layout.alignment: Qt.AlignTop
+                                Label {
+                                    text: menuColumn.modelData.name
+                                    font.bold: true
+                                }
+                                Repeater {
+                                    model: menuColumn.modelData.mergedItems
+                                    delegate: Loader {
+                                        id: entry
+                                        required property var modelData
+                                        sourceComponent: entry.modelData.type === "separator" ? separatorEntry : actionEntry
+                                        Component {
+                                            id: separatorEntry
+                                            MenuSeparator {}
+                                        }
+                                        Component {
+                                            id: actionEntry
+                                            Button {
+                                                flat: true
+                                                visible: entry.modelData.action.visible
+                                                text: entry.modelData.action.text.replace("&", "")
+                                                onClicked: entry.modelData.action.trigger()
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Switch {
+                        text: "Configuration view set (adds Configure… to Settings)"
+                        onToggled: application.configurationView = checked ? configurationView : null
+                    }
+                }
             }
 
             GroupBox {

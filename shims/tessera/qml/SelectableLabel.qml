@@ -8,6 +8,20 @@ QQC2.TextArea {
     // A link clicked but not yet reported.
     property string __pendingLink
 
+    // The link under the pointer. Qt 6.4's text area does not report hovered links reliably
+    // (only while hover is enabled on it, which depends on the style and on its parents), so
+    // the label finds the link under the pointer itself and reports it in its place; the text
+    // area's own hover handling stays off so that nothing is reported twice.
+    readonly property string hoveredLink: __hoveredLink
+    property string __hoveredLink
+
+    function __hover(link) {
+        if (link !== __hoveredLink) {
+            __hoveredLink = link
+            linkHovered(link)
+        }
+    }
+
     function __deliverLink() {
         if (__pendingLink.length > 0) {
             const link = __pendingLink
@@ -17,10 +31,16 @@ QQC2.TextArea {
     }
 
     readOnly: true
+    hoverEnabled: false
     selectByMouse: true
     wrapMode: Text.WordWrap
     textFormat: TextEdit.AutoText
+    // Every side, as a style may set single sides; linkAt() also reads positions unpadded.
     padding: 0
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
     background: null
 
     // With mouse selection on, the text edit does not report every link click itself; a
@@ -38,6 +58,12 @@ QQC2.TextArea {
     }
 
     HoverHandler {
+        onPointChanged: label.__hover(hovered ? label.linkAt(point.position.x, point.position.y) : "")
+        onHoveredChanged: {
+            if (!hovered) {
+                label.__hover("")
+            }
+        }
         cursorShape: label.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
 }

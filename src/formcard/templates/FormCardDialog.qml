@@ -18,6 +18,10 @@ QQC2.Dialog {
     property real _horizontalContentPadding: 0
     property real _verticalContentPadding: 0
     property alias _titleFont: heading.font
+    // The header's natural width, from which the dialog's own width follows. A style whose
+    // header elides its title measures the title instead: an eliding text announces a new
+    // implicit width whenever the dialog resizes it.
+    property real _headerImplicitWidth: header ? header.implicitWidth : 0
 
     parent: QQC2.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -32,7 +36,7 @@ QQC2.Dialog {
         const available = parent ? parent.width : 0;
         if (available > 576) {
             return Math.min(available - Tessera.Units.gridUnit * 2,
-                            Math.max(Tessera.Units.gridUnit * 20, header ? header.implicitWidth : 0));
+                            Math.max(Tessera.Units.gridUnit * 20, _headerImplicitWidth));
         }
         return available - Tessera.Units.gridUnit * 2;
     }
@@ -96,7 +100,8 @@ QQC2.Dialog {
                 implicitWidth: contentColumn.implicitWidth
                 implicitHeight: contentColumn.implicitHeight
                 width: scrollView.availableWidth
-                height: Math.max(implicitHeight, scrollView.availableHeight)
+                // The scroll view is gone first while the dialog is destroyed.
+                height: Math.max(implicitHeight, scrollView ? scrollView.availableHeight : 0)
 
                 ColumnLayout {
                     id: contentColumn

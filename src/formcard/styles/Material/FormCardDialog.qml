@@ -12,6 +12,11 @@ T.FormCardDialog {
 
     // Material.roundedScale
     property int _roundedScale: MaterialCompat.ExtraLargeScale
+    // The title's natural width, measured rather than read from the eliding heading.
+    property TextMetrics _titleMetrics: TextMetrics {
+        font: root._titleFont
+        text: root.title
+    }
 
     Material.elevation: 6
 
@@ -27,40 +32,17 @@ T.FormCardDialog {
         Material.elevation: root.Material.elevation
     }
 
-    // Title only: the Material dialog has no close button. The heading sits in an item that
-    // reports the title's natural width: an eliding text announces a new implicit width
-    // whenever the dialog resizes it, and the dialog's width is read from the header's. The
-    // item shows the heading's own members.
-    header: Item {
-        readonly property alias text: titleHeading.text
-        readonly property alias font: titleHeading.font
-        readonly property alias elide: titleHeading.elide
-        readonly property alias leftPadding: titleHeading.leftPadding
-        readonly property alias rightPadding: titleHeading.rightPadding
-        readonly property alias topPadding: titleHeading.topPadding
-        readonly property alias bottomPadding: titleHeading.bottomPadding
+    _headerImplicitWidth: Math.ceil(_titleMetrics.advanceWidth) + 2 * _horizontalContentPadding
 
-        implicitWidth: Math.ceil(titleMetrics.advanceWidth) + titleHeading.leftPadding + titleHeading.rightPadding
-        implicitHeight: titleHeading.implicitHeight
-
-        Tessera.Heading {
-            id: titleHeading
-
-            anchors.fill: parent
-            text: root.title
-            elide: QQC2.Label.ElideRight
-            wrapMode: Text.NoWrap
-            leftPadding: root._horizontalContentPadding
-            rightPadding: root._horizontalContentPadding
-            topPadding: root._verticalContentPadding
-            bottomPadding: 0
-            font: root._titleFont
-        }
-
-        TextMetrics {
-            id: titleMetrics
-            font: titleHeading.font
-            text: titleHeading.text
-        }
+    // Title only: the Material dialog has no close button.
+    header: Tessera.Heading {
+        text: root.title
+        elide: QQC2.Label.ElideRight
+        wrapMode: Text.NoWrap
+        leftPadding: root._horizontalContentPadding
+        rightPadding: root._horizontalContentPadding
+        topPadding: root._verticalContentPadding
+        bottomPadding: 0
+        font: root._titleFont
     }
 }

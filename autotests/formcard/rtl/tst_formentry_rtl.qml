@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+
+// Run with -reverse: entry rows in a right-to-left application.
+TestCase {
+    id: testCase
+    name: "FormEntryRightToLeft"
+    width: 500
+    height: 400
+    visible: true
+    when: windowShown
+
+    // As a right-to-left application lays out its window.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Component {
+        id: textFieldComponent
+        FormTextFieldDelegate {
+            width: 400
+            label: "Name"
+            maximumLength: 10
+            statusMessage: "Required"
+            property alias button: button
+            trailing: Button {
+                id: button
+                text: "Pick"
+            }
+        }
+    }
+
+    Component {
+        id: passwordComponent
+        FormPasswordFieldDelegate {
+            width: 400
+            label: "Password"
+            showPasswordQuality: true
+            text: "kq7"
+        }
+    }
+
+    function init() {
+        if (Qt.application.layoutDirection !== Qt.RightToLeft) {
+            skip("runs in a right-to-left application (-reverse)");
+        }
+        failOnWarning(/.?/);
+    }
+
+    function find(item, predicate) {
+        if (predicate(item))
+            return item;
+        for (const child of Array.from(item.children)) {
+            const found = find(child, predicate);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function test_textFieldMirrored() {
+        const row = createTemporaryObject(textFieldComponent, testCase);
+        waitForItemPolished(row.contentItem);
+        const field = find(row.contentItem, item => item instanceof TextField);
+        // The trailing item follows the field in reading order: to its left.
+        const fieldStart = field.mapToItem(row, 0, 0).x;
+        const buttonEnd = row.button.mapToItem(row, row.button.width, 0).x;
+        compare(fieldStart - buttonEnd, Tessera.Units.smallSpacing);
+        // The counter ends the label line: at its left.
+        const counter = find(row.contentItem, item => item.text === "0/10");
+        const label = find(row.contentItem, item => item.text === "Name" && item.visible);
+        verify(counter.mapToItem(row, 0, 0).x < label.mapToItem(row, 0, 0).x);
+        // The status icon stands first: at the right.
+        const message = find(row.contentItem, item => item instanceof FormInlineMessage);
+        const icon = message.children[0].children[0];
+        const text = message.children[0].children[1];
+        verify(icon.mapToItem(message, 0, 0).x > text.mapToItem(message, 0, 0).x);
+    }
+
+    function test_barsFillFromTheRight() {
+        const row = createTemporaryObject(passwordComponent, testCase);
+        const loader = find(row.contentItem, item => item.objectName === "passwordQuality");
+        tryVerify(() => loader.item !== null);
+        waitForItemPolished(loader.item);
+        const bars = Array.from(loader.item.children).filter(item => item instanceof Rectangle);
+        // The first quarter stands at the right and fills from its right edge.
+        verify(bars[0].x > bars[3].x);
+        const fill = bars[0].children[0];
+        verify(fill.width > 0 && fill.width < bars[0].width);
+        compare(fill.x, bars[0].width - fill.width);
+    }
+}

@@ -1,0 +1,521 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+
+// Single-line entry rows: the text field and the password field delegates share this table.
+TestCase {
+    id: testCase
+    name: "FormTextFieldDelegate"
+    width: 500
+    height: 500
+    visible: true
+    when: windowShown
+
+    readonly property bool material: vantileStyle === "Material"
+
+    Component {
+        id: textFieldComponent
+        FormTextFieldDelegate {
+            width: 400
+            label: "Name"
+        }
+    }
+
+    Component {
+        id: passwordComponent
+        FormPasswordFieldDelegate {
+            width: 400
+            label: "Password"
+        }
+    }
+
+    // The row between two buttons, to tab onto it.
+    Component {
+        id: chainComponent
+        ColumnLayout {
+            width: 400
+            property alias before: before
+            property alias textRow: textRow
+            property alias passwordRow: passwordRow
+            Button {
+                id: before
+                text: "before"
+            }
+            FormTextFieldDelegate {
+                id: textRow
+                label: "Name"
+            }
+            FormPasswordFieldDelegate {
+                id: passwordRow
+                label: "Password"
+            }
+        }
+    }
+
+    // The application binds the row's text to its own value.
+    Component {
+        id: boundComponent
+        Item {
+            property string source: "bound"
+            property alias textRow: textRow
+            property alias passwordRow: passwordRow
+            FormTextFieldDelegate {
+                id: textRow
+                width: 400
+                label: "Name"
+                text: parent.source
+            }
+            FormPasswordFieldDelegate {
+                id: passwordRow
+                y: 150
+                width: 400
+                label: "Password"
+                text: parent.source
+            }
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function rows_data() {
+        return [
+            { tag: "text field", component: textFieldComponent, password: false },
+            { tag: "password", component: passwordComponent, password: true },
+        ];
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    function cleanup() {
+        Tessera.Settings.isMobile = false;
+        Tessera.Settings.style = undefined;
+    }
+
+    function find(item, predicate) {
+        if (predicate(item))
+            return item;
+        for (const child of Array.from(item.children)) {
+            const found = find(child, predicate);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function field(row) {
+        return find(row.contentItem, item => item instanceof TextField);
+    }
+
+    function counter(row) {
+        return find(row.contentItem, item => item.font !== undefined && /^\d+\/\d+$/.test(item.text));
+    }
+
+    function statusLine(row) {
+        return find(row.contentItem, item => item instanceof FormInlineMessage);
+    }
+
+    function summaryValue(row) {
+        return find(row.contentItem, item => item.objectName === "summaryValue");
+    }
+
+    function editIcon(row) {
+        return find(row.contentItem, item => item.source === "edit-symbolic");
+    }
+
+    function doneButton(row) {
+        return find(row.contentItem, item => item.objectName === "_mobileDoneButton");
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
+    }
+
+    function createRow(data, properties) {
+        const row = createTemporaryObject(data.component, testCase, properties || {});
+        waitForItemPolished(row.contentItem);
+        return row;
+    }
+
+    function typeText(text) {
+        for (const c of text) {
+            keyClick(c);
+        }
+    }
+
+    function test_settings_data() {
+        return rows_data();
+    }
+
+    function test_settings(data) {
+        const row = createRow(data);
+        compare(row.background, null);
+        compare(row.focusPolicy, Qt.StrongFocus);
+        compare(row.Accessible.role, Accessible.EditableText);
+        compare(field(row).activeFocusOnTab, false);
+        if (data.password) {
+            verify(field(row) instanceof Tessera.PasswordField);
+            compare(field(row).Accessible.description, "Password");
+        } else {
+            compare(field(row).Accessible.name, "Name");
+        }
+        verify(!statusLine(row).visible);
+        verify(!editIcon(row).visible);
+        verify(!doneButton(row).visible);
+    }
+
+    function test_counter_data() {
+        return rows_data();
+    }
+
+    function test_counter(data) {
+        const row = createRow(data);
+        compare(row.maximumLength, 32767);
+        verify(!counter(row).visible);
+
+        row.maximumLength = 10;
+        const count = counter(row);
+        verify(count.visible);
+        compare(count.text, "0/10");
+        compare(count.color, Tessera.Theme.textColor);
+        waitForItemPolished(row.contentItem);
+        const widest = count.width;
+        const metrics = createTemporaryQmlObject("import QtQuick\nTextMetrics { text: \"10/10\" }", testCase);
+        metrics.font = count.font;
+        compare(widest, metrics.advanceWidth);
+
+        row.forceActiveFocus();
+        tryVerify(() => row.fieldActiveFocus);
+        typeText("abcdefghi");
+        compare(count.text, "9/10");
+        compare(count.color, Tessera.Theme.textColor);
+        compare(count.width, widest);
+        keyClick("j");
+        compare(count.text, "10/10");
+        compare(count.color, Tessera.Theme.neutralTextColor);
+        // The eleventh character is refused.
+        keyClick("k");
+        compare(row.text, "abcdefghij");
+        compare(count.text, "10/10");
+        compare(count.color, Tessera.Theme.neutralTextColor);
+    }
+
+    function test_writeBack_data() {
+        return [
+            { tag: "text field", password: false },
+            { tag: "password", password: true },
+        ];
+    }
+
+    // Edits go through the field helper: the application's binding on the row's text survives.
+    function test_writeBack(data) {
+        const holder = createTemporaryObject(boundComponent, testCase);
+        const row = data.password ? holder.passwordRow : holder.textRow;
+        waitForItemPolished(row.contentItem);
+        const textSpy = spy(row, "textChanged");
+        const editedSpy = spy(row, "textEdited");
+        compare(field(row).text, "bound");
+
+        row.forceActiveFocus();
+        tryVerify(() => row.fieldActiveFocus);
+        field(row).cursorPosition = 5;
+        keyClick("s");
+        compare(row.text, "bounds");
+        compare(textSpy.count, 1);
+        compare(editedSpy.count, 1);
+
+        // Changes the application makes are no user edits and write nothing back.
+        holder.source = "from the application";
+        compare(row.text, "from the application");
+        compare(field(row).text, "from the application");
+        compare(textSpy.count, 2);
+        compare(editedSpy.count, 1);
+
+        row.clear();
+        compare(row.text, "");
+        row.insert(0, "abc");
+        compare(row.text, "abc");
+        compare(editedSpy.count, 1);
+
+        // The binding is still in place.
+        holder.source = "again";
+        compare(row.text, "again");
+
+        row.selectAll();
+        compare(row.selectedText, "again");
+        row.select(1, 3);
+        compare(row.selectionStart, 1);
+        compare(row.selectionEnd, 3);
+    }
+
+    function test_returnKeepsFocus_data() {
+        return rows_data();
+    }
+
+    function test_returnKeepsFocus(data) {
+        const row = createRow(data);
+        const acceptedSpy = spy(row, "accepted");
+        const finishedSpy = spy(row, "editingFinished");
+        row.forceActiveFocus();
+        tryVerify(() => row.fieldActiveFocus);
+        typeText("abc");
+        keyClick(Qt.Key_Return);
+        compare(acceptedSpy.count, 1);
+        compare(finishedSpy.count, 1);
+        verify(row.fieldActiveFocus);
+        keyClick(Qt.Key_Return);
+        compare(acceptedSpy.count, 2);
+        compare(finishedSpy.count, 2);
+        // Losing focus finishes again.
+        testCase.forceActiveFocus();
+        verify(!row.fieldActiveFocus);
+        compare(finishedSpy.count, 3);
+    }
+
+    function test_tabIntoField() {
+        const chain = createTemporaryObject(chainComponent, testCase);
+        chain.before.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => chain.textRow.fieldActiveFocus);
+        keyClick("x");
+        compare(chain.textRow.text, "x");
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => chain.passwordRow.fieldActiveFocus);
+        keyClick("y");
+        compare(chain.passwordRow.text, "y");
+        compare(chain.textRow.text, "x");
+    }
+
+    function test_clickIntoField_data() {
+        return rows_data();
+    }
+
+    // A press on the row, beside the field, puts the cursor into it without finishing an edit.
+    function test_clickIntoField(data) {
+        const row = createRow(data);
+        const finishedSpy = spy(row, "editingFinished");
+        mouseClick(row, row.width - 2, 2);
+        tryVerify(() => row.fieldActiveFocus);
+        compare(finishedSpy.count, 0);
+    }
+
+    function test_statusLine_data() {
+        return rows_data();
+    }
+
+    function test_statusLine(data) {
+        const row = createRow(data, { status: Tessera.MessageType.Error });
+        const line = statusLine(row);
+        verify(!line.visible);
+        compare(line.Layout.topMargin, 0);
+        const restHeight = row.implicitHeight;
+
+        row.statusMessage = "Required";
+        verify(line.visible);
+        compare(line.text, "Required");
+        compare(line.type, Tessera.MessageType.Error);
+        compare(line.Layout.topMargin, Tessera.Units.smallSpacing);
+        waitForItemPolished(row.contentItem);
+        compare(line.width, row.availableWidth);
+        const siblings = Array.from(line.parent.children);
+        const above = siblings.slice(0, siblings.indexOf(line)).filter(item => item.visible).pop();
+        const gap = line.y - (above.y + above.height);
+        compare(gap, line.parent.spacing + Tessera.Units.smallSpacing);
+        tryCompare(row, "implicitHeight", restHeight + line.height + line.parent.spacing + Tessera.Units.smallSpacing);
+
+        row.statusMessage = "";
+        verify(!line.visible);
+        tryCompare(row, "implicitHeight", restHeight);
+    }
+
+    // Text field only: the description line and the trailing items.
+
+    Component {
+        id: trailingComponent
+        FormTextFieldDelegate {
+            width: 400
+            label: "With a button"
+            property alias button: button
+            trailing: Button {
+                id: button
+                text: "Pick"
+            }
+        }
+    }
+
+    function test_description() {
+        const row = createRow(rows_data()[0]);
+        const description = find(row.contentItem, item => item.text === "Informative");
+        verify(!description);
+        const restHeight = row.implicitHeight;
+        row.description = "Informative";
+        const label = find(row.contentItem, item => item.text === "Informative");
+        verify(label.visible);
+        compare(label.color, Tessera.Theme.disabledTextColor);
+        compare(label.wrapMode, Text.Wrap);
+        tryVerify(() => row.implicitHeight > restHeight);
+    }
+
+    function test_trailingAfterField() {
+        const row = createTemporaryObject(trailingComponent, testCase);
+        waitForItemPolished(row.contentItem);
+        const f = field(row);
+        const fieldEnd = f.mapToItem(row, f.width, 0).x;
+        const buttonStart = row.button.mapToItem(row, 0, 0).x;
+        verify(buttonStart >= fieldEnd, "the button follows the field");
+        compare(buttonStart - fieldEnd, Tessera.Units.smallSpacing);
+    }
+
+    // Tap-to-edit on phones.
+
+    function mobileRows_data() {
+        return rows_data();
+    }
+
+    function makeMobile() {
+        if (material) {
+            skip("no tap-to-edit under the Material style");
+        }
+        Tessera.Settings.isMobile = true;
+    }
+
+    function test_restingSummary_data() {
+        return rows_data();
+    }
+
+    function test_restingSummary(data) {
+        makeMobile();
+        const row = createRow(data, { text: "secret" });
+        verify(row._mobileEditingEnabled);
+        verify(!field(row).visible);
+        verify(editIcon(row).visible);
+        verify(!doneButton(row).visible);
+        verify(!counter(row) || !counter(row).visible);
+        const value = summaryValue(row);
+        verify(value.visible);
+        compare(value.text, data.password ? field(row).passwordCharacter.repeat(6) : "secret");
+        // The value line goes with an empty value; the label stays alone.
+        row.text = "";
+        verify(!value.visible);
+        verify(find(row.contentItem, item => item.text === row.label && item.visible));
+    }
+
+    function test_tapToEdit_data() {
+        return [
+            { tag: "text field, Done", component: textFieldComponent, finish: "done" },
+            { tag: "text field, Return", component: textFieldComponent, finish: "return" },
+            { tag: "text field, focus loss", component: textFieldComponent, finish: "focus" },
+            { tag: "password, Done", component: passwordComponent, finish: "done" },
+            { tag: "password, Return", component: passwordComponent, finish: "return" },
+            { tag: "password, focus loss", component: passwordComponent, finish: "focus" },
+        ];
+    }
+
+    function test_tapToEdit(data) {
+        makeMobile();
+        const row = createRow(data);
+        const finishedSpy = spy(row, "editingFinished");
+        const acceptedSpy = spy(row, "accepted");
+        mouseClick(row);
+        tryVerify(() => row.fieldActiveFocus);
+        verify(row._mobileEditing);
+        verify(field(row).visible);
+        verify(doneButton(row).visible);
+        verify(!editIcon(row).visible);
+        compare(finishedSpy.count, 0);
+        typeText("ab");
+
+        if (data.finish === "done") {
+            mouseClick(doneButton(row));
+        } else if (data.finish === "return") {
+            keyClick(Qt.Key_Return);
+            compare(acceptedSpy.count, 1);
+        } else {
+            testCase.forceActiveFocus();
+        }
+        tryVerify(() => !row._mobileEditing);
+        compare(finishedSpy.count, 1);
+        verify(!row.fieldActiveFocus);
+        verify(!field(row).visible);
+        verify(editIcon(row).visible);
+        compare(row.text, "ab");
+        // Nothing further arrives once the row has settled.
+        wait(0);
+        compare(finishedSpy.count, 1);
+    }
+
+    function test_tabToEdit() {
+        makeMobile();
+        const chain = createTemporaryObject(chainComponent, testCase);
+        chain.before.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => chain.textRow.fieldActiveFocus);
+        verify(chain.textRow._mobileEditing);
+        verify(doneButton(chain.textRow).visible);
+    }
+
+    function test_noEditIcon_data() {
+        return [
+            { tag: "text field, read-only", component: textFieldComponent, property: "readOnly", value: true },
+            { tag: "text field, disabled", component: textFieldComponent, property: "enabled", value: false },
+            { tag: "password, read-only", component: passwordComponent, property: "readOnly", value: true },
+            { tag: "password, disabled", component: passwordComponent, property: "enabled", value: false },
+        ];
+    }
+
+    function test_noEditIcon(data) {
+        makeMobile();
+        const row = createRow(data);
+        verify(editIcon(row).visible);
+        row[data.property] = data.value;
+        verify(!editIcon(row).visible);
+    }
+
+    function test_neverUnderMaterial_data() {
+        return rows_data();
+    }
+
+    function test_neverUnderMaterial(data) {
+        Tessera.Settings.isMobile = true;
+        Tessera.Settings.style = "Material";
+        const row = createRow(data, { text: "value" });
+        verify(!row._mobileEditingEnabled);
+        verify(field(row).visible);
+        verify(!summaryValue(row).parent.visible);
+        verify(!editIcon(row).visible);
+        mouseClick(row, row.width - 2, 2);
+        tryVerify(() => row.fieldActiveFocus);
+        verify(!doneButton(row).visible);
+    }
+
+    // The summary never shows a hidden text in the clear.
+    function test_hiddenSummary_data() {
+        return [
+            { tag: "text field, normal", component: textFieldComponent, echoMode: TextInput.Normal, shown: "abcde" },
+            { tag: "text field, password", component: textFieldComponent, echoMode: TextInput.Password, shown: "mask" },
+            { tag: "text field, password on edit", component: textFieldComponent, echoMode: TextInput.PasswordEchoOnEdit, shown: "mask" },
+            { tag: "text field, no echo", component: textFieldComponent, echoMode: TextInput.NoEcho, shown: null },
+            { tag: "password, normal", component: passwordComponent, echoMode: TextInput.Normal, shown: "mask" },
+            { tag: "password, no echo", component: passwordComponent, echoMode: TextInput.NoEcho, shown: "mask" },
+        ];
+    }
+
+    function test_hiddenSummary(data) {
+        makeMobile();
+        const row = createRow(data, { text: "abcde", echoMode: data.echoMode });
+        const value = summaryValue(row);
+        if (data.shown === null) {
+            verify(!value.visible);
+        } else {
+            verify(value.visible);
+            compare(value.text, data.shown === "mask" ? field(row).passwordCharacter.repeat(5) : data.shown);
+        }
+    }
+}

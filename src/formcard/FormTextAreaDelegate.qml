@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import org.noven.tessera as Tessera
+import org.noven.vantile.private
+import org.noven.vantile.formcard
+
+// Multi-line entry row: label and counter above a wrapping text area, status line and
+// description below.
+AbstractFormDelegate {
+    id: root
+
+    required property string label
+    property string description: ""
+    // Only the counter's maximum: the area takes text of any length.
+    property int maximumLength: -1
+    readonly property alias fieldActiveFocus: textArea.activeFocus
+    property alias readOnly: textArea.readOnly
+    property alias inputMethodHints: textArea.inputMethodHints
+    property alias placeholderText: textArea.placeholderText
+    property var status: Tessera.MessageType.Information
+    property string statusMessage: ""
+
+    signal editingFinished()
+
+    function clear() {
+        textArea.clear();
+    }
+
+    function insert(position: int, text: string) {
+        textArea.insert(position, text);
+    }
+
+    // A press gives the row focus twice; taking it into the area only afterwards keeps the
+    // area from losing it in between.
+    function _forwardFocus() {
+        if (activeFocus && !textArea.activeFocus) {
+            textArea.forceActiveFocus();
+        }
+    }
+
+    background: null
+    Accessible.role: Accessible.EditableText
+
+    onClicked: textArea.forceActiveFocus()
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            Qt.callLater(_forwardFocus);
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Tessera.Units.smallSpacing
+
+        RowLayout {
+            spacing: Tessera.Units.largeSpacing
+            Layout.fillWidth: true
+
+            QQC2.Label {
+                text: root.label
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+
+            QQC2.Label {
+                text: metrics.label(textArea.length, root.maximumLength)
+                font: Tessera.Theme.smallFont
+                // At the maximum and past it, so that an over-long text does not look fine.
+                color: textArea.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : Tessera.Theme.textColor
+                horizontalAlignment: Text.AlignRight
+                visible: root.maximumLength !== -1
+                Layout.preferredWidth: metrics.advanceWidth
+                Layout.margins: Tessera.Units.smallSpacing
+
+                TextMetrics {
+                    id: metrics
+
+                    function label(current: int, maximum: int): string {
+                        return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
+                    }
+
+                    font: Tessera.Theme.smallFont
+                    text: label(root.maximumLength, root.maximumLength)
+                }
+            }
+        }
+
+        QQC2.TextArea {
+            id: textArea
+
+            text: root.text
+            wrapMode: TextEdit.Wrap
+            activeFocusOnTab: false
+            Accessible.name: root.label
+            Layout.fillWidth: true
+
+            onTextChanged: {
+                if (text !== root.text) {
+                    FormFieldHelper.setText(root, text);
+                }
+            }
+            onEditingFinished: root.editingFinished()
+        }
+
+        FormInlineMessage {
+            id: formErrorHandler
+
+            text: root.statusMessage
+            type: root.status
+            visible: root.statusMessage.length > 0
+            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
+            Layout.fillWidth: true
+        }
+
+        QQC2.Label {
+            id: internalDescriptionItem
+
+            text: root.description
+            color: Tessera.Theme.disabledTextColor
+            wrapMode: Text.Wrap
+            visible: root.description !== ""
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,245 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import org.noven.tessera as Tessera
+import org.noven.vantile.private
+import org.noven.vantile.formcard
+
+// Single-line entry row: label and counter above the field, status line and description below.
+// On phones it rests as a summary with an edit icon and shows the field after a tap.
+AbstractFormDelegate {
+    id: root
+
+    readonly property bool _mobileEditingEnabled: Tessera.Settings.isMobile && Tessera.Settings.style !== "Material"
+    property bool _mobileEditing: false
+    property bool _mobileFinishEmitted: false
+    // The field reports its own insert() as a user edit; the row's insert() is none.
+    property bool _inserting: false
+
+    required property string label
+    property string description: ""
+    property alias maximumLength: textField.maximumLength
+    readonly property alias fieldActiveFocus: textField.activeFocus
+    property alias readOnly: textField.readOnly
+    property alias echoMode: textField.echoMode
+    property alias inputMethodHints: textField.inputMethodHints
+    property alias placeholderText: textField.placeholderText
+    property alias validator: textField.validator
+    readonly property alias acceptableInput: textField.acceptableInput
+    property alias cursorPosition: textField.cursorPosition
+    property alias selectByMouse: textField.selectByMouse
+    readonly property alias selectedText: textField.selectedText
+    readonly property alias selectionEnd: textField.selectionEnd
+    readonly property alias selectionStart: textField.selectionStart
+    property var status: Tessera.MessageType.Information
+    property string statusMessage: ""
+    property alias trailing: innerRow.children
+
+    signal accepted()
+    signal editingFinished()
+    signal textEdited()
+
+    function clear() {
+        textField.clear();
+    }
+
+    function insert(position: int, text: string) {
+        _inserting = true;
+        textField.insert(position, text);
+        _inserting = false;
+    }
+
+    function selectAll() {
+        textField.selectAll();
+    }
+
+    function select(start: int, end: int) {
+        textField.select(start, end);
+    }
+
+    function _startEditing() {
+        _mobileEditing = true;
+        textField.forceActiveFocus();
+    }
+
+    // A press gives the row focus twice; taking it into the field only afterwards keeps the
+    // field from losing it in between, which would finish an edit that has not begun.
+    function _forwardFocus() {
+        if (activeFocus && !textField.activeFocus) {
+            _startEditing();
+        }
+    }
+
+    background: null
+    Accessible.role: Accessible.EditableText
+
+    onClicked: _startEditing()
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            Qt.callLater(_forwardFocus);
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: FormCardUnits.verticalSpacing
+
+        RowLayout {
+            spacing: FormCardUnits.horizontalSpacing
+            visible: !root._mobileEditingEnabled || root._mobileEditing
+            Layout.fillWidth: true
+
+            QQC2.Label {
+                text: root.label
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+
+            Text {
+                text: metrics.label(textField.length, root.maximumLength)
+                font: Tessera.Theme.smallFont
+                // At the limit (and past it, should the text ever get there) in the warning colour.
+                color: textField.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : Tessera.Theme.textColor
+                horizontalAlignment: Text.AlignRight
+                visible: root.maximumLength < 32767
+                Accessible.ignored: !visible
+                Layout.preferredWidth: metrics.advanceWidth
+
+                TextMetrics {
+                    id: metrics
+
+                    function label(current: int, maximum: int): string {
+                        return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
+                    }
+
+                    font: Tessera.Theme.smallFont
+                    text: label(root.maximumLength, root.maximumLength)
+                }
+            }
+        }
+
+        RowLayout {
+            spacing: Tessera.Units.smallSpacing
+            Layout.fillWidth: true
+
+            RowLayout {
+                id: innerRow
+
+                spacing: Tessera.Units.smallSpacing
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    spacing: 0
+                    visible: root._mobileEditingEnabled && !root._mobileEditing
+                    Layout.fillWidth: true
+
+                    QQC2.Label {
+                        text: root.label
+                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                        Accessible.ignored: true
+                        Layout.fillWidth: true
+                    }
+
+                    QQC2.Label {
+                        objectName: "summaryValue"
+                        // A hidden text stays hidden at rest: masked, or left out altogether.
+                        text: textField.echoMode === TextInput.Normal ? root.text
+                                                                     : textField.passwordCharacter.repeat(root.text.length)
+                        color: Tessera.Theme.disabledTextColor
+                        wrapMode: Text.Wrap
+                        visible: root.text.length > 0 && textField.echoMode !== TextInput.NoEcho
+                        Accessible.ignored: true
+                        Layout.fillWidth: true
+                    }
+                }
+
+                QQC2.TextField {
+                    id: textField
+
+                    text: root.text
+                    activeFocusOnTab: false
+                    visible: !root._mobileEditingEnabled || root._mobileEditing
+                    Accessible.name: root.label
+                    Layout.fillWidth: true
+
+                    onTextChanged: {
+                        if (text !== root.text) {
+                            FormFieldHelper.setText(root, text);
+                        }
+                    }
+                    onTextEdited: {
+                        if (text !== root.text) {
+                            FormFieldHelper.setText(root, text);
+                        }
+                        if (!root._inserting) {
+                            root.textEdited();
+                        }
+                    }
+                    onAccepted: {
+                        root.accepted();
+                        if (root._mobileEditingEnabled) {
+                            focus = false;
+                        }
+                    }
+                    onEditingFinished: {
+                        if (!root._mobileEditingEnabled || !root._mobileFinishEmitted) {
+                            root._mobileFinishEmitted = true;
+                            root.editingFinished();
+                        }
+                    }
+                    onActiveFocusChanged: {
+                        if (activeFocus) {
+                            root._mobileFinishEmitted = false;
+                        } else if (root._mobileEditingEnabled) {
+                            root._mobileEditing = false;
+                        }
+                    }
+                }
+            }
+
+            Tessera.Icon {
+                source: "edit-symbolic"
+                implicitWidth: Tessera.Units.iconSizes.smallMedium
+                implicitHeight: Tessera.Units.iconSizes.smallMedium
+                visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
+                Accessible.ignored: true
+            }
+
+            QQC2.Button {
+                objectName: "_mobileDoneButton"
+                text: I18n.i18nc("@action:button", "Done")
+                icon.name: "dialog-ok"
+                display: QQC2.AbstractButton.IconOnly
+                focusPolicy: Qt.NoFocus
+                visible: root._mobileEditingEnabled && root._mobileEditing
+                onClicked: textField.focus = false
+            }
+        }
+
+        FormInlineMessage {
+            id: formErrorHandler
+
+            text: root.statusMessage
+            type: root.status
+            visible: root.statusMessage.length > 0
+            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
+            Layout.fillWidth: true
+        }
+
+        QQC2.Label {
+            id: internalDescriptionItem
+
+            text: root.description
+            color: Tessera.Theme.disabledTextColor
+            wrapMode: Text.Wrap
+            visible: root.description !== ""
+            Layout.fillWidth: true
+        }
+    }
+}
