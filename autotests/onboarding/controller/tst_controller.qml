@@ -186,7 +186,7 @@ TestCase {
             return;
 
         // Again, while a walkthrough runs elsewhere.
-        const running = createScene({}, null);
+        const running = createScene();
         running.Onboarding.sourceGroups = ["running"];
         running.b.Onboarding.groups = ["running"];
         running.b.Onboarding.texts = ["b"];
