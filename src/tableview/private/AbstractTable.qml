@@ -88,7 +88,7 @@ Flickable {
             component.widthChanged.disconnect(root.__columnsChanged)
         }
         const watched = []
-        root.__columnModel.clear()
+        const shown = []
         for (let i = 0; i < root.headerComponents.length; ++i) {
             const component = root.headerComponents[i]
             if (!root.__isHeaderComponent(component))
@@ -99,9 +99,17 @@ Flickable {
             component.widthChanged.connect(root.__columnsChanged)
             watched.push(component)
             if (component.visible)
-                root.__columnModel.append({ headerComponent: component })
+                shown.push(component)
         }
         root.__watchedComponents = watched
+        // Columns that are already these, in this order, stay: a rebuild makes the views
+        // build their cells anew.
+        if (shown.length === root.__columnModel.count
+                && shown.every((component, i) => root.__columnModel.get(i).headerComponent === component))
+            return
+        root.__columnModel.clear()
+        for (const component of shown)
+            root.__columnModel.append({ headerComponent: component })
         ++root.__columnRevision
         root.__columnsChanged()
     }
@@ -131,6 +139,18 @@ Flickable {
         if (!component.resizable || explicitWidth <= 0)
             return component.width
         return Math.max(explicitWidth, component.minimumWidth)
+    }
+
+    // Lays out the columns of the view that owns the widths again, when a loaded column's
+    // width differs from what its width provider answers now. A layout that changes nothing
+    // is skipped: it can hand the view's cells to other columns.
+    function __relayoutColumns(view) {
+        for (let column = 0; column < view.columns; ++column) {
+            if (view.isColumnLoaded(column) && view.columnWidth(column) !== view.columnWidthProvider(column)) {
+                view.forceLayout()
+                return
+            }
+        }
     }
 
     function __modifierHeld(modifier, tracked) {

@@ -53,14 +53,14 @@ QQC2.Control {
 
     // A user resize: the view that owns the column widths keeps the new one (the header's
     // sync view when it has one) and lays its columns out again.
-    function __resizeColumn(width) {
+    function __resizeColumn(column, width) {
         const header = root.TableView.view
         if (!header)
             return
         const owner = header.syncView ? header.syncView : header
         if (typeof owner.setColumnWidth !== "function")
             return
-        owner.setColumnWidth(root.index, width)
+        owner.setColumnWidth(column, width)
         owner.forceLayout()
     }
 
@@ -134,6 +134,9 @@ QQC2.Control {
     MouseArea {
         id: resizeGrip
 
+        // Taken at the press: a relayout of a synchronised header may hand this cell to
+        // another column while the pointer is still down.
+        property int __column: -1
         property real __startWidth: 0
         property real __startX: 0
 
@@ -149,10 +152,11 @@ QQC2.Control {
 
         // In scene coordinates: the cell changes its width under the pointer.
         onPressed: mouse => {
+            __column = root.index
             __startWidth = root.width
             __startX = mapToItem(null, mouse.x, 0).x
         }
-        onPositionChanged: mouse => root.__resizeColumn(__startWidth + mapToItem(null, mouse.x, 0).x - __startX)
+        onPositionChanged: mouse => root.__resizeColumn(__column, __startWidth + mapToItem(null, mouse.x, 0).x - __startX)
     }
 
     background: Rectangle {

@@ -14,12 +14,10 @@ QQC2.ItemDelegate {
     required property bool selected
     required property var model
 
-    readonly property AbstractHeaderComponent headerComponent: {
-        // Read again when the columns are rebuilt or moved.
-        void __columnModel.count
-        void __columnRevision
-        return cell.column >= 0 && cell.column < __columnModel.count ? __columnModel.get(cell.column).headerComponent : null
-    }
+    // Read again when the columns are rebuilt or moved (the revision counts both).
+    readonly property AbstractHeaderComponent headerComponent: __columnRevision >= 0 && cell.column >= 0
+                                                               && cell.column < __columnModel.count
+                                                               ? __columnModel.get(cell.column).headerComponent : null
 
     highlighted: cell.selected
     Accessible.role: Accessible.Cell

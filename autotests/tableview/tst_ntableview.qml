@@ -1,0 +1,295 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Qt.labs.qmlmodels
+import org.noven.tessera as Tessera
+import org.noven.vantile.tableview
+
+TestCase {
+    id: testCase
+
+    name: "NTableView"
+    width: 700
+    height: 500
+    visible: true
+    when: windowShown
+
+    // Six rows of four columns with a display role.
+    Component {
+        id: displayModelComponent
+
+        TableModel {
+            TableModelColumn { display: "name"; edit: "note" }
+            TableModelColumn { display: "size"; edit: "note" }
+            TableModelColumn { display: "kind"; edit: "note" }
+            TableModelColumn { display: "owner"; edit: "note" }
+
+            rows: [0, 1, 2, 3, 4, 5].map(i => ({ name: "File " + i, size: i * 10, kind: "text", owner: "ann", note: "note " + i }))
+        }
+    }
+
+    // The same without a display role.
+    Component {
+        id: editModelComponent
+
+        TableModel {
+            TableModelColumn { edit: "name" }
+            TableModelColumn { edit: "size" }
+            TableModelColumn { edit: "kind" }
+            TableModelColumn { edit: "owner" }
+
+            rows: [0, 1, 2, 3, 4, 5].map(i => ({ name: "File " + i, size: i * 10, kind: "text", owner: "ann" }))
+        }
+    }
+
+    Component {
+        id: tableComponent
+
+        NTableView {
+            width: 600
+            height: 400
+
+            HeaderComponent { id: nameColumn; title: "Name"; textRole: "edit"; width: 120; draggable: true; role: Qt.UserRole }
+            HeaderComponent { id: sizeColumn; title: "Size"; textRole: "edit"; width: 100; draggable: true; role: Qt.UserRole + 1; minimumWidth: 40 }
+            HeaderComponent { id: kindColumn; title: "Kind"; textRole: "edit"; width: 100; role: Qt.UserRole + 2 }
+            HeaderComponent { id: ownerColumn; title: "Owner"; textRole: "edit"; width: 100; role: Qt.UserRole + 3 }
+
+            headerComponents: [nameColumn, sizeColumn, kindColumn, ownerColumn]
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function toArray(list) {
+        const result = []
+        for (let i = 0; i < list.length; ++i)
+            result.push(list[i])
+        return result
+    }
+
+    function tableView(table) {
+        return toArray(table.children).find(child => child instanceof TableView && !(child instanceof HorizontalHeaderView))
+    }
+
+    function header(table) {
+        return toArray(table.children).find(child => child instanceof HorizontalHeaderView)
+    }
+
+    function cell(table, row, column) {
+        return tableView(table).itemAtCell(column, row)
+    }
+
+    function createTable(properties, model) {
+        const table = createTemporaryObject(tableComponent, testCase,
+                                            Object.assign({ model: createTemporaryObject(model || displayModelComponent, testCase) }, properties || {}))
+        verify(table)
+        tryVerify(() => cell(table, 5, 3) && header(table).itemAtCell(3, 0))
+        tryCompare(cell(table, 0, 0), "width", 120)
+        return table
+    }
+
+    function selectedCells(table) {
+        return table.selectionModel.selectedIndexes
+            .map(index => [index.row, index.column])
+            .sort((a, b) => a[0] - b[0] || a[1] - b[1])
+            .map(cell => cell.join(","))
+    }
+
+    function currentCell(table) {
+        const current = table.selectionModel.currentIndex
+        return current.valid ? current.row + "," + current.column : ""
+    }
+
+    function click(table, row, column, modifiers) {
+        mouseClick(cell(table, row, column), 10, 5, Qt.LeftButton, modifiers || Qt.NoModifier)
+    }
+
+    function test_defaults() {
+        const table = createTable()
+        compare(table.selectionBehavior, TableView.SelectCells)
+        compare(table.rowCount, 6)
+        compare(table.columnCount, 4)
+        compare(tableView(table).selectionModel, table.selectionModel)
+        compare(tableView(table).selectionBehavior, TableView.SelectCells)
+        verify(!tableView(table).interactive)
+        compare(table.contentWidth, 420)
+        compare(table.contentHeight, 7 * table.__rowHeight)
+    }
+
+    function test_layout() {
+        const table = createTable()
+        const titles = [0, 1, 2, 3].map(c => header(table).itemAtCell(c, 0))
+        compare(titles.map(item => item.headerComponent.title), ["Name", "Size", "Kind", "Owner"])
+        compare(titles.map(item => item.width), [120, 100, 100, 100])
+        compare(header(table).height, table.__rowHeight)
+        compare(titles[0].height, table.__rowHeight)
+        compare([0, 1, 2, 3].map(c => cell(table, 0, c).width), [120, 100, 100, 100])
+        compare([0, 1, 2, 3].map(c => cell(table, 0, c).x), [0, 120, 220, 320])
+        compare(cell(table, 2, 0).height, table.__rowHeight)
+        // The header's cells stand above the columns they name.
+        for (let c = 0; c < 4; ++c)
+            compare(titles[c].mapToItem(table, 0, 0).x, cell(table, 0, c).mapToItem(table, 0, 0).x)
+        compare(cell(table, 0, 0).mapToItem(table, 0, 0).y, table.__rowHeight)
+    }
+
+    function test_cellText_data() {
+        return [
+            { tag: "display role", model: displayModelComponent, texts: ["File 2", "20", "text", "ann"] },
+            { tag: "text role", model: editModelComponent, texts: ["File 2", "20", "text", "ann"] },
+        ]
+    }
+
+    // A display role wins over the column's textRole (here "edit", which holds a note).
+    function test_cellText(data) {
+        const table = createTable({}, data.model)
+        compare([0, 1, 2, 3].map(c => cell(table, 2, c).contentItem.item.text), data.texts)
+        compare(cell(table, 2, 1).headerComponent, table.headerComponents[1])
+        compare(cell(table, 2, 1).Accessible.role, Accessible.Cell)
+    }
+
+    function frame(cellItem) {
+        return toArray(cellItem.children).find(child => child instanceof Rectangle && child.border.color.a > 0)
+    }
+
+    function test_currentFrame() {
+        const table = createTable()
+        click(table, 2, 1)
+        for (let r = 0; r < 6; ++r) {
+            for (let c = 0; c < 4; ++c)
+                compare(frame(cell(table, r, c)).visible, r === 2 && c === 1, r + "," + c)
+        }
+        verify(cell(table, 2, 1).highlighted)
+        verify(!cell(table, 2, 2).highlighted)
+    }
+
+    function test_pointerSelection_data() {
+        const none = Qt.NoModifier
+        const ctrl = Qt.ControlModifier
+        const shift = Qt.ShiftModifier
+        return [
+            { tag: "cells: plain", clicks: [[0, 0, none], [2, 1, none]], selected: ["2,1"], current: "2,1" },
+            { tag: "cells: ctrl", clicks: [[0, 0, none], [2, 1, ctrl]], selected: ["0,0", "2,1"], current: "2,1" },
+            { tag: "cells: shift", clicks: [[1, 0, none], [5, 2, shift]],
+              selected: ["1,0", "1,1", "1,2", "2,0", "2,1", "2,2", "3,0", "3,1", "3,2", "4,0", "4,1", "4,2", "5,0", "5,1", "5,2"], current: "1,0" },
+            { tag: "rows: plain", behavior: TableView.SelectRows, clicks: [[2, 1, none]],
+              selected: ["2,0", "2,1", "2,2", "2,3"], current: "2,3" },
+            { tag: "rows: plain replaces", behavior: TableView.SelectRows, clicks: [[2, 1, none], [4, 0, none]],
+              selected: ["4,0", "4,1", "4,2", "4,3"], current: "4,3" },
+            { tag: "rows: ctrl adds", behavior: TableView.SelectRows, clicks: [[2, 1, none], [4, 0, ctrl]],
+              selected: ["2,0", "2,1", "2,2", "2,3", "4,0", "4,1", "4,2", "4,3"], current: "4,3" },
+            { tag: "rows: ctrl removes", behavior: TableView.SelectRows, clicks: [[2, 1, none], [4, 0, ctrl], [2, 3, ctrl]],
+              selected: ["4,0", "4,1", "4,2", "4,3"], current: "2,3" },
+            { tag: "rows: shift", behavior: TableView.SelectRows, clicks: [[1, 1, none], [3, 0, shift]],
+              selected: ["1,0", "1,1", "1,2", "1,3", "2,0", "2,1", "2,2", "2,3", "3,0", "3,1", "3,2", "3,3"], current: "1,3" },
+            { tag: "columns: plain", behavior: TableView.SelectColumns, clicks: [[2, 1, none]],
+              selected: ["0,1", "1,1", "2,1", "3,1", "4,1", "5,1"], current: "5,1" },
+            { tag: "columns: ctrl adds", behavior: TableView.SelectColumns, clicks: [[2, 1, none], [0, 3, ctrl]],
+              selected: ["0,1", "0,3", "1,1", "1,3", "2,1", "2,3", "3,1", "3,3", "4,1", "4,3", "5,1", "5,3"], current: "5,3" },
+            { tag: "disabled", behavior: TableView.SelectionDisabled, clicks: [[2, 1, none], [3, 1, ctrl]], selected: [], current: "" },
+            { tag: "single: ctrl acts plain", mode: 0, clicks: [[0, 0, none], [2, 1, ctrl]], selected: ["2,1"], current: "2,1" },
+            { tag: "single: shift acts plain", mode: 0, clicks: [[1, 0, none], [5, 2, shift]], selected: ["5,2"], current: "5,2" },
+            { tag: "single rows: shift acts plain", mode: 0, behavior: TableView.SelectRows, clicks: [[1, 0, none], [3, 2, shift]],
+              selected: ["3,3"], current: "3,3" },
+        ]
+    }
+
+    function test_pointerSelection(data) {
+        const table = createTable()
+        if (data.behavior !== undefined)
+            table.selectionBehavior = data.behavior
+        if (data.mode !== undefined)
+            table.selectionMode = data.mode
+        for (const [row, column, modifiers] of data.clicks)
+            click(table, row, column, modifiers)
+        compare(selectedCells(table), data.selected)
+        compare(currentCell(table), data.current)
+    }
+
+    function test_cellSignals() {
+        const table = createTable()
+        const clicked = createTemporaryObject(spyComponent, testCase, { target: table, signalName: "cellClicked" })
+        const doubleClicked = createTemporaryObject(spyComponent, testCase, { target: table, signalName: "cellDoubleClicked" })
+        click(table, 3, 2)
+        compare(clicked.count, 1)
+        compare([clicked.signalArguments[0][0], clicked.signalArguments[0][1]], [3, 2])
+        mouseDoubleClickSequence(cell(table, 4, 1), 10, 5)
+        compare(doubleClicked.count, 1)
+        compare([doubleClicked.signalArguments[0][0], doubleClicked.signalArguments[0][1]], [4, 1])
+        verify(cell(table, 4, 1).activeFocus)
+    }
+
+    // A Ctrl released elsewhere does not turn plain clicks into Ctrl-clicks.
+    function test_clickUsesItsOwnModifiers() {
+        const table = createTable()
+        click(table, 1, 1)
+        table.__isControlModifier = true
+        click(table, 3, 2)
+        compare(selectedCells(table), ["3,2"])
+    }
+
+    // Dragging over cells selects the rectangle between them; there are no handles.
+    function test_dragSelection() {
+        const table = createTable()
+        const view = tableView(table)
+        const start = cell(table, 1, 0).mapToItem(testCase, 20, 8)
+        const end = cell(table, 3, 2).mapToItem(testCase, 20, 8)
+        mousePress(testCase, start.x, start.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(testCase, start.x + (end.x - start.x) * step / 10, start.y + (end.y - start.y) * step / 10)
+        mouseRelease(testCase, end.x, end.y)
+        compare(selectedCells(table), ["1,0", "1,1", "1,2", "2,0", "2,1", "2,2", "3,0", "3,1", "3,2"])
+        const rectangle = toArray(view.data).concat(toArray(view.contentItem.data)).find(child => child instanceof SelectionRectangle)
+        verify(rectangle)
+        compare(rectangle.topLeftHandle, null)
+        compare(rectangle.bottomRightHandle, null)
+    }
+
+    function test_sortIndicatorAndColumnSignals() {
+        const table = createTable({ sortRole: Qt.UserRole + 2 })
+        compare([0, 1, 2, 3].map(c => header(table).itemAtCell(c, 0).sortEnabled), [false, false, true, false])
+        const clicked = createTemporaryObject(spyComponent, testCase, { target: table, signalName: "columnClicked" })
+        mouseClick(header(table).itemAtCell(1, 0), 20, 8)
+        compare(clicked.count, 1)
+        compare(clicked.signalArguments[0][0], 1)
+        compare(clicked.signalArguments[0][1], table.headerComponents[1])
+    }
+
+    // The model's columns cannot move, so neither do the titles above them.
+    function test_columnsStay() {
+        const table = createTable()
+        const first = header(table).itemAtCell(0, 0)
+        const start = first.mapToItem(testCase, 60, 8)
+        const end = header(table).itemAtCell(1, 0).mapToItem(testCase, 50, 8)
+        mousePress(testCase, start.x, start.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(testCase, start.x + (end.x - start.x) * step / 10, start.y)
+        verify(!first.Drag.active)
+        mouseRelease(testCase, end.x, end.y)
+        compare(header(table).itemAtCell(0, 0).headerComponent.title, "Name")
+        compare(cell(table, 0, 0).contentItem.item.text, "File 0")
+    }
+
+    function test_resize() {
+        const table = createTable()
+        const title = header(table).itemAtCell(1, 0)
+        const start = title.mapToItem(testCase, title.width - 2, 8)
+        mousePress(testCase, start.x, start.y)
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(testCase, start.x - 80 * step / 5, start.y)
+        mouseRelease(testCase, start.x - 80, start.y)
+        // Stopped at the minimum width; this view writes no width back.
+        tryCompare(cell(table, 0, 1), "width", 40)
+        tryCompare(header(table).itemAtCell(1, 0), "width", 40)
+        compare(table.headerComponents[1].width, 100)
+        compare(tableView(table).explicitColumnWidth(1), 20)
+        compare(cell(table, 0, 2).x, 160)
+    }
+}

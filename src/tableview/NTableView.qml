@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import "private" as Private
+import "private/ColumnWidthsCompat.js" as ColumnWidthsCompat
+
+// A two-dimensional item model in a table view with a header row: cells, rows or columns are
+// selected with plain, Ctrl and Shift clicks, by dragging over cells, and with the keyboard.
+// Each model column is drawn by the header component at its position; the columns keep their
+// place, since moving a title would leave its data behind.
+Private.AbstractTable {
+    id: root
+
+    signal cellClicked(int row, int column)
+    signal cellDoubleClicked(int row, int column)
+
+    selectionBehavior: TableView.SelectCells
+    contentWidth: header.contentWidth
+    contentHeight: header.contentHeight + tableView.contentHeight
+    __rowCount: tableView.rows
+
+    onContentXChanged: tableView.contentX = root.contentX
+    onContentYChanged: tableView.contentY = root.contentY
+
+    onCellClicked: (row, column) => root.__selectByPointer(row, column)
+
+    // Selection on a click, by the selection behaviour and the modifiers held.
+    function __selectByPointer(row, column) {
+        const selection = root.selectionModel
+        const behavior = root.selectionBehavior
+        if (!selection || !selection.model || behavior === TableView.SelectionDisabled)
+            return
+        const modifierHeld = root.__modifierHeld(Qt.ControlModifier, root.__isControlModifier)
+                             || root.__modifierHeld(Qt.ShiftModifier, root.__isShiftModifier)
+        if (behavior === TableView.SelectCells) {
+            root.__selectCell(row, column)
+        } else if (behavior === TableView.SelectRows) {
+            if (modifierHeld) {
+                root.__selectRow(row)
+            } else {
+                selection.clear()
+                for (let c = 0; c < root.columnCount; ++c)
+                    selection.setCurrentIndex(selection.model.index(row, c), ItemSelectionModel.Select)
+            }
+        } else if (behavior === TableView.SelectColumns) {
+            if (modifierHeld) {
+                root.__selectColumn(column)
+            } else {
+                selection.clear()
+                for (let r = 0; r < root.rowCount; ++r)
+                    selection.setCurrentIndex(selection.model.index(r, column), ItemSelectionModel.Select)
+            }
+        }
+    }
+
+    function __clickCell(row, column, modifiers) {
+        root.__eventModifiers = modifiers
+        root.cellClicked(row, column)
+        root.__eventModifiers = undefined
+    }
+
+    Connections {
+        target: root
+
+        function on__ColumnsChanged() {
+            Qt.callLater(tableView.relayout)
+        }
+    }
+
+    QQC2.HorizontalHeaderView {
+        id: header
+
+        parent: root
+        width: tableView.width
+        height: root.__rowHeight
+        z: 1
+        model: root.__columnModel
+        syncView: tableView
+        interactive: false
+        rowHeightProvider: () => root.__rowHeight
+
+        delegate: Private.HeaderDelegate {
+            __movable: false
+            sortEnabled: headerComponent.role === root.sortRole
+            sortOrder: root.sortOrder
+            onClicked: root.columnClicked(index, headerComponent)
+            onDoubleClicked: root.columnDoubleClicked(index, headerComponent)
+        }
+    }
+
+    // Kept to the table's own area below the header, so that only the cells in view exist;
+    // the table's content position scrolls it.
+    TableView {
+        id: tableView
+
+        // User column widths (this Qt's TableView keeps none).
+        property var __explicitColumnWidths: ({})
+
+        function explicitColumnWidth(column) {
+            return ColumnWidthsCompat.explicitColumnWidth(tableView.__explicitColumnWidths, column)
+        }
+        function setColumnWidth(column, width) {
+            ColumnWidthsCompat.setColumnWidth(tableView.__explicitColumnWidths, column, width)
+        }
+
+        function relayout() {
+            root.__relayoutColumns(tableView)
+        }
+
+        parent: root
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        clip: true
+        model: root.model
+        interactive: false
+        alternatingRows: root.alternatingRows
+        selectionModel: root.selectionModel
+        selectionBehavior: root.selectionBehavior
+        rowHeightProvider: () => root.__rowHeight
+        columnWidthProvider: column => tableView.isColumnLoaded(column)
+                                       ? root.__columnWidth(column, tableView.explicitColumnWidth(column)) : -1
+
+        onContentXChanged: root.contentX = tableView.contentX
+        onContentYChanged: root.contentY = tableView.contentY
+
+        delegate: Private.TableCellDelegate {
+            id: cellDelegate
+
+            onClicked: root.__clickCell(cellDelegate.row, cellDelegate.column, cellDelegate.__pressModifiers)
+            onDoubleClicked: root.cellDoubleClicked(cellDelegate.row, cellDelegate.column)
+        }
+
+        QQC2.SelectionRectangle {
+            target: tableView
+            topLeftHandle: null
+            bottomRightHandle: null
+        }
+    }
+}
