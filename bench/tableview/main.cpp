@@ -81,7 +81,8 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("view"), QStringLiteral("list, ntable or plain"));
     const QCommandLineOption sortsOption(QStringLiteral("sorts"), QStringLiteral("Header clicks."), QStringLiteral("n"), QStringLiteral("20"));
     const QCommandLineOption lookOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
-    parser.addOptions({sortsOption, lookOption});
+    const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("Scroll steps at most (0: to the bottom)."), QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions({sortsOption, lookOption, stepsOption});
     parser.process(app);
 
     const QString kind = parser.positionalArguments().value(0);
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
         QVariant rows;
         QMetaObject::invokeMethod(page, "rowsMade", Q_RETURN_ARG(QVariant, rows));
         created = std::max(created, rows.toInt());
-        if (!movedResult.toBool())
+        if (!movedResult.toBool() || int(steps.size()) == parser.value(stepsOption).toInt())
             break;
     }
 
