@@ -4,7 +4,7 @@ import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
 
-// A card of every entry row, on desktops and on phones.
+// A card of every entry and value row, on desktops and on phones.
 TestCase {
     id: testCase
     name: "FormEntryCard"
@@ -48,6 +48,31 @@ TestCase {
                 explanation: "Add an entry with <a href=\"add\">the button</a>"
             }
             FormPlaceholderMessageDelegate {}
+            FormComboBoxDelegate {
+                text: "Fruit"
+                model: ["Apple", "Banana"]
+                currentIndex: 0
+                description: "Pick one"
+                statusMessage: "In season"
+            }
+            FormComboBoxDelegate {
+                text: "Editable"
+                model: ["Apple", "Banana"]
+                editable: true
+                displayMode: FormComboBoxDelegate.Dialog
+            }
+            FormSpinBoxDelegate {
+                label: "Count"
+                description: "How many"
+                statusMessage: "Fine"
+                trailing: Button { text: "Reset" }
+            }
+            FormSliderDelegate {
+                label: "Volume"
+                valueText: "0 %"
+                leading: Button { text: "-" }
+                trailing: Button { text: "+" }
+            }
         }
     }
 

@@ -2,17 +2,15 @@
 // (--instructions), only instruments the creation loop.
 #include <valgrind/callgrind.h>
 
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
-#include <styleselector.h>
+#include "benchoptions.h"
 
 #include <private/qquickwindow_p.h>
 
@@ -41,26 +39,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("ours, plain, ours-fields, plain-fields, or the path of a QML page to measure instead"));
-    const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Pages to create."), QStringLiteral("n"), QStringLiteral("50"));
-    // Not "style": QGuiApplication takes that option for itself before the parser sees it.
-    const QCommandLineOption styleOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
-    const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only the creation loop (run under callgrind)."));
-    parser.addOptions({iterationsOption, styleOption, instructionsOption});
-    parser.process(app);
-
-    const QString kind = parser.positionalArguments().value(0);
-    if (kind.isEmpty()) {
-        parser.showHelp(1);
-    }
-    const int iterations = parser.value(iterationsOption).toInt();
-    if (parser.value(styleOption) == QLatin1String("Material")) {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Tessera::Platform::StyleSelector::setStyle(QStringLiteral("Material"));
-    } else {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-    }
+    const BenchOptions options = parseBenchOptions(app, QStringLiteral("ours, plain, ours-fields, plain-fields, or the path of a QML page to measure instead"), QStringLiteral("Pages"), 50);
+    const QString kind = options.subject;
+    const int iterations = options.iterations;
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
@@ -85,7 +66,7 @@ int main(int argc, char **argv)
     // Warm-up: types compiled and cached, as for every page after an application's first.
     createPage(component, window);
 
-    if (parser.isSet(instructionsOption)) {
+    if (options.instructions) {
         CALLGRIND_START_INSTRUMENTATION;
         for (int i = 0; i < iterations; ++i) {
             createPage(component, window);

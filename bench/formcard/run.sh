@@ -21,9 +21,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-bash "$root/scripts/build.sh" --target bench-formcard formcard-plugin formcard-templates-plugin \
+bash "$root/scripts/build.sh" --target bench-formcard bench-formcombo formcard-plugin formcard-templates-plugin \
   tessera-qml tessera-primitives tessera-platform-qml private-plugin >/dev/null
 bench="$build/bin/bench-formcard"
+combo="$build/bin/bench-formcombo"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -40,7 +41,7 @@ report() {
   awk -v title="$1" -v n="$iterations" \
       -v to="${nanoseconds[$2]}" -v tp="${nanoseconds[$3]}" \
       -v io="${instructions[$2]}" -v ip="${instructions[$3]}" 'BEGIN {
-    printf "%s, median of %d pages\n", title, n
+    printf "%s, median of %d\n", title, n
     printf "%-8s %12s %16s\n", "page", "median ms", "instructions"
     printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
     printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
@@ -49,3 +50,14 @@ report() {
 }
 report "style $style, 5 cards x 6 text rows" ours plain
 report "style $style, 1 card x 30 text field rows" ours-fields plain-fields
+
+# A click on a combo box row until its dialog shows, over 5000 entries, against a Qt Quick
+# Controls combo box opening its popup on the same model.
+for kind in ours plain; do
+  nanoseconds[combo-$kind]=$("$combo" "$kind" --look "$style" --iterations "$iterations")
+  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/combo-$kind.out" \
+    "$combo" "$kind" --look "$style" --iterations 5 --instructions >/dev/null 2>"$work/combo-$kind.log"
+  total=$(sed -n "s/^totals: *//p" "$work/combo-$kind.out" | awk '{print $1}')
+  instructions[combo-$kind]=$((total / 5))
+done
+report "style $style, click to shown list, 5000 entries" combo-ours combo-plain

@@ -87,6 +87,12 @@ int main(int argc, char **argv)
     if (style == QLatin1String("Material")) {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Tessera::Platform::StyleSelector::setStyle(QStringLiteral("Material"));
+    }
+    // The framework's platform plug-ins of the build, and the gallery's theme definitions for
+    // them (styles/<style>/controls/Theme.qml).
+    QCoreApplication::addLibraryPath(QStringLiteral(VANTILE_LIB_DIR));
+    if (qEnvironmentVariableIsEmpty("TESSERA_STYLE_ROOTS")) {
+        Tessera::Platform::StyleSelector::setLookupRoots({QStringLiteral(VANTILE_GALLERY_STYLE_ROOT)});
     } else if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     }

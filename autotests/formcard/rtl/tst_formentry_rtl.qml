@@ -42,6 +42,20 @@ TestCase {
         }
     }
 
+    Component {
+        id: spinBoxComponent
+        FormSpinBoxDelegate {
+            width: 400
+            label: "Count"
+            property alias side: side
+            leading: Rectangle {
+                id: side
+                implicitWidth: 30
+                implicitHeight: 20
+            }
+        }
+    }
+
     function init() {
         if (Qt.application.layoutDirection !== Qt.RightToLeft) {
             skip("runs in a right-to-left application (-reverse)");
@@ -90,5 +104,16 @@ TestCase {
         const fill = bars[0].children[0];
         verify(fill.width > 0 && fill.width < bars[0].width);
         compare(fill.x, bars[0].width - fill.width);
+    }
+
+    // The leading item comes first in reading order: at the right of the spin box.
+    function test_spinBoxLeadingOnTheRight() {
+        const row = createTemporaryObject(spinBoxComponent, testCase);
+        waitForItemPolished(row.contentItem);
+        const box = find(row.contentItem, item => item instanceof SpinBox);
+        const boxEnd = box.mapToItem(row, box.width, 0).x;
+        const sideStart = row.side.mapToItem(row, 0, 0).x;
+        compare(sideStart - boxEnd, 2 * Tessera.Units.smallSpacing);
+        compare(row.side.mapToItem(row, row.side.width, 0).x, row.width - row.rightPadding);
     }
 }

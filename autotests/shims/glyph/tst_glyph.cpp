@@ -1,7 +1,7 @@
+#include "testicontheme.h"
+
 #include <nicon.h>
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -14,15 +14,15 @@ class GlyphTest : public QObject
 
     QTemporaryDir m_themeDir;
 
-    void addIcon(const QString &name, const QColor &color)
+    // A shape with a transparent border, so that tinting must keep the alpha.
+    static QImage shape(const QColor &color)
     {
         QImage image(16, 16, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-        // A shape with a transparent border, so that tinting must keep the alpha.
         for (int y = 4; y < 12; ++y)
             for (int x = 4; x < 12; ++x)
                 image.setPixelColor(x, y, color);
-        QVERIFY(image.save(m_themeDir.filePath(QStringLiteral("glyphtest/16x16/%1.png").arg(name))));
+        return image;
     }
 
     static QColor centre(const QIcon &icon)
@@ -40,15 +40,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_themeDir.isValid());
-        QVERIFY(QDir(m_themeDir.path()).mkpath(QStringLiteral("glyphtest/16x16")));
-        QFile index(m_themeDir.filePath(QStringLiteral("glyphtest/index.theme")));
-        QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=glyphtest\nDirectories=16x16\n\n[16x16]\nSize=16\n");
-        index.close();
-        addIcon(QStringLiteral("x-symbolic"), Qt::black);
-        addIcon(QStringLiteral("photo"), Qt::red);
-        QIcon::setThemeSearchPaths({m_themeDir.path()});
-        QIcon::setThemeName(QStringLiteral("glyphtest"));
+        QVERIFY(VantileTest::installIconTheme(m_themeDir.path(), QStringLiteral("glyphtest"),
+                                              {{QStringLiteral("x-symbolic"), shape(Qt::black)},
+                                               {QStringLiteral("photo"), shape(Qt::red)}}));
     }
 
     void init()

@@ -10,6 +10,14 @@ FormCard.FormCardPage {
 
     title: I18n.i18nc("@title", "Form cards")
 
+    readonly property var fruitModel: [
+        I18n.i18nc("@item:inlistbox", "Apple"),
+        I18n.i18nc("@item:inlistbox", "Banana"),
+        I18n.i18nc("@item:inlistbox", "Cherry"),
+        I18n.i18nc("@item:inlistbox", "Date"),
+        I18n.i18nc("@item:inlistbox", "Elderberry")
+    ]
+
     FormCard.FormHeader {
         title: I18n.i18nc("@title:group", "Text rows")
     }
@@ -97,6 +105,68 @@ FormCard.FormCardPage {
             description: I18n.i18nc("@info", "The counter warns past 200 characters; the text is not cut.")
             status: Tessera.MessageType.Positive
             statusMessage: text.length > 0 && text.length <= 200 ? I18n.i18nc("@info", "Saved.") : ""
+        }
+    }
+
+    FormCard.FormHeader {
+        title: I18n.i18nc("@title:group", "Value rows")
+    }
+
+    FormCard.FormCard {
+        FormCard.FormComboBoxDelegate {
+            text: I18n.i18nc("@label:listbox", "Combo box")
+            description: I18n.i18nc("@info", "The default on desktops.")
+            displayMode: FormCard.FormComboBoxDelegate.ComboBox
+            model: fruitModel
+            currentIndex: 0
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormComboBoxDelegate {
+            text: I18n.i18nc("@label:listbox", "Dialog")
+            description: I18n.i18nc("@info", "The default on phones.")
+            displayMode: FormCard.FormComboBoxDelegate.Dialog
+            model: fruitModel
+            currentIndex: 1
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormComboBoxDelegate {
+            text: I18n.i18nc("@label:listbox", "Editable dialog")
+            displayMode: FormCard.FormComboBoxDelegate.Dialog
+            editable: true
+            model: fruitModel
+            currentIndex: 2
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormComboBoxDelegate {
+            text: I18n.i18nc("@label:listbox", "Page")
+            description: I18n.i18nc("@info", "Opens the list as a page of a framework application window.")
+            displayMode: FormCard.FormComboBoxDelegate.Page
+            model: fruitModel
+            currentIndex: 3
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormSpinBoxDelegate {
+            label: I18n.i18nc("@label:spinbox", "Copies")
+            description: I18n.i18nc("@info", "From 0 to 99.")
+            status: Tessera.MessageType.Warning
+            statusMessage: value > 50 ? I18n.i18nc("@info", "That is a lot of copies.") : ""
+        }
+        FormCard.FormDelegateSeparator {}
+        FormCard.FormSliderDelegate {
+            id: volumeSlider
+            label: I18n.i18nc("@label:slider", "Volume")
+            valueText: I18n.i18nc("@info volume in percent", "%1 %", Math.round(value * 100))
+            leading: Tessera.Icon {
+                source: "audio-volume-low"
+                implicitWidth: Tessera.Units.iconSizes.smallMedium
+                implicitHeight: Tessera.Units.iconSizes.smallMedium
+            }
+            trailing: Tessera.Icon {
+                source: "audio-volume-high"
+                implicitWidth: Tessera.Units.iconSizes.smallMedium
+                implicitHeight: Tessera.Units.iconSizes.smallMedium
+            }
+            value: 0.4
         }
     }
 

@@ -56,7 +56,7 @@ Item {
         when: proxy.target !== null
         property: "x"
         value: proxy._origin.x
-        restoreMode: Binding.RestoreBindingOrValue
+        restoreMode: Binding.RestoreNone
     }
 
     Binding {
@@ -64,7 +64,7 @@ Item {
         when: proxy.target !== null
         property: "y"
         value: proxy._origin.y
-        restoreMode: Binding.RestoreBindingOrValue
+        restoreMode: Binding.RestoreNone
     }
 
     Binding {
@@ -72,7 +72,7 @@ Item {
         when: proxy.target !== null
         property: "width"
         value: proxy.width
-        restoreMode: Binding.RestoreBindingOrValue
+        restoreMode: Binding.RestoreNone
     }
 
     Binding {
@@ -80,6 +80,6 @@ Item {
         when: proxy.target !== null
         property: "height"
         value: proxy.height
-        restoreMode: Binding.RestoreBindingOrValue
+        restoreMode: Binding.RestoreNone
     }
 }

@@ -1,0 +1,426 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+
+TestCase {
+    id: testCase
+    name: "FormComboBoxDelegate"
+    width: 600
+    height: 500
+    visible: true
+    when: windowShown
+
+    readonly property var fruits: ["Apple", "Banana", "Cherry", "Date", "Elderberry"]
+
+    Component {
+        id: rowComponent
+        FormComboBoxDelegate {
+            width: 400
+            text: "Fruit"
+            model: testCase.fruits
+        }
+    }
+
+    Component {
+        id: rolesComponent
+        FormComboBoxDelegate {
+            width: 400
+            text: "Fruit"
+            textRole: "name"
+            valueRole: "code"
+            model: [{ name: "Apple", code: "a" }, { name: "Banana", code: "b" }, { name: "Cherry", code: "c" }]
+        }
+    }
+
+    // The application keeps the choice in a value of its own.
+    Component {
+        id: boundComponent
+        Item {
+            property int choice: 2
+            property alias row: row
+            FormComboBoxDelegate {
+                id: row
+                width: 400
+                text: "Fruit"
+                model: testCase.fruits
+                currentIndex: parent.choice
+            }
+        }
+    }
+
+    Component {
+        id: windowComponent
+        Tessera.ApplicationWindow {
+            width: 500
+            height: 500
+            visible: true
+            property alias row: row
+            pageStack.initialPage: Tessera.ScrollablePage {
+                FormComboBoxDelegate {
+                    id: row
+                    text: "Fruit"
+                    model: testCase.fruits
+                    displayMode: FormComboBoxDelegate.Page
+                }
+            }
+        }
+    }
+
+    Component {
+        id: sideComponent
+        Rectangle {
+            implicitWidth: 30
+            implicitHeight: 20
+        }
+    }
+
+    Component {
+        id: indicatorComponent
+        Rectangle {
+            implicitWidth: 20
+            implicitHeight: 20
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    function cleanup() {
+        Tessera.Settings.isMobile = false;
+        testCase.Window.window.width = 600;
+        testCase.Window.window.height = 500;
+    }
+
+    function find(item, predicate) {
+        if (!item)
+            return null;
+        if (predicate(item))
+            return item;
+        for (const child of Array.from(item.children)) {
+            const found = find(child, predicate);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function comboBox(row) {
+        return find(row.contentItem, item => item instanceof ComboBox);
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
+    }
+
+    // Closed and gone, so that its modal overlay takes no further clicks.
+    function closeAndWait(dialog) {
+        let gone = false;
+        dialog.Component.destruction.connect(() => gone = true);
+        dialog.close();
+        tryVerify(() => gone);
+    }
+
+    function openDialog(row) {
+        mouseClick(row);
+        const dialog = row._selectionDialogItem;
+        verify(dialog);
+        tryCompare(dialog, "opened", true);
+        return dialog;
+    }
+
+    function test_defaultModeByFormFactor_data() {
+        return [{ tag: "desktop", mobile: false, mode: FormComboBoxDelegate.ComboBox },
+                { tag: "phone", mobile: true, mode: FormComboBoxDelegate.Dialog }];
+    }
+
+    function test_defaultModeByFormFactor(data) {
+        Tessera.Settings.isMobile = data.mobile;
+        const row = createTemporaryObject(rowComponent, testCase);
+        compare(row.displayMode, data.mode);
+        compare(FormComboBoxDelegate.ComboBox, 0);
+        compare(FormComboBoxDelegate.Dialog, 1);
+        compare(FormComboBoxDelegate.Page, 2);
+    }
+
+    function test_modes() {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Dialog, currentIndex: 1 });
+        const kept = row.background;
+        verify(kept instanceof FormDelegateBackground);
+        const value = find(row.contentItem, item => item.objectName === "valueLabel");
+        const arrow = find(row.contentItem, item => item instanceof FormArrow);
+        for (const mode of [FormComboBoxDelegate.ComboBox, FormComboBoxDelegate.Page, FormComboBoxDelegate.Dialog, FormComboBoxDelegate.ComboBox]) {
+            row.displayMode = mode;
+            const list = mode !== FormComboBoxDelegate.ComboBox;
+            compare(row.focusPolicy, list ? Qt.StrongFocus : Qt.NoFocus);
+            compare(comboBox(row).focusPolicy, list ? Qt.NoFocus : Qt.StrongFocus);
+            compare(comboBox(row).visible, !list);
+            compare(value.visible, list);
+            compare(arrow.visible, list);
+            compare(arrow.direction, Qt.DownArrow);
+            compare(row.background, list ? kept : null);
+            if (list) {
+                verify(row.background.visible);
+                compare(value.text, "Banana");
+                compare(value.color, Tessera.Theme.disabledTextColor);
+            }
+        }
+    }
+
+    function test_comboBoxMode() {
+        const row = createTemporaryObject(rowComponent, testCase);
+        const activatedSpy = spy(row, "activated");
+        const box = comboBox(row);
+        waitForItemPolished(row.contentItem);
+        // A press on the title line opens the popup and focuses the combo box.
+        mouseClick(row, 20, row.topPadding + 2);
+        tryCompare(box.popup, "opened", true);
+        verify(box.activeFocus);
+        verify(box.popup.contentItem.clip);
+        const list = box.popup.contentItem;
+        const entry = list.itemAtIndex(3);
+        verify(entry);
+        compare(entry.text, "Date");
+        mouseClick(entry);
+        tryCompare(box.popup, "visible", false);
+        compare(row.currentIndex, 3);
+        compare(row.currentText, "Date");
+        compare(activatedSpy.count, 1);
+        compare(activatedSpy.signalArguments[0][0], 3);
+    }
+
+    function test_dialog() {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Dialog, currentIndex: 2 });
+        const activatedSpy = spy(row, "activated");
+        const dialog = openDialog(row);
+        compare(dialog.parent, Overlay.overlay);
+        verify(dialog.modal);
+        compare(dialog.title, "Fruit");
+        const list = find(dialog.contentItem, item => item.objectName === "selectionList");
+        compare(list.currentIndex, 2);
+        tryVerify(() => list.itemAtIndex(1) !== null);
+        compare(list.count, 5);
+
+        // Moving the list writes the index, without activated.
+        list.currentIndex = 4;
+        compare(row.currentIndex, 4);
+        compare(activatedSpy.count, 0);
+
+        let gone = false;
+        dialog.Component.destruction.connect(() => gone = true);
+        const entry = list.itemAtIndex(1);
+        mouseClick(entry);
+        compare(row.currentIndex, 1);
+        compare(activatedSpy.count, 1);
+        compare(activatedSpy.signalArguments[0][0], 1);
+        tryVerify(() => gone);
+        // Nothing open any more: closing again does nothing, silently.
+        row.closeDialog();
+        row.closeDialog();
+    }
+
+    function test_dialogGeometry_data() {
+        return [
+            { tag: "wide window", width: 900, height: 700 },
+            { tag: "narrow window", width: 301, height: 201 },
+        ];
+    }
+
+    function test_dialogGeometry(data) {
+        testCase.Window.window.width = data.width;
+        testCase.Window.window.height = data.height;
+        tryCompare(Overlay.overlay, "width", data.width);
+        const many = [];
+        for (let i = 0; i < 200; ++i)
+            many.push("Entry " + i);
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Dialog, model: many });
+        const dialog = openDialog(row);
+        const grid = Tessera.Units.gridUnit;
+        compare(dialog.width, Math.min(data.width - 2 * grid, 22 * grid));
+        verify(dialog.height <= data.height - 2 * grid);
+        compare(dialog.x, Math.round((data.width - dialog.width) / 2));
+        compare(dialog.y, Math.round((data.height - dialog.height) / 2));
+        compare(dialog.header.leftPadding, 2 * Tessera.Units.largeSpacing);
+        closeAndWait(dialog);
+    }
+
+    function test_editable_data() {
+        return [{ tag: "dialog", mode: FormComboBoxDelegate.Dialog }, { tag: "combo box", mode: FormComboBoxDelegate.ComboBox }];
+    }
+
+    function test_editable(data) {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: data.mode, editable: true });
+        const acceptedSpy = spy(row, "accepted");
+        const editSpy = spy(row, "editTextChanged");
+        if (data.mode === FormComboBoxDelegate.ComboBox) {
+            const box = comboBox(row);
+            box.contentItem.forceActiveFocus();
+            box.editText = "";
+            keyClick("k");
+            compare(row.editText, "k");
+            keyClick(Qt.Key_Return);
+            compare(acceptedSpy.count, 1);
+            return;
+        }
+        const dialog = openDialog(row);
+        const separators = Array.from(dialog.contentItem.children).filter(item => item instanceof Tessera.Separator);
+        verify(separators[separators.length - 1].visible);
+        const field = find(dialog.contentItem, item => item.objectName === "editTextField");
+        verify(field.visible);
+        compare(field.text, row.editText);
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick("K");
+        compare(row.editText, "K");
+        keyClick("i");
+        compare(row.editText, "Ki");
+        const changes = editSpy.count;
+        verify(changes >= 2);
+        keyClick(Qt.Key_Return);
+        compare(acceptedSpy.count, 0);
+        closeAndWait(dialog);
+    }
+
+    function test_notEditableHidesEditField() {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Dialog });
+        const dialog = openDialog(row);
+        const field = find(dialog.contentItem, item => item.objectName === "editTextField");
+        verify(!field.visible);
+        closeAndWait(dialog);
+    }
+
+    function test_pageMode() {
+        const window = createTemporaryObject(windowComponent, testCase);
+        waitForRendering(window.contentItem);
+        const row = window.row;
+        const activatedSpy = spy(row, "activated");
+        mouseClick(row);
+        const page = row._selectionPageItem;
+        verify(page);
+        compare(window.pageStack.layers.depth, 2);
+        compare(page.title, "Fruit");
+        const list = find(page, item => item instanceof ListView && item.count === 5);
+        verify(list);
+        tryVerify(() => list.itemAtIndex(3) !== null);
+        mouseClick(list.itemAtIndex(3));
+        compare(row.currentIndex, 3);
+        compare(activatedSpy.count, 1);
+        compare(row._selectionPageItem, null);
+        tryCompare(window.pageStack.layers, "depth", 1);
+        row.closeDialog();
+
+        // Editable: the edit field is the list's footer.
+        row.editable = true;
+        mouseClick(row);
+        const editable = row._selectionPageItem;
+        const footerList = find(editable, item => item instanceof ListView && item.count === 5);
+        verify(footerList.footerItem.visible);
+        compare(footerList.footerItem.objectName, "editTextField");
+        footerList.footerItem.text = "Fig";
+        compare(row.editText, "Fig");
+        row.closeDialog();
+        tryCompare(window.pageStack.layers, "depth", 1);
+    }
+
+    function test_pageModeWithoutFrameworkWindow() {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Page });
+        // An error on the console, and nothing opens.
+        mouseClick(row);
+        compare(row._selectionPageItem, null);
+        row.closeDialog();
+    }
+
+    function test_indicatorRoom() {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Dialog });
+        compare(row.__indicatorMargin, 0);
+        compare(row.rightPadding, row.horizontalPadding);
+        row.indicator = createTemporaryObject(indicatorComponent, row);
+        tryCompare(row, "__indicatorMargin", 2 * row.spacing + 20);
+        compare(row.rightPadding, row.horizontalPadding + 2 * row.spacing + 20);
+        compare(row.leftPadding, row.horizontalPadding);
+        row.LayoutMirroring.enabled = true;
+        compare(row.leftPadding, row.horizontalPadding + 2 * row.spacing + 20);
+        compare(row.rightPadding, row.horizontalPadding);
+        row.indicator.visible = false;
+        compare(row.leftPadding, row.horizontalPadding);
+    }
+
+    function test_trailing_data() {
+        return [{ tag: "desktop", mobile: false }, { tag: "phone", mobile: true }];
+    }
+
+    function test_trailing(data) {
+        Tessera.Settings.isMobile = data.mobile;
+        const row = createTemporaryObject(rowComponent, testCase);
+        const item = createTemporaryObject(sideComponent, testCase);
+        row.trailing = item;
+        waitForItemPolished(row.contentItem);
+        const rows = Array.from(row.contentItem.children).filter(child => child instanceof RowLayout);
+        const itemY = item.mapToItem(row.contentItem, 0, item.height / 2).y;
+        const line = data.mobile ? rows[0] : rows[1];
+        compare(Math.round(itemY), Math.round(line.y + line.height / 2));
+        // At the end of its line.
+        compare(item.mapToItem(row.contentItem, item.width, 0).x, row.contentItem.width);
+        if (!data.mobile) {
+            const box = comboBox(row);
+            compare(item.mapToItem(row.contentItem, 0, 0).x, box.x + box.width + Tessera.Units.smallSpacing);
+        }
+        Tessera.Settings.isMobile = !data.mobile;
+        waitForItemPolished(row.contentItem);
+        const otherLine = data.mobile ? rows[1] : rows[0];
+        compare(Math.round(item.mapToItem(row.contentItem, 0, item.height / 2).y), Math.round(otherLine.y + otherLine.height / 2));
+    }
+
+    function test_statusLine() {
+        const row = createTemporaryObject(rowComponent, testCase, { description: "Pick one" });
+        const line = find(row.contentItem, item => item instanceof FormInlineMessage);
+        verify(!line.visible);
+        compare(line.Layout.topMargin, 0);
+        row.statusMessage = "Out of season";
+        verify(line.visible);
+        compare(line.type, Tessera.MessageType.Information);
+        compare(line.Layout.topMargin, Tessera.Units.smallSpacing);
+        const description = find(row.contentItem, item => item.text === "Pick one");
+        waitForItemPolished(row.contentItem);
+        verify(line.y > description.y);
+        compare(row.Accessible.description, "Pick one");
+    }
+
+    function test_forwardedFunctions() {
+        const row = createTemporaryObject(rolesComponent, testCase);
+        compare(row.count, 3);
+        // The index is bound to itself: nothing is picked until the application or the user does.
+        compare(row.currentIndex, -1);
+        row.incrementCurrentIndex();
+        compare(row.currentIndex, 0);
+        compare(row.find("Banana"), 1);
+        compare(row.textAt(2), "Cherry");
+        compare(row.valueAt(2), "c");
+        compare(row.indexOfValue("b"), 1);
+        row.incrementCurrentIndex();
+        compare(row.currentIndex, 1);
+        compare(row.currentValue, "b");
+        row.decrementCurrentIndex();
+        compare(row.currentIndex, 0);
+        compare(row.displayText, "Apple");
+        compare(row.currentText, "Apple");
+    }
+
+    // An application's binding on the index takes the place of the delegate's own one.
+    function test_boundIndex() {
+        const holder = createTemporaryObject(boundComponent, testCase);
+        const row = holder.row;
+        compare(row.currentIndex, 2);
+        holder.choice = 4;
+        compare(row.currentIndex, 4);
+        compare(comboBox(row).currentText, "Elderberry");
+    }
+}

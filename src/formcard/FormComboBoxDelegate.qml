@@ -1,0 +1,341 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls as QQC2
+import org.noven.tessera as Tessera
+import org.noven.vantile.components as Components
+import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.formcard
+import "private" as Private
+
+// One value out of a list: the combo box itself on desktops, on phones a row that opens the
+// list in a dialog (or, on request, as a page of the window's page stack).
+AbstractFormDelegate {
+    id: controlRoot
+
+    enum DisplayMode {
+        ComboBox,
+        Dialog,
+        Page
+    }
+
+    signal activated(int index)
+    signal accepted()
+
+    property string description: ""
+    property var model
+    property Item trailing: null
+    property int displayMode: Tessera.Settings.isMobile ? FormComboBoxDelegate.Dialog : FormComboBoxDelegate.ComboBox
+
+    property Component comboBoxDelegate: QQC2.MenuItem {
+        required property var model
+        required property int index
+
+        implicitWidth: ListView.view ? ListView.view.width : Tessera.Units.gridUnit * 16
+        text: controlRoot._entryText(model)
+        highlighted: controlRoot.highlightedIndex === index
+    }
+
+    property Component dialogDelegate: Delegates.RoundedItemDelegate {
+        required property var model
+        required property int index
+
+        implicitWidth: ListView.view ? ListView.view.width : Tessera.Units.gridUnit * 16
+        text: controlRoot._entryText(model)
+
+        onClicked: {
+            FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", index);
+            controlRoot.activated(index);
+            controlRoot.closeDialog();
+        }
+    }
+
+    property Component dialog: QQC2.Dialog {
+        id: selectionDialog
+
+        parent: controlRoot.QQC2.Overlay.overlay
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+        z: Tessera.OverlayZStacking.z
+
+        title: controlRoot.text
+        modal: true
+        focus: true
+        padding: 0
+        background: Components.DialogRoundedBackground {}
+
+        implicitWidth: Math.min((parent ? parent.width : 0) - Tessera.Units.gridUnit * 2, Tessera.Units.gridUnit * 22)
+        implicitHeight: Math.min(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                          contentHeight + topPadding + bottomPadding
+                                          + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                                          + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0)),
+                                 (parent ? parent.height : 0) - Tessera.Units.gridUnit * 2)
+
+        Component.onCompleted: {
+            if (header) {
+                header.leftPadding = Tessera.Units.largeSpacing * 2;
+                header.rightPadding = Tessera.Units.largeSpacing * 2;
+            }
+        }
+        onClosed: destroy()
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            Tessera.Separator {
+                visible: !selectionList.atYBeginning
+                Layout.fillWidth: true
+            }
+
+            QQC2.ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.margins: 2
+
+                Component.onCompleted: {
+                    if (background) {
+                        background.visible = false;
+                    }
+                }
+
+                ListView {
+                    id: selectionList
+
+                    objectName: "selectionList"
+                    clip: true
+                    model: controlRoot.model
+                    delegate: controlRoot.dialogDelegate
+                    currentIndex: controlRoot.currentIndex
+                    onCurrentIndexChanged: {
+                        if (currentIndex !== controlRoot.currentIndex) {
+                            FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", currentIndex);
+                        }
+                    }
+                }
+            }
+
+            Tessera.Separator {
+                visible: controlRoot.editable
+                Layout.fillWidth: true
+            }
+
+            QQC2.TextField {
+                objectName: "editTextField"
+                visible: controlRoot.editable
+                text: controlRoot.editText
+                Layout.fillWidth: true
+                onTextChanged: controlRoot._writeEditText(text)
+            }
+        }
+    }
+
+    property Component page: Tessera.ScrollablePage {
+        title: controlRoot.text
+
+        ListView {
+            spacing: 0
+            model: controlRoot.model
+            delegate: controlRoot.dialogDelegate
+
+            footer: QQC2.TextField {
+                objectName: "editTextField"
+                visible: controlRoot.editable
+                width: ListView.view ? ListView.view.width : implicitWidth
+                text: controlRoot.editText
+                onTextChanged: controlRoot._writeEditText(text)
+            }
+        }
+    }
+
+    property var status: Tessera.MessageType.Information
+    property string statusMessage: ""
+
+    property var _selectionPageItem: null
+    property var _selectionDialogItem: null
+    property real __indicatorMargin: indicator && indicator.visible && indicator.width > 0
+                                     ? spacing + indicator.width + spacing : 0
+
+    readonly property alias currentValue: combobox.currentValue
+    readonly property alias currentText: combobox.currentText
+    readonly property alias count: combobox.count
+    property alias textRole: combobox.textRole
+    property alias valueRole: combobox.valueRole
+    property alias currentIndex: combobox.currentIndex
+    readonly property alias highlightedIndex: combobox.highlightedIndex
+    property alias displayText: combobox.displayText
+    property alias editable: combobox.editable
+    property alias editText: combobox.editText
+
+    // Kept in every mode; shown only where the row itself is the button.
+    property FormDelegateBackground _rowBackground: FormDelegateBackground {
+        control: controlRoot
+        visible: controlRoot.displayMode !== FormComboBoxDelegate.ComboBox
+    }
+
+    function decrementCurrentIndex() {
+        combobox.decrementCurrentIndex();
+    }
+
+    function find(text: string, flags: int): int {
+        return combobox.find(text, flags);
+    }
+
+    function incrementCurrentIndex() {
+        combobox.incrementCurrentIndex();
+    }
+
+    function indexOfValue(value: var): int {
+        return combobox.indexOfValue(value);
+    }
+
+    function selectAll() {
+        combobox.selectAll();
+    }
+
+    function textAt(index: int): string {
+        return combobox.textAt(index);
+    }
+
+    function valueAt(index: int): var {
+        return combobox.valueAt(index);
+    }
+
+    // Closes the page or the dialog of the last opening; with nothing open it does nothing.
+    function closeDialog() {
+        if (_selectionPageItem) {
+            _selectionPageItem.Tessera.PageStack.closeDialog();
+            _selectionPageItem = null;
+        }
+        if (_selectionDialogItem) {
+            _selectionDialogItem.close();
+        }
+    }
+
+    function _entryText(model: var): string {
+        const value = textRole ? model[textRole] : model.modelData;
+        return value === undefined || value === null ? "" : String(value);
+    }
+
+    function _writeEditText(text: string) {
+        if (text !== editText) {
+            FormFieldHelper.setPropertyValue(controlRoot, "editText", text);
+        }
+    }
+
+    function _open() {
+        switch (displayMode) {
+        case FormComboBoxDelegate.Dialog:
+            _selectionDialogItem = dialog.createObject(null);
+            _selectionDialogItem.open();
+            break;
+        case FormComboBoxDelegate.Page: {
+            const window = controlRoot.QQC2.ApplicationWindow.window;
+            if (!window || !window.pageStack) {
+                console.error("FormComboBoxDelegate: showing the list as a page needs an application window with a page stack");
+                return;
+            }
+            _selectionPageItem = window.pageStack.pushDialogLayer(page);
+            break;
+        }
+        default:
+            combobox.popup.open();
+            combobox.forceActiveFocus(Qt.PopupFocusReason);
+        }
+    }
+
+    leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
+    rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
+
+    focusPolicy: displayMode === FormComboBoxDelegate.ComboBox ? Qt.NoFocus : Qt.StrongFocus
+    background: displayMode === FormComboBoxDelegate.ComboBox ? null : _rowBackground
+
+    Accessible.description: description
+
+    Connections {
+        target: controlRoot
+        function onClicked() {
+            controlRoot._open();
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Tessera.Units.smallSpacing
+
+        RowLayout {
+            spacing: Tessera.Units.smallSpacing
+            Layout.fillWidth: true
+
+            QQC2.Label {
+                text: controlRoot.text
+                color: controlRoot.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                Accessible.ignored: true
+                Layout.fillWidth: true
+            }
+
+            QQC2.Label {
+                objectName: "valueLabel"
+                text: controlRoot.displayText
+                color: Tessera.Theme.disabledTextColor
+                visible: controlRoot.displayMode !== FormComboBoxDelegate.ComboBox
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: Tessera.Units.smallSpacing
+            }
+
+            FormArrow {
+                direction: Qt.DownArrow
+                visible: controlRoot.displayMode !== FormComboBoxDelegate.ComboBox
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            }
+
+            Private.LayoutItemProxy {
+                target: Tessera.Settings.isMobile ? controlRoot.trailing : null
+                host: controlRoot
+            }
+        }
+
+        RowLayout {
+            spacing: Tessera.Units.smallSpacing
+            Layout.fillWidth: true
+
+            QQC2.ComboBox {
+                id: combobox
+
+                visible: controlRoot.displayMode === FormComboBoxDelegate.ComboBox
+                focusPolicy: controlRoot.displayMode === FormComboBoxDelegate.ComboBox ? Qt.StrongFocus : Qt.NoFocus
+                model: controlRoot.model
+                delegate: controlRoot.comboBoxDelegate
+                // The delegate's own alias: an application's binding on it takes this one's place.
+                currentIndex: controlRoot.currentIndex
+                Layout.fillWidth: true
+
+                Component.onCompleted: popup.contentItem.clip = true
+                onActivated: index => controlRoot.activated(index)
+                onAccepted: controlRoot.accepted()
+            }
+
+            Private.LayoutItemProxy {
+                target: Tessera.Settings.isMobile ? null : controlRoot.trailing
+                host: controlRoot
+            }
+        }
+
+        QQC2.Label {
+            text: controlRoot.description
+            color: Tessera.Theme.disabledTextColor
+            wrapMode: Text.WordWrap
+            visible: controlRoot.description !== ""
+            Accessible.ignored: true
+            Layout.fillWidth: true
+        }
+
+        FormInlineMessage {
+            text: controlRoot.statusMessage
+            type: controlRoot.status
+            visible: controlRoot.statusMessage.length > 0
+            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
+            Layout.fillWidth: true
+        }
+    }
+}

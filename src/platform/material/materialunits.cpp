@@ -1,0 +1,6 @@
+#include "materialunits.h"
+
+MaterialUnits::MaterialUnits(QObject *parent)
+    : Units(parent)
+{
+}
