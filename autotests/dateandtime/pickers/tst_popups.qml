@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import org.noven.vantile.dateandtime
+
+TestCase {
+    id: testCase
+
+    name: "Popups"
+    width: 600
+    height: 700
+    visible: true
+    when: windowShown
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    Component {
+        id: datePopupComponent
+        DatePopup {}
+    }
+
+    Component {
+        id: timePopupComponent
+        TimePopup {}
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function findChild(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findChild(item.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // The signals of a popup in the order they come, with value as each one finds it.
+    function record(popup, names) {
+        const events = [];
+        for (const name of names)
+            popup[name].connect(() => events.push(name + (isNaN(popup.value.getTime()) ? " invalid" : " " + popup.value.getTime())));
+        return events;
+    }
+
+    function openPopup(component, properties) {
+        const popup = createTemporaryObject(component, testCase, properties);
+        popup.open();
+        tryCompare(popup, "opened", true);
+        return popup;
+    }
+
+    function test_dateSelect() {
+        const popup = openPopup(datePopupComponent, {value: new Date(2026, 2, 15)});
+        const events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);
+        popup.contentItem.selectedDate = new Date(2026, 3, 2);
+        mouseClick(findChild(popup.footer, "selectButton"));
+        compare(events, ["accepted " + new Date(2026, 3, 2).getTime()]);
+        tryCompare(popup, "visible", false);
+    }
+
+    function test_dateCancel() {
+        const popup = openPopup(datePopupComponent, {value: new Date(NaN)});
+        const today = new Date();
+        compare(popup.contentItem.selectedDate.getDate(), today.getDate());
+        const events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);
+        mouseClick(findChild(popup.footer, "cancelButton"));
+        compare(events, ["cancelled invalid", "rejected invalid"]);
+        tryCompare(popup, "visible", false);
+    }
+
+    function test_dateReset() {
+        const popup = openPopup(datePopupComponent, {value: new Date(2026, 2, 15), resettable: true});
+        const events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);
+        const reset = popup.footer.standardButton(DialogButtonBox.Reset);
+        verify(reset);
+        mouseClick(reset);
+        compare(events, ["reset invalid"]);
+        verify(isNaN(popup.value.getTime()));
+        tryCompare(popup, "visible", false);
+    }
+
+    function test_dateAutoAccept() {
+        const popup = openPopup(datePopupComponent, {value: new Date(2026, 2, 15), autoAccept: true});
+        verify(!popup.footer.visible);
+        compare(popup.leftPadding, 0);
+        compare(popup.topPadding, 0);
+        const events = record(popup, ["accepted"]);
+        popup.contentItem.datePicked(new Date(2026, 2, 20));
+        compare(events, ["accepted " + new Date(2026, 2, 20).getTime()]);
+        verify(popup.visible);
+    }
+
+    function test_timeSelect_data() {
+        return [
+            {tag: "08:30", value: new Date(2026, 2, 15, 8, 30), hours: 8, minutes: 30},
+            {tag: "00:00", value: new Date(2026, 2, 15, 0, 0), hours: 0, minutes: 0},
+        ];
+    }
+
+    function test_timeSelect(data) {
+        const popup = openPopup(timePopupComponent, {value: data.value});
+        const events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);
+        const select = popup.standardButton(Dialog.Apply);
+        compare(select.text, "Select");
+        mouseClick(select);
+        compare(events, ["accepted " + data.value.getTime()]);
+        compare(popup.value.getHours(), data.hours);
+        compare(popup.value.getMinutes(), data.minutes);
+        tryCompare(popup, "visible", false);
+    }
+
+    // Select keeps the caller's date, also one set after creation.
+    function test_timeKeepsDate() {
+        const popup = createTemporaryObject(timePopupComponent, testCase);
+        popup.value = new Date(2030, 5, 7, 14, 45);
+        popup.open();
+        tryCompare(popup, "opened", true);
+        popup.contentItem.hours = 9;
+        mouseClick(popup.standardButton(Dialog.Apply));
+        compare(popup.value.getTime(), new Date(2030, 5, 7, 9, 45).getTime());
+    }
+
+    function test_timeCancelAndReset() {
+        const value = new Date(2026, 2, 15, 8, 30);
+        let popup = openPopup(timePopupComponent, {value: value});
+        let events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);
+        mouseClick(popup.standardButton(Dialog.Cancel));
+        compare(events, ["cancelled " + value.getTime(), "rejected " + value.getTime()]);
+        tryCompare(popup, "visible", false);
+
+        popup = openPopup(timePopupComponent, {value: value, resettable: true});
+        events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);
+        mouseClick(popup.standardButton(Dialog.Reset));
+        compare(events, ["reset invalid"]);
+        tryCompare(popup, "visible", false);
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import org.noven.tessera as Tessera
+import org.noven.vantile.private
+import org.noven.vantile.components as Components
+
+// A dialog around the time picker: Select gives value the picked hours and minutes on the
+// date value had when the popup opened (today when it had none); Reset leaves it invalid.
+QQC2.Dialog {
+    id: root
+
+    property date value: new Date()
+    property bool resettable: false
+    // Working copy: the picker's hours and minutes on the caller's date.
+    property date _value: new Date()
+
+    signal cancelled()
+
+    function _updateValue() {
+        const value = isNaN(root.value.getTime()) ? new Date() : new Date(root.value.getTime());
+        value.setHours(popupContent.hours, popupContent.minutes);
+        _value = value;
+    }
+
+    title: I18n.i18nc("@title:dialog", "Select time")
+    modal: true
+    contentWidth: popupContent.implicitWidth
+    standardButtons: resettable ? QQC2.Dialog.Reset | QQC2.Dialog.Cancel | QQC2.Dialog.Apply
+                                : QQC2.Dialog.Cancel | QQC2.Dialog.Apply
+
+    contentItem: TimePicker {
+        id: popupContent
+        objectName: "popupContent"
+        readonly property date _initialValue: isNaN(root.value.getTime()) ? new Date() : root.value
+        hours: _initialValue.getHours()
+        minutes: _initialValue.getMinutes()
+        onHoursChanged: root._updateValue()
+        onMinutesChanged: root._updateValue()
+    }
+
+    footer: QQC2.DialogButtonBox {
+        visible: count > 0
+        padding: root.padding
+        // Cancel: before the dialog's own rejected, which it connects later.
+        onRejected: root.cancelled()
+    }
+
+    Component.onCompleted: {
+        _updateValue();
+        const apply = standardButton(QQC2.Dialog.Apply);
+        if (apply)
+            apply.text = I18n.i18nc("@action:button", "Select");
+
+    }
+
+    onApplied: {
+        // On the date value has now, which a caller may have set after creation.
+        _updateValue();
+        value = _value;
+        accept();
+    }
+    onRejected: close()
+    onAccepted: close()
+    onReset: {
+        value = new Date(NaN);
+        close();
+    }
+
+    background: Components.DialogRoundedBackground {}
+
+    QQC2.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.3)
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Tessera.Units.longDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+}

@@ -1,0 +1,635 @@
+
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+import org.noven.vantile.private
+import org.noven.vantile.components as Components
+import org.noven.vantile.dateandtime
+
+// Picks a day from three endless page strips: the days of a month, the months of a year and
+// the years of a decade.
+QQC2.Control {
+    id: root
+
+    property date selectedDate: new Date()
+    readonly property int year: selectedDate.getFullYear()
+    readonly property int month: selectedDate.getMonth()
+    readonly property int day: selectedDate.getDate()
+    property bool showDays: true
+    property bool showControlHeader: true
+    // Inclusive bounds; an invalid date means no limit.
+    property date minimumDate: new Date(NaN)
+    property date maximumDate: new Date(NaN)
+    property bool _completed: false
+    property bool _runSetDate: false
+
+    // The user clicked a cell: a day, a month or a year.
+    signal datePicked(date pickedDate)
+
+    function _isSet(date) {
+        return !isNaN(date.getTime());
+    }
+
+    // year/month moved to the given ones, keeping the day where the target month has it.
+    function _withMonth(date, year, month) {
+        const result = new Date(date.getTime());
+        const lastDay = new Date(year, month + 1, 0).getDate();
+        result.setFullYear(year, month, Math.min(date.getDate(), lastDay));
+        return result;
+    }
+
+    function _moved(months) {
+        const total = year * 12 + month + months;
+        return _withMonth(selectedDate, Math.floor(total / 12), ((total % 12) + 12) % 12);
+    }
+
+    function _stepBack(months) {
+        const candidate = _moved(-months);
+        selectedDate = _isSet(minimumDate) && candidate < minimumDate ? minimumDate : candidate;
+    }
+
+    function _stepForward(months) {
+        const candidate = _moved(months);
+        selectedDate = _isSet(maximumDate) && candidate > maximumDate ? maximumDate : candidate;
+    }
+
+    function goToday() {
+        selectedDate = new Date();
+    }
+    function prevMonth() {
+        _stepBack(1);
+    }
+    function nextMonth() {
+        _stepForward(1);
+    }
+    function prevYear() {
+        _stepBack(12);
+    }
+    function nextYear() {
+        _stepForward(12);
+    }
+    function prevDecade() {
+        _stepBack(120);
+    }
+    function nextDecade() {
+        _stepForward(120);
+    }
+
+    function _rowDate(model, row, role) {
+        return model.data(model.index(row, 0), role);
+    }
+
+    // Brings the three strips to the pages that hold date.
+    function setToDate(date) {
+        if (_runSetDate)
+            return;
+        _runSetDate = true;
+        let target = new Date(date.getTime());
+        if (_isSet(minimumDate) && target < minimumDate)
+            target = minimumDate;
+        if (_isSet(maximumDate) && target > maximumDate)
+            target = maximumDate;
+        _placeYearStrip(target);
+        _placeDecadeStrip(target);
+        if (showDays)
+            _placeMonthStrip(target);
+        _runSetDate = false;
+    }
+
+    function _placeYearStrip(date) {
+        const view = yearPathView;
+        const model = yearModel;
+        if (!view.currentItem)
+            return;
+        const startRole = InfiniteCalendarViewModel.StartDateRole;
+        let index = view.currentIndex + (date.getFullYear() - view.currentItem.startDate.getFullYear());
+        let first = _rowDate(model, 1, startRole);
+        let last = _rowDate(model, model.rowCount() - 2, startRole);
+        while (first >= date) {
+            model.addDates(false);
+            first = _rowDate(model, 1, startRole);
+            index = 0;
+        }
+        if (first < date && index === 0)
+            index = date.getFullYear() - first.getFullYear() + 1;
+        while (last <= date) {
+            model.addDates(true);
+            last = _rowDate(model, model.rowCount() - 1, startRole);
+        }
+        view.currentIndex = index;
+    }
+
+    // The page of a row starting in year s shows s to s + 11; its decade is s + 1 to s + 10.
+    function _placeDecadeStrip(date) {
+        const view = decadePathView;
+        const model = decadeModel;
+        if (!view.currentItem)
+            return;
+        const startRole = InfiniteCalendarViewModel.StartDateRole;
+        while (_rowDate(model, 1, startRole) >= date)
+            model.addDates(false);
+        while (_rowDate(model, model.rowCount() - 1, startRole).getFullYear() <= date.getFullYear())
+            model.addDates(true);
+        const firstYear = _rowDate(model, 0, startRole).getFullYear();
+        view.currentIndex = Math.floor((date.getFullYear() - 1 - firstYear) / 10);
+    }
+
+    function _placeMonthStrip(date) {
+        const view = monthPathView;
+        const model = monthModel;
+        if (!view.currentItem)
+            return;
+        const firstDayRole = InfiniteCalendarViewModel.FirstDayOfMonthRole;
+        const page = view.currentItem.firstDayOfMonth;
+        let index = view.currentIndex + (date.getMonth() - page.getMonth()) + 12 * (date.getFullYear() - page.getFullYear());
+        let first = _rowDate(model, 1, firstDayRole);
+        let last = _rowDate(model, model.rowCount() - 1, firstDayRole);
+        while (first >= date) {
+            model.addDates(false);
+            first = _rowDate(model, 1, firstDayRole);
+            index = 0;
+        }
+        if (first < date && index === 0)
+            index = (date.getFullYear() - first.getFullYear()) * 12 + date.getMonth() - first.getMonth() + 1;
+        while (last <= date) {
+            const rows = model.rowCount();
+            model.addDates(true);
+            // The model stops at the maximum date: the strip ends there.
+            if (model.rowCount() === rows)
+                break;
+            last = _rowDate(model, model.rowCount() - 1, firstDayRole);
+        }
+        view.currentIndex = index;
+    }
+
+    // A strip's page changed. Only the user's flicks write the selection: not the strips'
+    // completion before the picker has placed them, not setToDate, not a strip re-centring
+    // itself when rows are added.
+    function _pageChanged(view, page, model) {
+        if (!view.currentItem)
+            return;
+        if (_completed && !_runSetDate && view.moving && pickerView.currentIndex === page) {
+            if (page === 0) {
+                const first = view.currentItem.firstDayOfMonth;
+                selectedDate = _withMonth(selectedDate, first.getFullYear(), first.getMonth());
+            } else if (page === 1) {
+                selectedDate = _withMonth(selectedDate, view.currentItem.startDate.getFullYear(), month);
+            } else {
+                selectedDate = _withMonth(selectedDate, view.currentItem.startDate.getFullYear() + 1, month);
+            }
+        }
+        if (view.currentIndex >= view.count - 2) {
+            model.addDates(true);
+        } else if (view.currentIndex <= 1) {
+            model.addDates(false);
+            view.startIndex += model.datesToAdd;
+        }
+    }
+
+    // A strip whose pages appear after the picker completed is placed then.
+    function _stripReady() {
+        if (_completed && !_runSetDate)
+            setToDate(selectedDate);
+    }
+
+    onSelectedDateChanged: {
+        if (_completed && selectedDate)
+            setToDate(selectedDate);
+    }
+    onShowDaysChanged: {
+        if (!showDays)
+            pickerView.currentIndex = 1;
+    }
+    onActiveFocusChanged: {
+        if (activeFocus)
+            dateSegmentedButton.forceActiveFocus();
+    }
+    Component.onCompleted: {
+        _completed = true;
+        if (selectedDate)
+            setToDate(selectedDate);
+    }
+
+    topPadding: Tessera.Units.largeSpacing
+    rightPadding: Tessera.Units.largeSpacing
+    bottomPadding: Tessera.Units.largeSpacing
+    leftPadding: Tessera.Units.largeSpacing
+
+    contentItem: ColumnLayout {
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.bottomMargin: Tessera.Units.smallSpacing
+
+            Components.SegmentedButton {
+                id: dateSegmentedButton
+                objectName: "dateSegmentedButton"
+
+                actions: [
+                    Tessera.Action {
+                        id: dayAction
+                        objectName: "dayAction"
+                        text: root.selectedDate.toLocaleDateString(Qt.locale(), "d")
+                        checkable: true
+                        checked: pickerView.currentIndex === 0
+                        onTriggered: pickerView.currentIndex = 0
+                    },
+                    Tessera.Action {
+                        id: monthAction
+                        objectName: "monthAction"
+                        text: root.selectedDate.toLocaleDateString(Qt.locale(), "MMMM")
+                        checkable: true
+                        checked: pickerView.currentIndex === 1
+                        onTriggered: pickerView.currentIndex = 1
+                    },
+                    Tessera.Action {
+                        id: yearsViewCheck
+                        objectName: "yearsViewCheck"
+                        text: root.selectedDate.toLocaleDateString(Qt.locale(), "yyyy")
+                        checkable: true
+                        checked: pickerView.currentIndex === 2
+                        onTriggered: pickerView.currentIndex = 2
+                    }
+                ]
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Components.SegmentedButton {
+                objectName: "navigationButtons"
+                actions: [
+                    Tessera.Action {
+                        id: goPreviousAction
+                        objectName: "goPreviousAction"
+                        text: I18n.i18nc("@action:button", "Go Previous")
+                        icon.name: root.mirrored ? "go-previous-rtl-symbolic" : "go-previous-view-symbolic"
+                        displayHint: Tessera.DisplayHint.IconOnly
+                        onTriggered: {
+                            if (pickerView.currentIndex === 1)
+                                root.prevYear();
+                            else if (pickerView.currentIndex === 2)
+                                root.prevDecade();
+                            else
+                                root.prevMonth();
+                        }
+                    },
+                    Tessera.Action {
+                        objectName: "goTodayAction"
+                        text: I18n.i18nc("@action:button", "Jump to today")
+                        icon.name: "go-jump-today-symbolic"
+                        displayHint: Tessera.DisplayHint.IconOnly
+                        onTriggered: root.goToday()
+                    },
+                    Tessera.Action {
+                        id: goNextAction
+                        objectName: "goNextAction"
+                        text: I18n.i18nc("@action:button", "Go Next")
+                        icon.name: root.mirrored ? "go-next-rtl-symbolic" : "go-next-view-symbolic"
+                        displayHint: Tessera.DisplayHint.IconOnly
+                        onTriggered: {
+                            if (pickerView.currentIndex === 1)
+                                root.nextYear();
+                            else if (pickerView.currentIndex === 2)
+                                root.nextDecade();
+                            else
+                                root.nextMonth();
+                        }
+                    }
+                ]
+            }
+        }
+
+        QQC2.SwipeView {
+            id: pickerView
+            objectName: "pickerView"
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            interactive: false
+            padding: 0
+            // Pages run left to right in every layout direction.
+            contentItem.LayoutMirroring.enabled: false
+
+            DatePathView {
+                id: monthPathView
+                objectName: "monthPathView"
+                mainView: pickerView
+                enabled: QQC2.SwipeView.isCurrentItem
+
+                model: InfiniteCalendarViewModel {
+                    id: monthModel
+                    scale: InfiniteCalendarViewModel.MonthScale
+                    currentDate: root.selectedDate
+                    minimumDate: root.minimumDate
+                    maximumDate: root.maximumDate
+                    datesToAdd: 10
+                }
+
+                onCurrentIndexChanged: root._pageChanged(monthPathView, 0, monthModel)
+                onCurrentItemChanged: root._stripReady()
+
+                delegate: Loader {
+                    id: monthViewLoader
+
+                    required property int index
+                    required property date firstDay
+                    readonly property date firstDayOfMonth: firstDay
+                    readonly property bool isCurrent: index === monthPathView.currentIndex
+
+                    width: monthPathView.width
+                    height: monthPathView.height
+                    active: Math.abs(index - monthPathView.currentIndex) <= 1 && root.showDays
+
+                    sourceComponent: GridLayout {
+                        columns: 7
+                        rows: 7
+
+                        // Until the model is ready the page stays empty.
+                        resources: Loader {
+                            id: monthModelLoader
+                            asynchronous: true
+                            sourceComponent: MonthModel {
+                                year: monthViewLoader.firstDayOfMonth.getFullYear()
+                                month: monthViewLoader.firstDayOfMonth.getMonth() + 1
+                            }
+                        }
+
+                        QQC2.ButtonGroup {
+                            id: dayGroup
+                        }
+
+                        Repeater {
+                            model: monthModelLoader.item ? monthModelLoader.item.weekDays : []
+                            delegate: QQC2.Label {
+                                required property string modelData
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                horizontalAlignment: Text.AlignHCenter
+                                leftPadding: Tessera.Units.mediumSpacing
+                                rightPadding: Tessera.Units.mediumSpacing
+                                opacity: 0.7
+                                text: modelData
+                                Accessible.ignored: true
+                            }
+                        }
+
+                        Repeater {
+                            id: dayRepeater
+                            model: monthModelLoader.item
+                            delegate: DatePickerDelegate {
+                                id: dayCell
+
+                                required property bool isToday
+                                required property bool sameMonth
+                                required property int dayNumber
+
+                                repeater: dayRepeater
+                                minimumDate: root.minimumDate
+                                maximumDate: root.maximumDate
+                                previousAction: goPreviousAction
+                                nextAction: goNextAction
+                                leftPadding: 0
+                                rightPadding: 0
+                                Accessible.name: date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                                Accessible.ignored: !(pickerView.currentIndex === 0 && monthViewLoader.isCurrent)
+                                QQC2.ButtonGroup.group: dayGroup
+                                background.visible: sameMonth
+                                highlighted: isToday
+                                checkable: true
+                                checked: date.getDate() === root.day && date.getMonth() === root.month
+                                         && date.getFullYear() === root.year
+                                opacity: sameMonth && inScope ? 1 : 0.6
+                                text: date.toLocaleDateString(Qt.locale(), "d")
+                                onClicked: {
+                                    root.selectedDate = date;
+                                    root.datePicked(date);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            DatePathView {
+                id: yearPathView
+                objectName: "yearPathView"
+                mainView: pickerView
+
+                model: InfiniteCalendarViewModel {
+                    id: yearModel
+                    scale: InfiniteCalendarViewModel.YearScale
+                    currentDate: root.selectedDate
+                }
+
+                onCurrentIndexChanged: root._pageChanged(yearPathView, 1, yearModel)
+                onCurrentItemChanged: root._stripReady()
+
+                delegate: Loader {
+                    id: yearViewLoader
+
+                    required property int index
+                    required property date startDate
+                    readonly property bool isCurrent: index === yearPathView.currentIndex
+
+                    width: yearPathView.width
+                    height: yearPathView.height
+                    active: Math.abs(index - yearPathView.currentIndex) <= 1
+
+                    sourceComponent: GridLayout {
+                        columns: 3
+                        rows: 4
+
+                        QQC2.ButtonGroup {
+                            id: monthGroup
+                        }
+
+                        Repeater {
+                            id: monthRepeater
+                            model: 12
+                            delegate: DatePickerDelegate {
+                                id: monthCell
+
+                                date: new Date(yearViewLoader.startDate.getFullYear(), index, 1)
+                                // The whole month of each bound is in scope.
+                                minimumDate: root._isSet(root.minimumDate)
+                                             ? new Date(root.minimumDate.getFullYear(), root.minimumDate.getMonth(), 0)
+                                             : new Date(NaN)
+                                maximumDate: root._isSet(root.maximumDate)
+                                             ? new Date(root.maximumDate.getFullYear(), root.maximumDate.getMonth() + 1, 0)
+                                             : new Date(NaN)
+                                repeater: monthRepeater
+                                previousAction: goPreviousAction
+                                nextAction: goNextAction
+                                horizontalPadding: padding * 2
+                                leftPadding: undefined
+                                rightPadding: undefined
+                                Accessible.name: date.toLocaleDateString(Qt.locale(), "MMMM yyyy")
+                                Accessible.ignored: !(pickerView.currentIndex === 1 && yearViewLoader.isCurrent)
+                                QQC2.ButtonGroup.group: monthGroup
+                                highlighted: date.getMonth() === new Date().getMonth()
+                                             && date.getFullYear() === new Date().getFullYear()
+                                checkable: true
+                                checked: date.getMonth() === root.month && date.getFullYear() === root.year
+                                text: Qt.locale().standaloneMonthName(date.getMonth())
+                                onClicked: {
+                                    root.selectedDate = new Date(date.getTime());
+                                    root.datePicked(date);
+                                    if (root.showDays)
+                                        pickerView.currentIndex = 0;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            DatePathView {
+                id: decadePathView
+                objectName: "decadePathView"
+                mainView: pickerView
+
+                model: InfiniteCalendarViewModel {
+                    id: decadeModel
+                    scale: InfiniteCalendarViewModel.DecadeScale
+                    currentDate: root.selectedDate
+                }
+
+                onCurrentIndexChanged: root._pageChanged(decadePathView, 2, decadeModel)
+                onCurrentItemChanged: root._stripReady()
+
+                delegate: Loader {
+                    id: decadeViewLoader
+
+                    required property int index
+                    required property date startDate
+                    readonly property bool isCurrent: index === decadePathView.currentIndex
+
+                    width: decadePathView.width
+                    height: decadePathView.height
+                    active: Math.abs(index - decadePathView.currentIndex) <= 1
+
+                    sourceComponent: GridLayout {
+                        columns: 3
+                        rows: 4
+
+                        QQC2.ButtonGroup {
+                            id: yearGroup
+                        }
+
+                        Repeater {
+                            id: yearRepeater
+                            model: 12
+                            delegate: DatePickerDelegate {
+                                id: yearCell
+
+                                readonly property bool sameDecade: Math.floor(date.getFullYear() / 10) === Math.floor(root.year / 10)
+
+                                date: new Date(decadeViewLoader.startDate.getFullYear() + index, 0, 1)
+                                // A year is in scope from the minimum's year to the maximum's.
+                                minimumDate: root._isSet(root.minimumDate)
+                                             ? new Date(root.minimumDate.getFullYear() - 1, 11, 31)
+                                             : new Date(NaN)
+                                maximumDate: root._isSet(root.maximumDate)
+                                             ? new Date(root.maximumDate.getFullYear(), 11, 31)
+                                             : new Date(NaN)
+                                repeater: yearRepeater
+                                previousAction: goPreviousAction
+                                nextAction: goNextAction
+                                horizontalPadding: padding * 2
+                                leftPadding: undefined
+                                rightPadding: undefined
+                                Accessible.ignored: !(pickerView.currentIndex === 2 && decadeViewLoader.isCurrent)
+                                QQC2.ButtonGroup.group: yearGroup
+                                highlighted: date.getFullYear() === new Date().getFullYear()
+                                checkable: true
+                                checked: date.getFullYear() === root.year
+                                opacity: sameDecade ? 1 : 0.7
+                                text: date.toLocaleDateString(Qt.locale(), "yyyy")
+                                onClicked: {
+                                    root.selectedDate = new Date(date.getTime());
+                                    root.datePicked(date);
+                                    pickerView.currentIndex = 1;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The heading's date segments as accessible dials, read and written by assistive tools.
+    Instantiator {
+        model: dateSegmentedButton.children
+        delegate: DateDial {
+            required property Item modelData
+            segment: modelData
+        }
+    }
+
+    component DateDial: Item {
+        id: dial
+
+        required property Item segment
+        readonly property var __action: segment.action ?? null
+        // Qt Quick's accessibility reads these four names.
+        property real value: __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year
+        readonly property real minimumValue: {
+            if (__action === dayAction)
+                return root._isSet(root.minimumDate) && root.minimumDate.getFullYear() === root.year
+                       && root.minimumDate.getMonth() === root.month ? root.minimumDate.getDate() : 1;
+            if (__action === monthAction)
+                return root._isSet(root.minimumDate) && root.minimumDate.getFullYear() === root.year
+                       ? root.minimumDate.getMonth() + 1 : 1;
+            return root._isSet(root.minimumDate) ? root.minimumDate.getFullYear() : -9999;
+        }
+        readonly property real maximumValue: {
+            if (__action === dayAction)
+                return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
+                       && root.maximumDate.getMonth() === root.month ? root.maximumDate.getDate()
+                       : new Date(root.year, root.month + 1, 0).getDate();
+            if (__action === monthAction)
+                return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
+                       ? root.maximumDate.getMonth() + 1 : 12;
+            return root._isSet(root.maximumDate) ? root.maximumDate.getFullYear() : 9999;
+        }
+        readonly property real stepSize: 1
+
+        parent: segment
+        anchors.fill: parent
+        Accessible.ignored: !__action
+        Accessible.role: Accessible.Dial
+        Accessible.focusable: true
+        Accessible.focused: segment.activeFocus
+        Accessible.name: __action === dayAction ? I18n.i18n("Day") : __action === monthAction ? I18n.i18n("Month") : I18n.i18n("Year")
+
+        // A written value moves the selection; the day never overflows into another month.
+        onValueChanged: {
+            if (!__action)
+                return;
+            const written = Math.round(value);
+            let date = root.selectedDate;
+            if (__action === dayAction && written !== root.day) {
+                const lastDay = new Date(root.year, root.month + 1, 0).getDate();
+                date = new Date(date.getTime());
+                date.setDate(Math.max(1, Math.min(written, lastDay)));
+            } else if (__action === monthAction && written !== root.month + 1) {
+                date = root._withMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)));
+            } else if (__action === yearsViewCheck && written !== root.year) {
+                date = root._withMonth(date, written, root.month);
+            } else {
+                return;
+            }
+            root.selectedDate = date;
+            value = Qt.binding(() => __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year);
+        }
+        Component.onCompleted: {
+            if (__action)
+                segment.Accessible.ignored = true;
+        }
+    }
+}
