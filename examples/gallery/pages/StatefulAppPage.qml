@@ -17,7 +17,19 @@ Page {
         onOpenAboutPage: page.lastTriggered = "the about page request"
         onOpenAboutNovenPage: page.lastTriggered = "the about-the-maker page request"
         onShortcutsEditorAction: page.lastTriggered = "the shortcuts editor request"
-        onOpenNCommandBarAction: commandSearch.forceActiveFocus()
+        onOpenNCommandBarAction: commandBarLoader.active = true
+    }
+
+    // The command bar, loaded while it shows.
+    Loader {
+        id: commandBarLoader
+        active: false
+        sourceComponent: NQuickCommandBarPage {
+            parent: page.Overlay.overlay
+            application: application
+            onClosed: commandBarLoader.active = false
+        }
+        onLoaded: item.open()
     }
 
     // The configuration view: the Preferences action calls its open().
@@ -130,6 +142,15 @@ Page {
                 BoundButton { actionName: "gallery_greet" }
                 BoundButton { actionName: "gallery_bold" }
                 BoundButton { actionName: "gallery_erase" }
+            }
+
+            Button {
+                Layout.leftMargin: 12
+                // The application's own command bar action, Ctrl+Alt+I by default.
+                action: Tessera.Action {
+                    ActionCollection.collection: "main"
+                    ActionCollection.action: "open_ncommand_bar"
+                }
             }
 
             Switch {

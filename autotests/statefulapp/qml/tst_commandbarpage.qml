@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.components as Components
+import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.statefulapp
+
+TestCase {
+    id: testCase
+
+    name: "NQuickCommandBarPage"
+    when: windowShown
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    Component {
+        id: windowComponent
+
+        QQC2.ApplicationWindow {
+            id: window
+
+            property alias application: application
+            property alias collection: collection
+            property int opens: 0
+            property var triggeredWhileVisible: []
+
+            width: 600
+            height: 600
+            visible: true
+
+            Application {
+                id: application
+            }
+
+            ActionCollection {
+                id: collection
+                name: "commandbartest"
+                text: "Test"
+                application: application
+
+                ActionData {
+                    name: "open_document"
+                    text: "Open Document"
+                    icon.name: "document-open"
+                    defaultShortcut: "Ctrl+Shift+O"
+                    onTriggered: window.triggeredWhileVisible.push(window.currentPage ? window.currentPage.visible : null)
+                }
+                ActionData {
+                    name: "print_document"
+                    text: "Print Document"
+                    onTriggered: window.triggeredWhileVisible.push(window.currentPage ? window.currentPage.visible : null)
+                }
+            }
+
+            property QtObject currentPage: null
+
+            function openPage() {
+                currentPage = pageComponent.createObject(window.contentItem, {application: application})
+                currentPage.open()
+                return currentPage
+            }
+
+            Component {
+                id: pageComponent
+                NQuickCommandBarPage {}
+            }
+        }
+    }
+
+    function findItem(item, predicate) {
+        if (!item) {
+            return null
+        }
+        if (predicate(item)) {
+            return item
+        }
+        const kids = item.children || []
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findItem(kids[i], predicate)
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
+
+    function listOf(page) {
+        return findItem(page.contentItem, item => item instanceof ListView)
+    }
+
+    function openPage() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        verify(window)
+        waitForRendering(window.contentItem)
+        const page = window.openPage()
+        tryCompare(page, "opened", true)
+        return [window, page]
+    }
+
+    function delegateFor(list, text) {
+        for (let i = 0; i < list.count; ++i) {
+            const item = list.itemAtIndex(i)
+            if (item && item.displayName.endsWith(text)) {
+                return item
+            }
+        }
+        return null
+    }
+
+    function test_dialog() {
+        const [window, page] = openPage()
+        verify(page instanceof Tessera.SearchDialog)
+        verify(page.background instanceof Components.DialogRoundedBackground)
+        compare(page.emptyText, "No results found")
+        const list = listOf(page)
+        compare(list.count, window.application.actionsModel.rowCount())
+        verify(list.count >= 6)
+    }
+
+    function test_typingFilters() {
+        const [window, page] = openPage()
+        const model = window.application.actionsModel
+        const list = listOf(page)
+        tryVerify(() => page.searchField.activeFocus)
+        const typed = "print"
+        for (let i = 0; i < typed.length; ++i) {
+            keyClick(typed[i])
+            compare(model.filterString, typed.slice(0, i + 1))
+        }
+        tryCompare(list, "count", 1)
+        keyClick(Qt.Key_Backspace)
+        compare(model.filterString, "prin")
+        for (const key of "zqxj") {
+            keyClick(key)
+        }
+        compare(model.filterString, "prinzqxj")
+        tryCompare(list, "count", 0)
+        const placeholder = findItem(list, item => item instanceof Tessera.PlaceholderMessage)
+        verify(placeholder.visible)
+        compare(placeholder.text, "No results found")
+    }
+
+    function test_rows() {
+        const [window, page] = openPage()
+        const list = listOf(page)
+        const withShortcut = delegateFor(list, "Open Document")
+        verify(withShortcut)
+        verify(withShortcut instanceof Delegates.RoundedItemDelegate)
+        compare(withShortcut.icon.name, withShortcut.decoration)
+        const content = findItem(withShortcut.contentItem, item => item instanceof Delegates.DefaultContentItem)
+        verify(content)
+        compare(content.labelItem.text, withShortcut.displayName)
+        const shortcutLabel = findItem(withShortcut.contentItem, item => item instanceof QQC2.Label && item.text === withShortcut.shortcut)
+        verify(shortcutLabel)
+        verify(withShortcut.shortcut.length > 0)
+        compare(shortcutLabel.color, Tessera.Theme.disabledTextColor)
+
+        const without = delegateFor(list, "Print Document")
+        compare(without.shortcut, "")
+        const emptyLabel = findItem(without.contentItem, item => item instanceof QQC2.Label && item !== findItem(without.contentItem, i => i instanceof Delegates.DefaultContentItem).labelItem)
+        compare(emptyLabel.text, "")
+    }
+
+    function test_clickTriggersOnceThenCloses() {
+        const [window, page] = openPage()
+        const list = listOf(page)
+        const row = delegateFor(list, "Print Document")
+        mouseClick(row)
+        compare(window.triggeredWhileVisible, [true])
+        tryCompare(page, "visible", false)
+        compare(window.triggeredWhileVisible.length, 1)
+    }
+
+    // The filter stays on the shared model; the next page starts from its own empty text.
+    function test_reopenShowsEveryRow() {
+        const [window, page] = openPage()
+        page.text = "zzzz"
+        tryCompare(listOf(page), "count", 0)
+        page.close()
+        tryCompare(page, "visible", false)
+        compare(window.application.actionsModel.filterString, "zzzz")
+        page.destroy()
+        const next = window.openPage()
+        tryCompare(next, "opened", true)
+        compare(window.application.actionsModel.filterString, "")
+        tryVerify(() => listOf(next).count >= 6)
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.noven.tessera as Tessera
+import org.noven.vantile.private
+import org.noven.vantile.components as Components
+import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.statefulapp
+
+// The command bar: a search over every action of the application; typing filters, choosing a
+// row triggers its action.
+Tessera.SearchDialog {
+    id: root
+
+    required property AbstractTesseraApplication application
+
+    model: application.actionsModel
+    emptyText: I18n.i18nc("@info:placeholder", "No results found")
+    background: Components.DialogRoundedBackground {}
+
+    onTextChanged: application.actionsModel.filterString = text
+    // The filter stays on the shared model after a dialog closes: start from this one's text.
+    onAboutToShow: application.actionsModel.filterString = text
+
+    delegate: Delegates.RoundedItemDelegate {
+        id: delegate
+
+        required property int index
+        required property string decoration
+        required property string displayName
+        required property string shortcut
+        required property QtObject qaction
+
+        icon.name: decoration
+        text: displayName
+
+        contentItem: RowLayout {
+            spacing: Tessera.Units.smallSpacing
+
+            Delegates.DefaultContentItem {
+                itemDelegate: delegate
+                Layout.fillWidth: true
+            }
+
+            QQC2.Label {
+                text: delegate.shortcut
+                color: Tessera.Theme.disabledTextColor
+            }
+        }
+
+        onClicked: {
+            qaction.trigger()
+            root.close()
+        }
+    }
+}
