@@ -31,12 +31,17 @@ PathView {
         }
     }
 
-    // While the strip has no height its path has no length, and the current index is only
-    // stored: show the current page once the strip gets its size.
-    onHeightChanged: {
-        if (height > 0 && count > 0)
-            positionViewAtIndex(currentIndex, PathView.Center);
+    // While the strip has no height or no rows its path has no length, and the current index is
+    // only stored: show the current page once, when the strip has both.
+    property bool __placed: false
+    function __place() {
+        if (__placed || height <= 0 || count <= 0)
+            return;
+        __placed = true;
+        positionViewAtIndex(currentIndex, PathView.Center);
     }
+    onHeightChanged: __place()
+    onCountChanged: __place()
 
     Component.onCompleted: {
         startIndex = Math.floor(count / 2);
