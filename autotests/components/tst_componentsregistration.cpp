@@ -3,6 +3,7 @@
 
 #include <QtQml/private/qqmlmetatype_p.h>
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -57,6 +58,81 @@ private Q_SLOTS:
         const QString expected = QStringLiteral("qrc:/qt/qml/org/noven/vantile/components/")
             + (material ? QStringLiteral("styles/Material/") : QString()) + name + QStringLiteral(".qml");
         QCOMPARE(QQmlMetaType::qmlTypeById(id).sourceUrl(), QUrl(expected));
+    }
+
+    // The module description, on the import path and in the plug-in's resources, line by line.
+    void qmldir_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("import path") << QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/components/qmldir");
+        QTest::newRow("resources") << QStringLiteral(":/qt/qml/org/noven/vantile/components/qmldir");
+    }
+
+    void qmldir()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList expected = {
+            QStringLiteral("module org.noven.vantile.components"),
+            QStringLiteral("linktarget components-plugin"),
+            QStringLiteral("plugin components-plugin"),
+            QStringLiteral("classname ComponentsPlugin"),
+            QStringLiteral("typeinfo components-plugin.qmltypes"),
+            QStringLiteral("depends org.noven.vantile.private"),
+            QStringLiteral("depends org.noven.tessera"),
+            QStringLiteral("depends org.noven.vantile.components.templates"),
+            QStringLiteral("depends Qt.labs.qmlmodels"),
+            QStringLiteral("prefer :/qt/qml/org/noven/vantile/components/"),
+            QStringLiteral("Avatar 1.0 Avatar.qml"),
+            QStringLiteral("AvatarButton 1.0 AvatarButton.qml"),
+            QStringLiteral("DoubleFloatingButton 1.0 DoubleFloatingButton.qml"),
+            QStringLiteral("Banner 1.0 Banner.qml"),
+            QStringLiteral("BottomDrawer 1.0 BottomDrawer.qml"),
+            QStringLiteral("DialogRoundedBackground 1.0 DialogRoundedBackground.qml"),
+            QStringLiteral("FloatingButton 1.0 FloatingButton.qml"),
+            QStringLiteral("FloatingToolBar 1.0 FloatingToolBar.qml"),
+            QStringLiteral("MessageDialog 1.0 MessageDialog.qml"),
+            QStringLiteral("SearchPopupField 1.0 SearchPopupField.qml"),
+            QStringLiteral("SegmentedButton 1.0 SegmentedButton.qml"),
+            QStringLiteral("RadioSelector 1.0 RadioSelector.qml"),
+            QStringLiteral("ConvergentContextMenu 1.0 ConvergentContextMenu.qml"),
+            QStringLiteral("internal ContextMenuPage private/ContextMenuPage.qml"),
+            QStringLiteral("internal ActionsMenu private/ActionsMenu.qml"),
+            QStringLiteral("internal ActionMenuItem private/ActionMenuItem.qml"),
+            QStringLiteral("depends QtQuick"),
+        };
+        QCOMPARE(lines, expected);
+    }
+
+    void resourceLayout_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name : {"Avatar", "AvatarButton", "Banner", "BottomDrawer", "ConvergentContextMenu",
+                                 "DialogRoundedBackground", "DoubleFloatingButton", "FloatingButton",
+                                 "FloatingToolBar", "MessageDialog", "RadioSelector", "SearchPopupField",
+                                 "SegmentedButton"}) {
+            QTest::newRow(name) << QStringLiteral("%1.qml").arg(QLatin1String(name));
+        }
+        for (const char *name : {"ActionMenuItem", "ActionsMenu", "ContextMenuPage"}) {
+            QTest::newRow(name) << QStringLiteral("private/%1.qml").arg(QLatin1String(name));
+        }
+        for (const char *name : {"BottomDrawer", "DialogRoundedBackground", "DoubleFloatingButton", "FloatingButton",
+                                 "FloatingToolBar", "MessageDialog", "RadioSelector", "SegmentedButton"}) {
+            QTest::newRow(name) << QStringLiteral("styles/Material/%1.qml").arg(QLatin1String(name));
+        }
+    }
+
+    void resourceLayout()
+    {
+        QFETCH(QString, file);
+        QVERIFY(QFile::exists(QStringLiteral(":/qt/qml/org/noven/vantile/components/") + file));
+    }
+
+    void resourceLayoutHasNoVariantQmldir()
+    {
+        QVERIFY(!QFile::exists(QStringLiteral(":/qt/qml/org/noven/vantile/components/styles/Material/qmldir")));
     }
 
     void nameUtilsForwards_data()

@@ -50,6 +50,11 @@ int checkPages(QQmlApplicationEngine &engine, const QStringList &pages)
 
 int main(int argc, char **argv)
 {
+    // Qt 6.4's default media back end (GStreamer) brings the process down when its base plug-ins
+    // are missing; the FFmpeg one that comes with Qt Multimedia plays the gallery's clip.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    }
     // QApplication would take "--style" as the widget style and remove it from argv, so the
     // parser reads the arguments as they were given.
     QStringList arguments;

@@ -33,6 +33,33 @@ QQC2.Page {
         }
 
         Tessera.Heading {
+            text: I18n.i18nc("@title:group", "Album")
+        }
+
+        QQC2.Label {
+            text: I18n.i18n("Pictures, an animated picture and a clip: move with the arrow buttons or keys, download the clip to play it.")
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+
+        QQC2.Button {
+            objectName: "openAlbum"
+            text: I18n.i18nc("@action:button", "Open the album")
+            icon.name: "view-list-icons"
+            // Made on demand: every video page holds a media player.
+            onClicked: {
+                albumLoader.active = true;
+                albumLoader.item.open();
+            }
+        }
+
+        QQC2.Label {
+            id: albumReport
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+        }
+
+        Tessera.Heading {
             text: I18n.i18nc("@title:group", "Download action")
         }
 
@@ -163,6 +190,78 @@ QQC2.Page {
                     value: fakeDownload.progress
                 }
             }
+        }
+    }
+
+    // Filled here: a list element holds no resolved URL.
+    ListModel {
+        id: albumModel
+
+        Component.onCompleted: append([
+            {
+                type: Labs.AlbumModelItem.Image,
+                source: Qt.resolvedUrl("../media/dusk.jpg").toString(),
+                tempSource: Qt.resolvedUrl("../media/dusk-thumbnail.jpg").toString(),
+                caption: I18n.i18n("Dusk over the hills, the moon rising in the east."),
+                sourceWidth: 960,
+                sourceHeight: 640,
+            },
+            {
+                type: Labs.AlbumModelItem.Image,
+                source: Qt.resolvedUrl("../media/orbit.gif").toString(),
+                tempSource: "",
+                caption: "orbit.gif",
+                sourceWidth: 0,
+                sourceHeight: 0,
+            },
+            {
+                type: Labs.AlbumModelItem.Video,
+                source: "",
+                tempSource: Qt.resolvedUrl("../media/sweep-thumbnail.png").toString(),
+                caption: I18n.i18n("A bar sweeping across: download it first."),
+                sourceWidth: 400,
+                sourceHeight: 240,
+            },
+        ])
+    }
+
+    // The clip "downloads" in three seconds, then the album gets its source.
+    Labs.DownloadAction {
+        id: clipDownload
+
+        onTriggered: {
+            if (!clipTimer.running && !completed) {
+                progress = 0;
+                clipTimer.start();
+            }
+        }
+    }
+
+    Timer {
+        id: clipTimer
+
+        interval: 100
+        repeat: true
+        onTriggered: {
+            clipDownload.progress = Math.min(clipDownload.progress + 4, 100);
+            if (clipDownload.completed) {
+                stop();
+                albumModel.setProperty(2, "source", Qt.resolvedUrl("../media/sweep.avi").toString());
+            }
+        }
+    }
+
+    Loader {
+        id: albumLoader
+
+        active: false
+        sourceComponent: Labs.AlbumMaximizeComponent {
+            model: albumModel
+            downloadAction: clipDownload
+            initialIndex: 0
+
+            onSaveItem: albumReport.text = I18n.i18nc("@info", "Save %1 as…", currentItem.caption)
+            onItemRightClicked: albumReport.text = I18n.i18nc("@info", "Context menu for %1", currentItem.caption)
         }
     }
 }

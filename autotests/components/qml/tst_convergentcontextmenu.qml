@@ -1,0 +1,384 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.components as Components
+import org.noven.vantile.formcard as FormCard
+
+TestCase {
+    id: testCase
+
+    name: "ConvergentContextMenu"
+    when: windowShown
+
+    property bool mobileBefore
+
+    function initTestCase() {
+        mobileBefore = Tessera.Settings.isMobile;
+    }
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    function cleanup() {
+        Tessera.Settings.isMobile = mobileBefore;
+    }
+
+    Component {
+        id: windowComponent
+
+        QQC2.ApplicationWindow {
+            id: window
+
+            property alias menu: menu
+            property alias target: target
+            property alias copy: copy
+            property alias bold: bold
+            property alias headerLabel: headerLabel
+
+            width: 800
+            height: 600
+            visible: true
+
+            Rectangle {
+                id: target
+                x: 100
+                y: 50
+                width: 300
+                height: 300
+            }
+
+            QQC2.Label {
+                id: headerLabel
+                text: "Header"
+            }
+
+            Components.ConvergentContextMenu {
+                id: menu
+
+                parent: window.QQC2.Overlay.overlay
+
+                QQC2.Action {
+                    id: copy
+                    text: "&Copy"
+                    icon.name: "edit-copy"
+                }
+                Tessera.Action {
+                    separator: true
+                }
+                Tessera.Action {
+                    text: "Share"
+                    icon.name: "document-share"
+                    tooltip: "Share it"
+
+                    Tessera.Action { text: "Mail"; tooltip: "Send by mail" }
+                    Tessera.Action { text: "Chat" }
+                    Tessera.Action { text: "Link" }
+                }
+                Tessera.Action {
+                    text: "Hidden"
+                    visible: false
+
+                    Tessera.Action { text: "Inside" }
+                }
+                Tessera.Action {
+                    text: "Custom"
+                    displayComponent: Component {
+                        QQC2.Label {
+                            text: "custom row"
+                        }
+                    }
+                }
+                QQC2.Action {
+                    id: bold
+                    text: "Bold"
+                    checkable: true
+                }
+                Tessera.Action {
+                    text: "View"
+
+                    Tessera.Action { text: "List"; checkable: true; autoExclusive: true }
+                    Tessera.Action { text: "Grid"; checkable: true; autoExclusive: true }
+                    Tessera.Action { text: "Tree"; checkable: true; autoExclusive: true }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function createWindow() {
+        const window = createTemporaryObject(windowComponent, testCase);
+        verify(window);
+        tryCompare(window, "active", true);
+        return window;
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
+    }
+
+    function findItem(item, predicate) {
+        if (!item) {
+            return null;
+        }
+        if (predicate(item)) {
+            return item;
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], predicate);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function test_defaultMode() {
+        const window = createWindow();
+        Tessera.Settings.isMobile = false;
+        compare(window.menu.displayMode, Components.ConvergentContextMenu.DisplayMode.ContextMenu);
+        Tessera.Settings.isMobile = true;
+        compare(window.menu.displayMode, Components.ConvergentContextMenu.DisplayMode.BottomDrawer);
+        compare(Components.ConvergentContextMenu.DisplayMode.Dialog, 2);
+        compare(window.menu._desktopMenuItem, null);
+        compare(window.menu._mobileMenuItem, null);
+        compare(window.menu._dialogMenuItem, null);
+    }
+
+    // Desktop menu.
+
+    function openDesktopMenu(window) {
+        const menu = window.menu;
+        menu.displayMode = Components.ConvergentContextMenu.DisplayMode.ContextMenu;
+        menu.popup();
+        verify(menu.opened);
+        const presentation = menu._desktopMenuItem;
+        verify(presentation);
+        tryCompare(presentation, "opened", true);
+        return presentation;
+    }
+
+    function test_menuEntries() {
+        const window = createWindow();
+        const presentation = openDesktopMenu(window);
+        compare(presentation.parent, window.menu);
+        compare(presentation.modal, true);
+        const entries = [];
+        for (let i = 0; i < presentation.count; ++i) {
+            entries.push(presentation.itemAt(i));
+        }
+        // Copy, separator, Share submenu, custom, Bold, View submenu; nothing for the hidden one.
+        compare(entries.length, 6);
+        compare(entries[0].action, window.copy);
+        verify(entries[0] instanceof T.MenuItem);
+        verify(entries[1] instanceof T.MenuSeparator);
+        compare(entries[2].subMenu.title, "Share");
+        compare(entries[2].icon.name, "document-share");
+        compare(entries[2].subMenu.parentItem, entries[2]);
+        verify(entries[3] instanceof Loader);
+        compare(entries[3].item.text, "custom row");
+        compare(entries[4].action, window.bold);
+        verify(entries[4].autoExclusive);
+        compare(entries[5].subMenu.title, "View");
+
+        // Submenus build their entries when they open.
+        const share = entries[2].subMenu;
+        compare(share.count, 0);
+        share.open();
+        tryCompare(share, "count", 3);
+        compare(share.itemAt(0).text, "Mail");
+        verify(!share.itemAt(0).autoExclusive);
+        share.close();
+        tryCompare(share, "count", 0);
+        presentation.close();
+        tryCompare(window.menu, "opened", false);
+    }
+
+    function test_menuToolTip() {
+        const window = createWindow();
+        const presentation = openDesktopMenu(window);
+        const share = presentation.itemAt(2).subMenu;
+        share.open();
+        tryCompare(share, "count", 3);
+        compare(share.itemAt(0).QQC2.ToolTip.text, "Send by mail");
+        compare(share.itemAt(1).QQC2.ToolTip.text, "");
+        compare(presentation.itemAt(0).QQC2.ToolTip.text, "");
+        presentation.close();
+    }
+
+    function test_popupAtPoint() {
+        const window = createWindow();
+        const menu = window.menu;
+        menu.displayMode = Components.ConvergentContextMenu.DisplayMode.ContextMenu;
+        menu.popup(window.target, Qt.point(40, 30));
+        const presentation = menu._desktopMenuItem;
+        compare(presentation.parent, window.target);
+        tryCompare(presentation, "opened", true);
+        const topLeft = presentation.contentItem.mapToItem(window.target, 0, 0);
+        verify(Math.abs(presentation.x - 40) <= presentation.leftPadding + presentation.leftInset + 1, "x " + presentation.x);
+        verify(Math.abs(presentation.y - 30) <= presentation.topPadding + presentation.topInset + 1, "y " + presentation.y);
+        menu.close();
+        tryCompare(menu, "opened", false);
+    }
+
+    function test_menuPlainEntryTriggersOnce() {
+        const window = createWindow();
+        const menu = window.menu;
+        const triggered = spy(window.copy, "triggered");
+        const closed = spy(menu, "closed");
+        const first = openDesktopMenu(window);
+        const entry = first.itemAt(0);
+        waitForRendering(entry);
+        mouseClick(entry);
+        compare(triggered.count, 1);
+        tryCompare(closed, "count", 1);
+        verify(!menu.opened);
+        compare(menu._desktopMenuItem, null);
+        // Destroyed: the reference no longer reaches an object.
+        tryVerify(() => first.count === undefined);
+        const second = openDesktopMenu(window);
+        verify(second !== first);
+        menu.close();
+        tryCompare(closed, "count", 2);
+        compare(triggered.count, 1);
+    }
+
+    // Pages of the drawer and the dialog.
+
+    function test_pages_data() {
+        return [
+            { tag: "drawer", mode: Components.ConvergentContextMenu.DisplayMode.BottomDrawer },
+            { tag: "dialog", mode: Components.ConvergentContextMenu.DisplayMode.Dialog },
+        ];
+    }
+
+    function presentationOf(menu, mode) {
+        return mode === Components.ConvergentContextMenu.DisplayMode.BottomDrawer ? menu._mobileMenuItem : menu._dialogMenuItem;
+    }
+
+    function openPages(window, mode) {
+        const menu = window.menu;
+        menu.displayMode = mode;
+        menu.popup();
+        verify(menu.opened);
+        const presentation = presentationOf(menu, mode);
+        verify(presentation);
+        tryCompare(presentation, "opened", true);
+        const stack = findItem(presentation.contentItem, item => item instanceof T.StackView);
+        verify(stack);
+        return { presentation: presentation, stack: stack };
+    }
+
+    function rows(page) {
+        const column = findItem(page.contentItem, item => item instanceof ColumnLayout);
+        return Array.prototype.slice.call(column.children);
+    }
+
+    function test_pages(data) {
+        const window = createWindow();
+        window.menu.headerContentItem = window.headerLabel;
+        const { presentation, stack } = openPages(window, data.mode);
+        const page = stack.currentItem;
+        const list = rows(page);
+        compare(list.length, 7);
+        // Copy without its mnemonic marker, no check box, no arrow.
+        verify(list[0] instanceof FormCard.FormButtonDelegate);
+        compare(list[0].text, "Copy");
+        compare(list[0].trailingLogo.source, "");
+        compare(list[0].leadingPadding, 0);
+        verify(list[1] instanceof FormCard.FormDelegateSeparator);
+        verify(list[2] instanceof FormCard.FormButtonDelegate);
+        verify(list[2].trailingLogo.source.length > 0);
+        // The hidden nested action has no row to show.
+        verify(!list[3].visible);
+        verify(list[4] instanceof Loader);
+        compare(list[4].item.text, "custom row");
+        // A plain checkable action: a check box.
+        compare(list[5].text, "Bold");
+        compare(list[5].leadingPadding, Tessera.Units.largeSpacing);
+        const boldChoice = list[5].leading.item;
+        verify(boldChoice.children[0].visible);
+        verify(!boldChoice.children[1].visible);
+
+        // The application's header on the first page.
+        verify(window.headerLabel.visible);
+        verify(presentation.contentItem !== null);
+        compare(window.headerLabel.Layout.fillWidth, true);
+        const headerColumn = window.headerLabel.parent;
+        verify(headerColumn);
+
+        // A nested action opens a page with a back button and its title.
+        mouseClick(list[6]);
+        tryCompare(stack, "depth", 2);
+        verify(presentation.opened);
+        compare(stack.currentItem.title, "View");
+        compare(headerColumn.children.length, 1);
+        const nestedHeader = headerColumn.children[0];
+        verify(nestedHeader !== window.headerLabel);
+        verify(nestedHeader.enabled);
+        const viewRows = rows(stack.currentItem);
+        compare(viewRows.length, 3);
+        const radio = viewRows[0].leading.item;
+        verify(!radio.children[0].visible);
+        verify(radio.children[1].visible);
+        compare(viewRows[0].trailingLogo.source, "");
+        const heading = nestedHeader.children[1];
+        compare(heading.text, "View");
+        const back = nestedHeader.children[0];
+        compare(back.icon.name, "draw-arrow-back-symbolic");
+        mouseClick(back);
+        tryCompare(stack, "depth", 1);
+        compare(headerColumn.children[0], window.headerLabel);
+
+        window.menu.close();
+        tryCompare(window.menu, "opened", false);
+    }
+
+    function test_pageEntryTriggersOnce(data) {
+        const window = createWindow();
+        const menu = window.menu;
+        const triggered = spy(window.copy, "triggered");
+        const closed = spy(menu, "closed");
+        const first = openPages(window, data.mode);
+        const row = rows(first.stack.currentItem)[0];
+        waitForRendering(row);
+        mouseClick(row);
+        compare(triggered.count, 1);
+        tryCompare(closed, "count", 1);
+        verify(!menu.opened);
+        compare(presentationOf(menu, data.mode), null);
+        tryVerify(() => first.presentation.opened === undefined);
+        const second = openPages(window, data.mode);
+        verify(second.presentation !== first.presentation);
+        menu.close();
+        tryCompare(closed, "count", 2);
+        compare(triggered.count, 1);
+    }
+
+    function test_pageEntryTriggersOnce_data() {
+        return test_pages_data();
+    }
+
+    function test_dialogGeometry() {
+        const window = createWindow();
+        const { presentation } = openPages(window, Components.ConvergentContextMenu.DisplayMode.Dialog);
+        const grid = Tessera.Units.gridUnit;
+        compare(presentation.width, Math.min(800 - 4 * grid, 30 * grid));
+        verify(presentation.height <= 600 - 4 * grid);
+        tryCompare(presentation, "x", Math.round((800 - presentation.width) / 2));
+        verify(presentation.background instanceof Components.DialogRoundedBackground);
+        compare(presentation.leftPadding, 0);
+        const close = findItem(presentation.header, item => item instanceof T.ToolButton && item.text === "Close");
+        verify(close);
+        mouseClick(close);
+        tryCompare(window.menu, "opened", false);
+        compare(window.menu._dialogMenuItem, null);
+    }
+}

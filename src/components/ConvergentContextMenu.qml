@@ -1,0 +1,269 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Qt.labs.qmlmodels
+import org.noven.tessera as Tessera
+import org.noven.vantile.private
+import org.noven.vantile.components as Components
+
+// One list of actions shown as a desktop menu, a bottom drawer or a centred dialog. It holds
+// no presentation while idle: each popup() makes one, which destroys itself once closed.
+//
+// In Dialog mode this item needs a parent item to centre the dialog in and size it from:
+// the window's overlay, or the item given to popup().
+Item {
+    id: root
+
+    enum DisplayMode {
+        BottomDrawer,
+        ContextMenu,
+        Dialog
+    }
+
+    default property list<T.Action> actions
+    property Item headerContentItem: null
+    property bool opened: false
+    property int displayMode: Tessera.Settings.isMobile ? ConvergentContextMenu.DisplayMode.BottomDrawer
+                                                        : ConvergentContextMenu.DisplayMode.ContextMenu
+
+    property Components.BottomDrawer _mobileMenuItem: null
+    property QQC2.Dialog _dialogMenuItem: null
+    property ActionsMenu _desktopMenuItem: null
+
+    signal closed()
+
+    function popup(parent = null, position = null) {
+        const owner = parent ?? root;
+        switch (displayMode) {
+        case ConvergentContextMenu.DisplayMode.BottomDrawer:
+            _mobileMenuItem = mobileMenuComponent.createObject(owner, { parent: owner });
+            _mobileMenuItem.open();
+            break;
+        case ConvergentContextMenu.DisplayMode.Dialog:
+            _dialogMenuItem = dialogComponent.createObject(owner, { parent: owner });
+            _dialogMenuItem.open();
+            break;
+        default:
+            _desktopMenuItem = desktopMenuComponent.createObject(owner, { parent: owner });
+            if (position && parent) {
+                _desktopMenuItem.popup(position);
+            } else {
+                _desktopMenuItem.popup();
+            }
+            break;
+        }
+        opened = true;
+    }
+
+    function close() {
+        if (_mobileMenuItem) {
+            _mobileMenuItem.close();
+        } else if (_dialogMenuItem) {
+            _dialogMenuItem.close();
+        } else if (_desktopMenuItem) {
+            _desktopMenuItem.close();
+        }
+    }
+
+    // The one closing step of every presentation.
+    function __presentationClosed(presentation: QtObject) {
+        if (_mobileMenuItem === presentation) {
+            _mobileMenuItem = null;
+        } else if (_dialogMenuItem === presentation) {
+            _dialogMenuItem = null;
+        } else if (_desktopMenuItem === presentation) {
+            _desktopMenuItem = null;
+        }
+        opened = false;
+        closed();
+        presentation.destroy();
+    }
+
+    Component {
+        id: submenuComponent
+
+        ActionsMenu {
+            visible: false
+        }
+    }
+
+    Component {
+        id: desktopMenuComponent
+
+        ActionsMenu {
+            id: menu
+
+            actions: root.actions
+            submenuComponent: submenuComponent
+            modal: true
+
+            onClosed: root.__presentationClosed(menu)
+        }
+    }
+
+    // Back button and title of a nested page.
+    component NestedHeader: RowLayout {
+        id: nestedHeader
+
+        required property T.StackView stackView
+        readonly property string __title: stackView.currentItem ? (stackView.currentItem as ContextMenuPage).title : ""
+
+        spacing: Tessera.Units.smallSpacing
+        enabled: __title.length > 0
+        Layout.fillWidth: true
+
+        QQC2.ToolButton {
+            icon.name: "draw-arrow-back-symbolic"
+            text: I18n.i18nc("@action:button", "Go Back")
+            display: QQC2.AbstractButton.IconOnly
+            onClicked: nestedHeader.stackView.pop()
+
+            QQC2.ToolTip.text: text
+            QQC2.ToolTip.visible: hovered
+            QQC2.ToolTip.delay: Tessera.Units.toolTipDelay
+        }
+
+        Tessera.Heading {
+            level: 2
+            text: nestedHeader.__title
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+
+    // Above the pages: the nested header on deeper pages, else the application's header item.
+    component PageHeader: ColumnLayout {
+        id: pageHeader
+
+        required property T.StackView stackView
+        // The application's item for the first page, or null.
+        required property Item firstPageItem
+
+        readonly property Item __nestedHeader: NestedHeader {
+            stackView: pageHeader.stackView
+        }
+
+        children: {
+            if (stackView.depth > 1) {
+                return [__nestedHeader];
+            }
+            if (firstPageItem) {
+                firstPageItem.Layout.fillWidth = true;
+                return [firstPageItem];
+            }
+            return [];
+        }
+    }
+
+    Component {
+        id: mobileMenuComponent
+
+        Components.BottomDrawer {
+            id: drawer
+
+            modal: true
+            headerContentItem: PageHeader {
+                stackView: drawerStack
+                firstPageItem: root.headerContentItem
+            }
+
+            QQC2.StackView {
+                id: drawerStack
+
+                implicitWidth: currentItem ? currentItem.implicitWidth : 0
+                implicitHeight: currentItem ? currentItem.implicitHeight : 0
+                initialItem: drawerFirstPage
+
+                Component {
+                    id: drawerFirstPage
+
+                    ContextMenuPage {
+                        actions: root.actions
+                        stackView: drawerStack
+                        popup: drawer
+                    }
+                }
+            }
+
+            onClosed: root.__presentationClosed(drawer)
+        }
+    }
+
+    Component {
+        id: dialogComponent
+
+        QQC2.Dialog {
+            id: dialog
+
+            readonly property Item __area: root.parent
+
+            modal: true
+            padding: 0
+            topPadding: 0
+            leftPadding: 0
+            rightPadding: 0
+            bottomPadding: 0
+            anchors.centerIn: __area
+            width: __area ? Math.min(__area.width - 4 * Tessera.Units.gridUnit, 30 * Tessera.Units.gridUnit) : implicitWidth
+            height: __area ? Math.min(__area.height - 4 * Tessera.Units.gridUnit, implicitHeight) : implicitHeight
+
+            background: Components.DialogRoundedBackground {}
+
+            header: RowLayout {
+                spacing: Tessera.Units.smallSpacing
+
+                PageHeader {
+                    stackView: dialogStack
+                    firstPageItem: root.headerContentItem
+                    spacing: Tessera.Units.smallSpacing
+                    Layout.leftMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+                    Layout.topMargin: Tessera.Units.largeSpacing
+                    Layout.bottomMargin: Tessera.Units.largeSpacing
+                    Layout.fillWidth: true
+                }
+
+                QQC2.ToolButton {
+                    icon.name: hovered ? "window-close" : "window-close-symbolic"
+                    text: I18n.i18nc("@action:button close dialog", "Close")
+                    display: QQC2.AbstractButton.IconOnly
+                    onClicked: dialog.close()
+
+                    Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                    Layout.rightMargin: Tessera.Units.largeSpacing
+                    Layout.topMargin: Tessera.Units.largeSpacing
+                    Layout.bottomMargin: Tessera.Units.largeSpacing
+                }
+            }
+
+            contentItem: QQC2.StackView {
+                id: dialogStack
+
+                implicitWidth: currentItem ? currentItem.implicitWidth : 0
+                implicitHeight: currentItem ? currentItem.implicitHeight : 0
+                topPadding: 1
+                clip: true
+                initialItem: dialogFirstPage
+
+                Component {
+                    id: dialogFirstPage
+
+                    ContextMenuPage {
+                        actions: root.actions
+                        stackView: dialogStack
+                        popup: dialog
+                    }
+                }
+
+                Tessera.Separator {
+                    width: dialog.width
+                    anchors.top: parent.top
+                }
+            }
+
+            onClosed: root.__presentationClosed(dialog)
+        }
+    }
+}

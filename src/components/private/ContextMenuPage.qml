@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard as FormCard
+
+// One page of the drawer or dialog form of the context menu: a row per action. A nested
+// action's row opens a further page of its child actions.
+QQC2.ScrollView {
+    id: page
+
+    property list<T.Action> actions
+    required property T.StackView stackView
+    // The drawer or dialog that shows the stack.
+    required property QtObject popup
+    property string title
+
+    property Component itemDelegate: FormCard.FormButtonDelegate {
+        id: row
+
+        required property T.Action modelData
+        readonly property bool __nested: modelData instanceof Tessera.Action
+                                         && (modelData as Tessera.Action).children.length > 0
+
+        action: modelData
+        // The text shows without its mnemonic marker.
+        Tessera.MnemonicData.enabled: false
+        Tessera.MnemonicData.label: modelData.text
+        text: Tessera.MnemonicData.plainTextLabel
+        visible: !(modelData instanceof Tessera.Action) || (modelData as Tessera.Action).visible
+
+        leadingPadding: modelData.checkable ? Tessera.Units.largeSpacing : 0
+        leading: Loader {
+            active: row.modelData.checkable
+            visible: active
+            sourceComponent: RowLayout {
+                spacing: 0
+
+                QQC2.CheckBox {
+                    action: row.modelData
+                    visible: !(row.modelData instanceof Tessera.Action && (row.modelData as Tessera.Action).autoExclusive)
+                    text: ""
+                    focusPolicy: Qt.NoFocus
+                    padding: 0
+                    spacing: 0
+                    Accessible.ignored: true
+                }
+
+                QQC2.RadioButton {
+                    action: row.modelData
+                    visible: row.modelData instanceof Tessera.Action && (row.modelData as Tessera.Action).autoExclusive
+                    text: ""
+                    focusPolicy: Qt.NoFocus
+                    padding: 0
+                    spacing: 0
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        Binding {
+            target: row.trailingLogo
+            property: "source"
+            value: ""
+            when: !row.__nested
+        }
+
+        onClicked: {
+            if (__nested) {
+                page.stackView.push(Qt.resolvedUrl("./ContextMenuPage.qml"), {
+                    stackView: page.stackView,
+                    popup: page.popup,
+                    actions: (modelData as Tessera.Action).children,
+                    title: text,
+                });
+            } else {
+                (page.popup as T.Popup).close();
+            }
+        }
+    }
+
+    property Component separatorDelegate: FormCard.FormDelegateSeparator {
+        property T.Action action
+        visible: !(action instanceof Tessera.Action) || (action as Tessera.Action).visible
+    }
+
+    property Component loaderDelegate: Loader {
+        id: loader
+
+        property T.Action action
+
+        active: !(action instanceof Tessera.Action) || (action as Tessera.Action).visible
+        Layout.fillWidth: item && item.Layout.fillWidth !== undefined ? item.Layout.fillWidth : true
+    }
+
+    readonly property alias actionsInstantiator: instantiator
+
+    QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AlwaysOff
+
+    ColumnLayout {
+        id: column
+
+        width: page.availableWidth
+        spacing: 0
+    }
+
+    Instantiator {
+        id: instantiator
+
+        model: page.actions
+
+        delegate: QtObject {
+            required property T.Action modelData
+            property Item row: null
+
+            Component.onCompleted: {
+                const action = modelData;
+                const frameworkAction = action instanceof Tessera.Action ? action as Tessera.Action : null;
+                if (frameworkAction && frameworkAction.separator) {
+                    row = page.separatorDelegate.createObject(null, { action: action });
+                } else if (frameworkAction && frameworkAction.displayComponent) {
+                    row = page.loaderDelegate.createObject(null, { action: action,
+                                                                   sourceComponent: frameworkAction.displayComponent });
+                } else {
+                    row = page.itemDelegate.createObject(null, { modelData: action });
+                }
+                row.parent = column;
+            }
+
+            Component.onDestruction: {
+                if (row) {
+                    row.destroy();
+                }
+            }
+        }
+    }
+}
