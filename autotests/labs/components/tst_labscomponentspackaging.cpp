@@ -48,12 +48,15 @@ private Q_SLOTS:
             "depends QtMultimedia\n"
             "depends Qt.labs.qmlmodels\n"
             "prefer :/qt/qml/org/noven/vantile/labs/components/\n"
+            "Avatar 1.0 Avatar.qml\n"
             "AbstractMaximizeComponent 1.0 AbstractMaximizeComponent.qml\n"
             "AlbumMaximizeComponent 1.0 AlbumMaximizeComponent.qml\n"
             "ImageMaximizeDelegate 1.0 ImageMaximizeDelegate.qml\n"
             "VideoMaximizeDelegate 1.0 VideoMaximizeDelegate.qml\n"
             "AlbumModelItem 1.0 AlbumModelItem.qml\n"
+            "Banner 1.0 Banner.qml\n"
             "DownloadAction 1.0 DownloadAction.qml\n"
+            "SearchPopupField 1.0 SearchPopupField.qml\n"
             "DialogRoundedBackground 1.0 DialogRoundedBackground.qml\n"
             "depends QtQuick\n";
         QCOMPARE(contents(QStringLiteral(":/qt/qml/org/noven/vantile/labs/components/qmldir")), expected);
@@ -63,6 +66,9 @@ private Q_SLOTS:
     void sameBytes_data()
     {
         QTest::addColumn<QString>("document");
+        QTest::newRow("Avatar") << QStringLiteral("Avatar.qml");
+        QTest::newRow("Banner") << QStringLiteral("Banner.qml");
+        QTest::newRow("SearchPopupField") << QStringLiteral("SearchPopupField.qml");
         QTest::newRow("DialogRoundedBackground") << QStringLiteral("DialogRoundedBackground.qml");
     }
 

@@ -149,10 +149,10 @@ QQC2.Page {
         subtitle: I18n.i18nc("@info image size", "%1 × %2 pixels", 960, 640)
         actions: [zoomInAction, zoomOutAction, rotateLeftAction, rotateRightAction, fakeDownload]
 
-        leading: Tessera.Icon {
+        leading: Labs.Avatar {
             implicitWidth: Tessera.Units.iconSizes.medium
             implicitHeight: Tessera.Units.iconSizes.medium
-            source: "image-x-generic"
+            name: "Alex Doe"
         }
 
         content: Labs.ImageMaximizeDelegate {

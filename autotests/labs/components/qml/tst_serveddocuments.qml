@@ -16,6 +16,25 @@ TestCase {
         Labs.DialogRoundedBackground {}
     }
 
+    Component {
+        id: labsAvatar
+        Labs.Avatar {
+            name: "Alex Doe"
+        }
+    }
+
+    Component {
+        id: labsBanner
+        Labs.Banner {
+            text: "Served"
+        }
+    }
+
+    Component {
+        id: labsSearchField
+        Labs.SearchPopupField {}
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -28,5 +47,17 @@ TestCase {
         compare(background.border.width, 1);
         compare(background.Tessera.Theme.colorSet, Tessera.Theme.View);
         verify(!("_roundedScale" in background));
+    }
+
+    function test_avatar() {
+        const avatar = createTemporaryObject(labsAvatar, testCase);
+        verify(avatar);
+        // The copy still reaches the components module's name utilities.
+        verify(Qt.colorEqual(avatar.color, Components.NameUtils.colorsFromString("Alex Doe")));
+    }
+
+    function test_bannerAndSearchField() {
+        verify(createTemporaryObject(labsBanner, testCase));
+        verify(createTemporaryObject(labsSearchField, testCase));
     }
 }
