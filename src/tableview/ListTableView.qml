@@ -53,6 +53,8 @@ Private.AbstractTable {
         anchors.fill: parent
         model: root.model
         interactive: false
+        // Rows scrolled out are handed to the rows scrolled in.
+        reuseItems: true
         keyNavigationEnabled: false
         highlightFollowsCurrentItem: false
         contentWidth: root.contentWidth

@@ -51,6 +51,11 @@ Flickable {
     // modifiers tracked from key events count.
     property var __eventModifiers: undefined
 
+    // One base delegate for the cells of every column that keeps its own: a view that hands
+    // a cell to another column then keeps the cell's item instead of making a new one.
+    readonly property Component __sharedBaseDelegate: root.__baseDelegateHolder.__baseDelegate
+    readonly property AbstractHeaderComponent __baseDelegateHolder: AbstractHeaderComponent {}
+
     // Only item models can be selected in; anything else leaves the selection model empty.
     readonly property var __itemModel: root.model && typeof root.model.index === "function" ? root.model : null
     // The header components whose visibility the column model follows.

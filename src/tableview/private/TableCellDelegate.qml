@@ -49,7 +49,9 @@ QQC2.ItemDelegate {
         readonly property int column: cell.column
         readonly property var model: cell.model
 
-        sourceComponent: cell.headerComponent ? cell.headerComponent.itemDelegate : null
+        sourceComponent: !cell.headerComponent ? null
+                         : cell.headerComponent.itemDelegate === cell.headerComponent.__baseDelegate ? __sharedBaseDelegate
+                         : cell.headerComponent.itemDelegate
     }
 
     // The current cell's frame.

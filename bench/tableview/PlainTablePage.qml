@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+
+// A plain TableView with a HorizontalHeaderView over the same proxy: the reference.
+Item {
+    property int sortColumn: -1
+    property int sortOrder: Qt.AscendingOrder
+
+    function clickHeader(column) {
+        sortOrder = sortColumn === column && sortOrder === Qt.AscendingOrder ? Qt.DescendingOrder : Qt.AscendingOrder
+        sortColumn = column
+        proxy.sortRole = Qt.UserRole + column
+        proxy.sort(0, sortOrder)
+    }
+
+    function scrollStep() {
+        const bottom = Math.max(0, view.contentHeight - view.height)
+        if (view.contentY >= bottom)
+            return false
+        view.contentY = Math.min(bottom, view.contentY + view.height)
+        return true
+    }
+
+    function rowsMade() {
+        return view.bottomRow - view.topRow + 1
+    }
+
+    HorizontalHeaderView {
+        id: header
+
+        width: parent.width
+        syncView: view
+        delegate: ItemDelegate {
+            required property int index
+            implicitHeight: 32
+            text: ["A", "B", "C", "D", "E"][index]
+            onClicked: clickHeader(index)
+        }
+    }
+
+    TableView {
+        id: view
+
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        clip: true
+        model: proxy
+        interactive: false
+        columnWidthProvider: () => 150
+        rowHeightProvider: () => 32
+        delegate: ItemDelegate {
+            required property var model
+            text: model.display
+        }
+    }
+}
