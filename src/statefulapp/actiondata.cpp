@@ -549,6 +549,14 @@ StandardActionData::StandardActionData(QObject *parent)
 {
 }
 
+// QML sees its own copy of the library's identifiers (the type registrar cannot expose a
+// foreign namespace's enumeration here); the copy must keep every value.
+static_assert(int(StandardActionData::ActionNone) == int(NStandardActions::ActionNone)
+              && int(StandardActionData::Quit) == int(NStandardActions::Quit)
+              && int(StandardActionData::KeyBindings) == int(NStandardActions::KeyBindings)
+              && int(StandardActionData::HamburgerMenu) == int(NStandardActions::HamburgerMenu),
+              "StandardActionData::StandardAction must mirror NStandardActions::StandardAction");
+
 StandardActionData::StandardAction StandardActionData::standardAction() const
 {
     return m_standardAction;
