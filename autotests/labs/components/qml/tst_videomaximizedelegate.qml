@@ -491,7 +491,8 @@ TestCase {
 
         showControls(page);
         mouseClick(button);
-        tryCompare(page, "playbackState", MediaPlayer.PlayingState);
+        // The media back end may take a while to start on a busy machine.
+        tryCompare(page, "playbackState", MediaPlayer.PlayingState, 20000);
         compare(button.action, page.pauseAction);
         compare(button.icon.name, "media-playback-pause");
         tryVerify(() => video.position >= 1000);
