@@ -62,7 +62,8 @@ class TESSERABASE_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(bool supportsIconColoring READ supportsIconColoring NOTIFY supportsIconColoringChanged)
 
 public:
-    enum ColorSet {
+    // A fixed underlying type: a set beyond the named ones (a newer framework's) stays a defined value.
+    enum ColorSet : int {
         View = 0,
         Window = 1,
         Button = 2,
