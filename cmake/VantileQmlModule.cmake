@@ -12,8 +12,9 @@
 #     [QML_FILES ...]                compiled documents; their qmldir lines keep this order,
 #                                     which lists plain types first, then internal, then
 #                                     singleton documents
-#     [SERVED_FROM <dir> <file>...]  documents of another module's folder <dir>, served by
-#                                     this module too: copied into it at build time, each
+#     [SERVED_FROM <dir> <file>...]  documents of another folder <dir> (another module's, or
+#                                     the one chosen for the target platform), served by
+#                                     this module: copied into it at build time, each
 #                                     taking the place of its name in QML_FILES
 #     [SINGLETONS ...]               documents of QML_FILES that are singletons
 #     [INTERNAL ...]                 documents of QML_FILES listed as "internal"

@@ -1,7 +1,9 @@
 #include "filehelper.h"
+#include "folderlisting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +109,133 @@ private Q_SLOTS:
         QCOMPARE(url, QUrl::fromLocalFile(folder));
         // Survives a round trip through its text, as QML passes it on.
         QCOMPARE(QUrl(url.toString()).toLocalFile(), folder);
+    }
+
+    // Path to URL and back keeps every character of the path, relative ones made absolute.
+    void pathConversions_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("absolute");
+        for (const QString &name : {QStringLiteral("plain"), QStringLiteral("with space"), QStringLiteral("hash#tag"),
+                                    QStringLiteral("100% sure"), QStringLiteral("what?"), QStringLiteral("Grüße ünïcødé")}) {
+            QTest::addRow("%s", qPrintable(name)) << QStringLiteral("ROOT/") + name + QStringLiteral("/file #1 %20.txt")
+                                                  << QStringLiteral("ROOT/") + name + QStringLiteral("/file #1 %20.txt");
+        }
+        QTest::newRow("missing file") << QStringLiteral("ROOT/new #1?.txt") << QStringLiteral("ROOT/new #1?.txt");
+        QTest::newRow("relative") << QStringLiteral("hash#tag/x%41") << QStringLiteral("ROOT/hash#tag/x%41");
+        QTest::newRow("relative dots") << QStringLiteral("plain/../what?") << QStringLiteral("ROOT/what?");
+        QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
+    }
+
+    void pathConversions()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, absolute);
+        path.replace(QStringLiteral("ROOT"), m_root);
+        absolute.replace(QStringLiteral("ROOT"), m_root);
+        QVERIFY(QDir::setCurrent(m_root));
+
+        FileHelper helper;
+        const QUrl url = helper.urlForPath(path);
+        QVERIFY(url.isLocalFile());
+        QVERIFY(!url.hasQuery());
+        QVERIFY(!url.hasFragment());
+        QCOMPARE(url.toLocalFile(), absolute);
+        QCOMPARE(helper.pathForUrl(url), absolute);
+        // As QML hands the URL back: through its text.
+        QCOMPARE(helper.pathForUrl(QUrl(url.toString())), absolute);
+    }
+
+    void pathConversionEdges()
+    {
+        FileHelper helper;
+        QVERIFY(helper.urlForPath(QString()).isEmpty());
+        QCOMPARE(helper.pathForUrl(QUrl()), QString());
+        // The platform pickers' own schemes pass through as text.
+        QCOMPARE(helper.pathForUrl(QUrl(QStringLiteral("content://media/1"))), QStringLiteral("content://media/1"));
+        // A path given as a URL without scheme stays the path.
+        QCOMPARE(helper.pathForUrl(QUrl(QStringLiteral("/tmp/with space"))), QStringLiteral("/tmp/with space"));
+    }
+
+    // The listing as the completion reads it: folders only, or everything with folders first,
+    // sorted by name (case-sensitive), name filters on files only, nothing hidden.
+    void listing_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("showFiles");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::addColumn<QStringList>("entries");
+
+        const QStringList folders = {QStringLiteral("100% sure"), QStringLiteral("Grüße ünïcødé"), QStringLiteral("hash#tag"),
+                                     QStringLiteral("listing"), QStringLiteral("plain"), QStringLiteral("what?"),
+                                     QStringLiteral("with space")};
+        QTest::newRow("folders") << QString() << false << QStringList{QStringLiteral("*")} << folders;
+        QTest::newRow("folders ignore filters") << QString() << false << QStringList{QStringLiteral("*.txt")} << folders;
+        QTest::newRow("files") << QStringLiteral("listing") << true << QStringList{QStringLiteral("*")}
+                               << QStringList{QStringLiteral("B dir"), QStringLiteral("a dir"), QStringLiteral("A.txt"),
+                                              QStringLiteral("b.png"), QStringLiteral("c.txt")};
+        QTest::newRow("filtered files") << QStringLiteral("listing") << true << QStringList{QStringLiteral("*.txt")}
+                                        << QStringList{QStringLiteral("B dir"), QStringLiteral("a dir"), QStringLiteral("A.txt"),
+                                                       QStringLiteral("c.txt")};
+        QTest::newRow("name with hash") << QStringLiteral("hash#tag") << true << QStringList{QStringLiteral("*")}
+                                        << QStringList{QStringLiteral("file #1 %20.txt")};
+        QTest::newRow("name with percent") << QStringLiteral("100% sure") << true << QStringList{QStringLiteral("*")}
+                                           << QStringList{QStringLiteral("file #1 %20.txt")};
+        QTest::newRow("missing folder") << QStringLiteral("nowhere") << true << QStringList{QStringLiteral("*")} << QStringList{};
+    }
+
+    void listing()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, showFiles);
+        QFETCH(QStringList, nameFilters);
+        QFETCH(QStringList, entries);
+
+        QDir listingDir(m_root + QStringLiteral("/listing"));
+        for (const QString &sub : {QStringLiteral("a dir"), QStringLiteral("B dir"), QStringLiteral(".hidden dir")})
+            QVERIFY(listingDir.mkpath(sub));
+        for (const QString &name : {QStringLiteral("c.txt"), QStringLiteral("A.txt"), QStringLiteral("b.png"), QStringLiteral(".hidden")}) {
+            QFile file(listingDir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        FileHelper helper;
+        QObject owner;
+        auto *listing = qobject_cast<FolderListing *>(helper.createFolderListing(&owner));
+        QVERIFY(listing);
+        QCOMPARE(listing->parent(), &owner);
+        QSignalSpy ready(listing, &FolderListing::statusChanged);
+        listing->setShowFiles(showFiles);
+        listing->setNameFilters(nameFilters);
+        listing->setFolder(QUrl::fromLocalFile(folder.isEmpty() ? m_root : m_root + QLatin1Char('/') + folder));
+        // Listed in the event loop, once for all three changes.
+        QCOMPARE(listing->status(), FolderListing::Loading);
+        QTRY_COMPARE(listing->status(), FolderListing::Ready);
+        QCOMPARE(ready.count(), 2);
+
+        QStringList names;
+        for (int i = 0; i < listing->count(); ++i) {
+            names.append(listing->fileName(i));
+            QCOMPARE(listing->isFolder(i), QFileInfo(listing->folder().toLocalFile() + u'/' + names.last()).isDir());
+            QCOMPARE(listing->data(listing->index(i), FolderListing::FileNameRole).toString(), names.last());
+        }
+        QCOMPARE(names, entries);
+        QCOMPARE(listing->rowCount(), entries.size());
+    }
+
+    void prefixMatching()
+    {
+        FolderListing listing;
+        listing.setShowFiles(true);
+        listing.setFolder(QUrl::fromLocalFile(m_root + QStringLiteral("/listing")));
+        QTRY_COMPARE(listing.status(), FolderListing::Ready);
+        QCOMPARE(listing.indexesStartingWith(QString()), (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(listing.indexesStartingWith(QStringLiteral("a")), (QList<int>{1}));
+        QCOMPARE(listing.indexesStartingWith(QStringLiteral("A")), (QList<int>{2}));
+        QCOMPARE(listing.indexesStartingWith(QStringLiteral("b")), (QList<int>{3}));
+        QCOMPARE(listing.indexesStartingWith(QStringLiteral("x")), QList<int>{});
+        QCOMPARE(listing.fileName(99), QString());
+        QVERIFY(!listing.isFolder(-1));
     }
 
 private:

@@ -1,9 +1,42 @@
 // Runner for every Qt Quick Test suite of the tree.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QtQuickTest/quicktest.h>
+
+// Lets a suite lay out a tree of files to work on, below the process's own home folder.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates a new folder holding entries (paths relative to it; a path ending in "/" is a
+    // folder, any other an empty file) and returns its absolute path; empty on failure.
+    Q_INVOKABLE QString createTree(const QStringList &entries)
+    {
+        const QString root = QDir::homePath() + QStringLiteral("/tree-") + QString::number(++m_trees);
+        for (const QString &entry : entries) {
+            const QString path = root + QLatin1Char('/') + entry;
+            if (entry.endsWith(QLatin1Char('/'))) {
+                if (!QDir().mkpath(path))
+                    return {};
+                continue;
+            }
+            QFile file(path);
+            if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+                return {};
+        }
+        QDir().mkpath(root);
+        return root;
+    }
+
+private:
+    int m_trees = 0;
+};
 
 class Setup : public QObject
 {
@@ -15,7 +48,11 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral(VANTILE_QML_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("vantileStyle"),
                                                   qEnvironmentVariable("VANTILE_TEST_STYLE", QStringLiteral("default")));
+        engine->rootContext()->setContextProperty(QStringLiteral("vantileTestFiles"), &m_files);
     }
+
+private:
+    TestFiles m_files;
 };
 
 int main(int argc, char **argv)

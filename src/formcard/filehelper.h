@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -19,4 +20,13 @@ public:
     Q_INVOKABLE bool parentDirectoryExists(const QString &fileName) const;
     // Local-file URL of the absolute directory part of fileName.
     Q_INVOKABLE QUrl folderForFileName(const QString &fileName) const;
+
+    // The local-file URL of fileName made absolute; empty for an empty name.
+    Q_INVOKABLE QUrl urlForPath(const QString &fileName) const;
+    // The local path of a local-file URL; any other URL as its text, for the platform pickers
+    // that hand out URLs of their own schemes.
+    Q_INVOKABLE QString pathForUrl(const QUrl &url) const;
+
+    // A new listing of the entries of one folder, owned by owner.
+    Q_INVOKABLE QAbstractListModel *createFolderListing(QObject *owner) const;
 };

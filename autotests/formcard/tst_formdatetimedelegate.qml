@@ -1,0 +1,345 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+
+// The date and time row: its texts, the values the popups leave, bounds and corners.
+TestCase {
+    id: testCase
+    name: "FormDateTimeDelegate"
+    width: 600
+    height: 600
+    visible: true
+    when: windowShown
+
+    readonly property bool britishLocale: Qt.locale().name === "en_GB"
+
+    Component {
+        id: rowComponent
+        FormDateTimeDelegate {
+            width: 400
+            popupParent: testCase
+        }
+    }
+
+    // A card column's corner information around one row.
+    Component {
+        id: cardComponent
+        Item {
+            id: card
+            property real _cornerRadius: 8
+            property Item _firstVisibleItem: row
+            property Item _lastVisibleItem: row
+            property alias row: row
+            property bool mirrored: false
+            width: 400
+            height: 100
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            FormDateTimeDelegate {
+                id: row
+                width: 400
+                popupParent: testCase
+            }
+        }
+    }
+
+    Component {
+        id: chainComponent
+        ColumnLayout {
+            width: 400
+            property alias before: before
+            property alias row: row
+            property alias after: after
+            Button {
+                id: before
+                text: "before"
+            }
+            FormDateTimeDelegate {
+                id: row
+                popupParent: testCase
+            }
+            Button {
+                id: after
+                text: "after"
+            }
+        }
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    // Material pop-ups go away only after their exit transition.
+    function cleanup() {
+        tryVerify(() => findChild(testCase, "datePopup") === null && findChild(testCase, "timePopup") === null);
+    }
+
+    function make(properties) {
+        return createTemporaryObject(rowComponent, testCase, properties || {});
+    }
+
+    function dateButton(row) {
+        return findChild(row, "dateButton");
+    }
+
+    function timeButton(row) {
+        return findChild(row, "timeButton");
+    }
+
+    function thisYear(month, day, hours, minutes) {
+        return new Date(new Date().getFullYear(), month, day, hours, minutes, 0);
+    }
+
+    // A day of this year that is not today.
+    function otherDayThisYear() {
+        const today = new Date();
+        return today.getMonth() === 0 && today.getDate() === 15 ? thisYear(1, 15, 10, 0) : thisYear(0, 15, 10, 0);
+    }
+
+    function openDatePopup(row) {
+        mouseClick(dateButton(row));
+        const popup = findChild(testCase, "datePopup");
+        verify(popup);
+        tryVerify(() => popup.opened);
+        return popup;
+    }
+
+    function openTimePopup(row) {
+        mouseClick(timeButton(row));
+        const popup = findChild(testCase, "timePopup");
+        verify(popup);
+        tryVerify(() => popup.opened);
+        return popup;
+    }
+
+    function sameInstant(actual, expected) {
+        compare(actual.getTime(), expected.getTime(), actual + " is " + expected);
+    }
+
+    function test_notSet() {
+        const row = make({ value: new Date(NaN), resettable: true });
+        compare(dateButton(row).text, "Not set");
+        compare(timeButton(row).text, "Not set");
+    }
+
+    function test_today() {
+        const now = new Date();
+        const row = make({ value: new Date(now.getFullYear(), now.getMonth(), now.getDate(), 23, 59) });
+        compare(dateButton(row).text, "Today");
+    }
+
+    // The weekday first; this year's dates without the year where the format spells it out.
+    function test_dateTexts() {
+        const row = make();
+        const locale = Qt.locale();
+
+        const other = new Date(2001, 4, 6, 12, 0);
+        row.value = other;
+        compare(dateButton(row).text, other.toLocaleDateString(locale, "ddd, ") + other.toLocaleDateString(locale, Locale.ShortFormat));
+
+        const current = otherDayThisYear();
+        row.value = current;
+        const text = dateButton(row).text;
+        verify(text.startsWith(current.toLocaleDateString(locale, "ddd, ")), text);
+        if (britishLocale) {
+            compare(other.toLocaleDateString(locale, Locale.ShortFormat), "06/05/2001");
+            compare(dateButton(row).text.indexOf(String(current.getFullYear())), -1);
+            compare(text, current.toLocaleDateString(locale, "ddd, ") + (current.getMonth() === 0 ? "15/01" : "15/02"));
+        }
+    }
+
+    function test_timeWithoutSeconds() {
+        const row = make({ value: new Date(2001, 4, 6, 8, 5, 7) });
+        const text = timeButton(row).text;
+        verify(text.indexOf("05") >= 0, text);
+        verify(text.indexOf("07") < 0, text);
+        if (britishLocale)
+            compare(text, "08:05");
+    }
+
+    // The day changes in one step, so 31 January never overflows into March.
+    function test_pickDateKeepsTime() {
+        const row = make({ value: new Date(2026, 0, 31, 14, 25, 30) });
+        const popup = openDatePopup(row);
+        sameInstant(popup.value, new Date(2026, 0, 31, 14, 25, 30));
+        popup.value = new Date(2026, 1, 15);
+        popup.accept();
+        sameInstant(row.value, new Date(2026, 1, 15, 14, 25, 30));
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+    }
+
+    function test_pickWhenUnsetTakesInitialTime() {
+        const row = make({ value: new Date(NaN), initialValue: new Date(2025, 2, 3, 7, 45) });
+        let popup = openDatePopup(row);
+        sameInstant(popup.value, new Date(2025, 2, 3, 7, 45));
+        popup.value = new Date(2026, 4, 9);
+        popup.accept();
+        sameInstant(row.value, new Date(2026, 4, 9, 7, 45));
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+
+        row.value = new Date(NaN);
+        popup = openTimePopup(row);
+        popup.value = new Date(2020, 0, 1, 18, 30);
+        popup.accept();
+        sameInstant(row.value, new Date(2025, 2, 3, 18, 30));
+    }
+
+    function test_pickTimeKeepsDateAndSeconds() {
+        const row = make({ value: new Date(2026, 0, 31, 14, 25, 30, 500) });
+        const popup = openTimePopup(row);
+        popup.value = new Date(2020, 5, 5, 0, 0);
+        popup.accept();
+        sameInstant(row.value, new Date(2026, 0, 31, 0, 0, 30, 500));
+    }
+
+    function test_cancelKeepsValue() {
+        const row = make({ value: new Date(2026, 0, 31, 14, 25) });
+        const popup = openDatePopup(row);
+        popup.value = new Date(2026, 1, 15);
+        popup.reject();
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+        sameInstant(row.value, new Date(2026, 0, 31, 14, 25));
+    }
+
+    function test_reset_data() {
+        return [
+            { tag: "date", open: openDatePopup },
+            { tag: "time", open: openTimePopup },
+        ];
+    }
+
+    function test_reset(data) {
+        const row = make({ value: new Date(2026, 0, 31, 14, 25), resettable: true });
+        const popup = data.open(row);
+        verify(popup.resettable);
+        popup.reset();
+        verify(isNaN(row.value.getTime()));
+        compare(dateButton(row).text, "Not set");
+        compare(timeButton(row).text, "Not set");
+    }
+
+    // The popup gets the bounds at midnight; the row's own stay as they are.
+    function test_midnightBounds() {
+        const minimum = new Date(2026, 0, 10, 15, 30);
+        const maximum = new Date(2026, 1, 20, 9, 0);
+        const row = make({ value: new Date(2026, 0, 31, 14, 25), minimumDate: minimum, maximumDate: maximum });
+        const popup = openDatePopup(row);
+        sameInstant(popup.minimumDate, new Date(2026, 0, 10));
+        sameInstant(popup.maximumDate, new Date(2026, 1, 20));
+        sameInstant(row.minimumDate, minimum);
+        sameInstant(row.maximumDate, maximum);
+        popup.reject();
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+
+        // Unset bounds stay unset.
+        row.minimumDate = new Date(NaN);
+        const unbounded = openDatePopup(row);
+        verify(isNaN(unbounded.minimumDate.getTime()));
+        unbounded.reject();
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+    }
+
+    // The native dialog's answer outside the bounds lands on the nearest one.
+    function test_clampDay() {
+        const row = make({ minimumDate: new Date(2026, 0, 10, 15, 30), maximumDate: new Date(2026, 1, 20, 9, 0) });
+        sameInstant(row._clampDay(new Date(2026, 0, 9, 12, 0)), new Date(2026, 0, 10));
+        sameInstant(row._clampDay(new Date(2026, 0, 10, 1, 0)), new Date(2026, 0, 10, 1, 0));
+        sameInstant(row._clampDay(new Date(2026, 1, 21, 0, 0)), new Date(2026, 1, 20));
+        row.maximumDate = new Date(NaN);
+        sameInstant(row._clampDay(new Date(2030, 1, 21)), new Date(2030, 1, 21));
+    }
+
+    function test_readOnly() {
+        const row = make({ value: new Date(2001, 4, 6, 8, 5), readOnly: true });
+        verify(!dateButton(row).background.visible);
+        verify(!timeButton(row).background.visible);
+        verify(dateButton(row).text !== "");
+        mouseClick(dateButton(row));
+        mouseClick(timeButton(row));
+        compare(findChild(testCase, "datePopup"), null);
+        compare(findChild(testCase, "timePopup"), null);
+        sameInstant(row.value, new Date(2001, 4, 6, 8, 5));
+    }
+
+    function test_displays() {
+        const row = make({ text: "When" });
+        const heading = findChild(row, "headingLabel");
+        const dateLabel = findChild(row, "dateLabel");
+        verify(heading.visible);
+        verify(!dateLabel.visible);
+        verify(dateButton(row).visible);
+        verify(timeButton(row).visible);
+
+        // The label moves into the one button.
+        row.dateTimeDisplay = FormDateTimeDelegate.Date;
+        verify(!heading.visible);
+        verify(dateLabel.visible);
+        compare(dateLabel.text, "When");
+        verify(dateButton(row).visible);
+        verify(!timeButton(row).visible);
+
+        row.dateTimeDisplay = FormDateTimeDelegate.Time;
+        verify(!dateButton(row).visible);
+        verify(timeButton(row).visible);
+    }
+
+    function corners(button) {
+        const c = button.background.corners;
+        return [c.topLeftRadius, c.topRightRadius, c.bottomLeftRadius, c.bottomRightRadius];
+    }
+
+    // The two buttons make one rounded row: the outer corners follow the card.
+    function test_corners_data() {
+        return [
+            { tag: "both", display: FormDateTimeDelegate.DateTime, mirrored: false, text: "",
+              date: [8, 0, 8, 0], time: [0, 8, 0, 8] },
+            { tag: "both mirrored", display: FormDateTimeDelegate.DateTime, mirrored: true, text: "",
+              date: [0, 8, 0, 8], time: [8, 0, 8, 0] },
+            { tag: "heading squares the top", display: FormDateTimeDelegate.DateTime, mirrored: false, text: "When",
+              date: [0, 0, 8, 0], time: [0, 0, 0, 8] },
+            { tag: "date alone", display: FormDateTimeDelegate.Date, mirrored: false, text: "When",
+              date: [8, 8, 8, 8] },
+            { tag: "date alone mirrored", display: FormDateTimeDelegate.Date, mirrored: true, text: "",
+              date: [8, 8, 8, 8] },
+            { tag: "time alone mirrored", display: FormDateTimeDelegate.Time, mirrored: true, text: "",
+              time: [8, 8, 8, 8] },
+        ];
+    }
+
+    function test_corners(data) {
+        const card = createTemporaryObject(cardComponent, testCase, { mirrored: data.mirrored });
+        card.row.text = data.text;
+        card.row.dateTimeDisplay = data.display;
+        if (data.date)
+            compare(corners(dateButton(card.row)), data.date);
+        if (data.time)
+            compare(corners(timeButton(card.row)), data.time);
+    }
+
+    function test_statusSquaresBottom() {
+        const card = createTemporaryObject(cardComponent, testCase);
+        card.row.statusMessage = "Too late";
+        compare(corners(dateButton(card.row)), [8, 0, 0, 0]);
+        card.row.statusMessage = "";
+        card.row.description = "Local time";
+        compare(corners(timeButton(card.row)), [0, 8, 0, 0]);
+    }
+
+    function test_tabStop_data() {
+        return [
+            { tag: "without text", text: "", reached: false },
+            { tag: "with text", text: "When", reached: true },
+        ];
+    }
+
+    function test_tabStop(data) {
+        const chain = createTemporaryObject(chainComponent, testCase);
+        chain.row.text = data.text;
+        chain.before.forceActiveFocus();
+        keyClick(Qt.Key_Tab);
+        compare(chain.after.activeFocus, !data.reached);
+    }
+}
