@@ -34,7 +34,7 @@ private Q_SLOTS:
         const QByteArray uri = "vantiletest.formcard" + QByteArray::number(++m_registrations);
         VantileTest::checkStyledRegistration(qobject_cast<QQmlExtensionPlugin *>(m_loader.instance()), uri, style, folder,
                                              {QStringLiteral("qrc:/qt/qml/org/noven/vantile/formcard/"),
-                                              {"FormCard", "FormCardDialog", "FormCardPage", "FormDelegateBackground", "FormHeader"},
+                                              {"FormCard", "FormCardDialog", "FormCardPage", "FormDelegateBackground", "FormGridContainer", "FormHeader"},
                                               {"FormCardPage"},
                                               // The other documents come from the qmldir.
                                               {"AbstractFormDelegate", "FormTextDelegate", "FormCardUnits", "MaterialCardBackground"}});
