@@ -99,9 +99,11 @@ TestCase {
         };
         return [
             "AbstractFormDelegate", "FormArrow", "FormButtonDelegate", "FormCard", "FormCardDialog", "FormCardPage",
-            "FormComboBoxDelegate", "FormDelegateBackground", "FormDelegateSeparator", "FormGridContainer", "FormHeader",
-            "FormPasswordFieldDelegate", "FormPlaceholderMessageDelegate", "FormSectionText", "FormSliderDelegate",
-            "FormSpinBoxDelegate", "FormTextAreaDelegate", "FormTextDelegate", "FormTextFieldDelegate",
+            "FormCheckDelegate", "FormComboBoxDelegate", "FormDelegateBackground", "FormDelegateSeparator",
+            "FormGridContainer", "FormHeader", "FormLinkDelegate", "FormPasswordFieldDelegate",
+            "FormPlaceholderMessageDelegate", "FormRadioDelegate", "FormRadioSelectorDelegate", "FormSectionText",
+            "FormSliderDelegate", "FormSpinBoxDelegate", "FormSwitchDelegate", "FormTextAreaDelegate", "FormTextDelegate",
+            "FormTextFieldDelegate", "FormDelegateCollapsible",
             "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout", "FormDelegateLayout", "FormInfoGrid",
             "FormInlineMessage",
             "PasswordHealth"
