@@ -3,7 +3,7 @@ import QtQuick.Controls
 import org.noven.vantile.formcard
 
 // The set's path completion on a file row's field.
-Item {
+FocusScope {
     property alias text: field.text
     readonly property bool shown: completion.popupVisible
     readonly property int hintCount: completion.hintCount

@@ -8,7 +8,7 @@ import org.noven.vantile.formcard
 
 // The same completion built on Qt's folder list model, its suggestions found by a JavaScript
 // prefix filter over the model's file names; the same pop-up shows them.
-Item {
+FocusScope {
     id: root
 
     property alias text: field.text

@@ -122,7 +122,9 @@ int main(int argc, char **argv)
         limit.start();
         while (!done()) {
             if (limit.elapsed() > 30000) {
-                std::fprintf(stderr, "step timed out\n");
+                std::fprintf(stderr, "step timed out: shown %d, %d suggestions, text %s, focus %d\n",
+                             item->property("shown").toBool(), item->property("hintCount").toInt(),
+                             qPrintable(item->property("text").toString()), item->hasActiveFocus());
                 std::exit(1);
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
