@@ -98,13 +98,14 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.resize(800, 600);
     window.show();
-    auto *host = qobject_cast<QQuickItem *>(component.beginCreate(engine.rootContext()));
+    auto *host = qobject_cast<QQuickItem *>(component.create());
     Q_ASSERT(host);
     host->setParentItem(window.contentItem());
+    // After creation: the menu's own binding on the form factor would take the place of a
+    // value set before.
     if (subject->displayMode >= 0) {
         host->setProperty("displayMode", subject->displayMode);
     }
-    component.completeCreate();
     QQuickWindowPrivate::get(&window)->polishItems();
 
     // Warm-up: types compiled and cached.
