@@ -33,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(helper.parentDirectoryExists(path));
 
         const QUrl url = helper.folderForFileName(path);
+        if (path.contains(QChar(u'\0'))) {
+            FUZZ_CHECK(url.isEmpty());
+            continue;
+        }
         FUZZ_CHECK(url.isLocalFile());
         FUZZ_CHECK(url.toLocalFile() == QFileInfo(path).absoluteDir().absolutePath());
         // The URL survives being passed on as text.

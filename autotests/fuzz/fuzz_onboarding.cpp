@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     std::vector<QPointer<Onboarding>> attached;
     for (const QPointer<QQuickItem> &item : items) {
-        auto *onboarding = qobject_cast<Onboarding *>(qmlAttachedPropertiesObject<Onboarding>(item.data()));
+        // What QML makes for "Onboarding." on an item.
+        Onboarding *onboarding = Onboarding::qmlAttachedProperties(item.data());
         onboarding->setIsSource(input.byte() % 3 == 0);
         onboarding->setSourceGroups(anyGroups(input));
         onboarding->setGroups(anyGroups(input));
