@@ -115,6 +115,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::newRow("NUL first") << QStringLiteral("\0:folder/file %20.txt");
         QTest::newRow("NUL inside") << QStringLiteral("ROOT/with space/a\0b/x");
+        QTest::newRow("NUL in a name that \"..\" removes") << QStringLiteral(":.\0\0/..");
+        QTest::newRow("NUL before an existing folder") << QStringLiteral("ROOT/a\0/../with space");
     }
 
     void unusablePaths()
@@ -126,6 +128,7 @@ private Q_SLOTS:
         QCOMPARE(helper.folderForFileName(path), QUrl());
         QVERIFY(!helper.fileExists(path));
         QVERIFY(!helper.folderExists(path));
+        QVERIFY(!helper.parentDirectoryExists(path));
     }
 
 private:

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(helper.parentDirectoryExists(path));
 
         const QUrl url = helper.folderForFileName(path);
+        // A name no file can have names nothing.
         if (path.contains(QChar(u'\0'))) {
-            FUZZ_CHECK(url.isEmpty());
+            FUZZ_CHECK(url.isEmpty() && !file && !folder && !helper.parentDirectoryExists(path));
             continue;
         }
         FUZZ_CHECK(url.isLocalFile());
