@@ -34,9 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    static QCoreApplication application(*argc, *argv);
+    startApplication<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fuzz_aboutversions"));
-    silenceMessages();
     return 0;
 }
 

@@ -52,8 +52,7 @@ void readStrip(const InfiniteCalendarViewModel &model)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    silenceMessages();
+    startApplication<QCoreApplication>(argc, argv);
     return 0;
 }
 

@@ -28,9 +28,7 @@ bool holdsInOrder(const QString &pattern, const QString &text)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    silenceMessages();
+    startApplication<QGuiApplication>(argc, argv);
     return 0;
 }
 

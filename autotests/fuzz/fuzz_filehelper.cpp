@@ -11,14 +11,13 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
+    startApplication<QCoreApplication>(argc, argv);
     // Relative paths resolve below a folder of the run's own, with a file and a folder in it.
     static QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("folder/sub folder#1"));
     QFile file(folder.filePath(QStringLiteral("folder/file %20.txt")));
     file.open(QIODevice::WriteOnly);
     QDir::setCurrent(folder.path());
-    silenceMessages();
     return 0;
 }
 

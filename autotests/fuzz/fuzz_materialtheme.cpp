@@ -66,9 +66,7 @@ void checkTheme(const PlatformTheme &theme)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    silenceMessages();
+    startApplication<QGuiApplication>(argc, argv);
     return 0;
 }
 

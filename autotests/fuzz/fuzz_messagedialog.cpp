@@ -21,8 +21,7 @@ QJsonObject stored(bool answer)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    silenceMessages();
+    startApplication<QCoreApplication>(argc, argv);
     static QTemporaryDir folder;
     configPath = folder.filePath(QStringLiteral("answersrc"));
     return 0;

@@ -62,9 +62,7 @@ void check(const OnboardingController &controller)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    silenceMessages();
+    startApplication<QGuiApplication>(argc, argv);
     return 0;
 }
 

@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     QDir().mkpath(dataFolder);
     qputenv("XDG_DATA_HOME", dataFolder.toLocal8Bit());
     qputenv("XDG_DATA_DIRS", dataFolder.toLocal8Bit());
-    static QCoreApplication application(*argc, *argv);
-    silenceMessages();
+    startApplication<QCoreApplication>(argc, argv);
     return 0;
 }
 

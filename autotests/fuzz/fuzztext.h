@@ -102,8 +102,13 @@ private:
     size_t m_position = 0;
 };
 
-// Warnings are expected for most inputs; printing them would only slow the run down.
-inline void silenceMessages()
+// The application object of a target, made once before the first input (from
+// LLVMFuzzerInitialize), under the offscreen platform. Warnings are expected for most inputs;
+// printing them would only slow the run down.
+template<typename Application>
+void startApplication(int *argc, char ***argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static Application application(*argc, *argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
