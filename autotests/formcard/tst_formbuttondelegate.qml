@@ -58,6 +58,8 @@ TestCase {
         compare(delegate.trailingLogo, parts(delegate).arrow);
         compare(delegate.trailingLogo.direction, Qt.RightArrow);
         verify(delegate.trailingLogo.visible);
+        compare(delegate.trailingLogo.Layout.leftMargin, Tessera.Units.smallSpacing);
+        compare(delegate.trailingLogo.Layout.alignment, Qt.AlignRight | Qt.AlignVCenter);
     }
 
     function test_icon_data() {
@@ -81,11 +83,18 @@ TestCase {
         const p = parts(delegate);
         compare(p.text.maximumLineCount, 2);
         compare(p.text.elide, Text.ElideRight);
+        compare(p.text.lineCount, 2);
+        verify(p.text.truncated);
         verify(p.text.Accessible.ignored);
         verify(!p.description.visible);
         verify(p.description.Accessible.ignored);
         delegate.description = "Below";
         verify(p.description.visible);
+        // The description wraps without a line limit.
+        delegate.description = Array(30).fill("Longer words below the title").join(" ");
+        waitForItemPolished(delegate.contentItem);
+        verify(p.description.lineCount > 3, "lines: " + p.description.lineCount);
+        verify(!p.description.truncated);
         verify(!p.description.Accessible.ignored);
         compare(delegate.descriptionItem, p.description);
         compare(p.description.color, delegate.Tessera.Theme.disabledTextColor);
@@ -109,10 +118,13 @@ TestCase {
         plain.Accessible.pressAction();
         compare(clicked.count, 1);
 
-        // With an action the press triggers the action once. (Qt itself reports an action's
-        // trigger to its button as a click, so clicked follows from the trigger.)
+        // With an action the press triggers the action once and adds no click of its own.
+        // (Qt itself reports an action's trigger to its button as one click.)
         const withAction = createDelegate({ action: openAction });
+        clicked.target = withAction;
+        clicked.clear();
         withAction.Accessible.pressAction();
         compare(triggered.count, 1);
+        compare(clicked.count, 1);
     }
 }

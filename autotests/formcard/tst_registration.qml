@@ -84,7 +84,8 @@ TestCase {
         return [
             "AbstractFormDelegate", "FormArrow", "FormCard", "FormCardDialog", "FormCardPage",
             "FormDelegateSeparator", "FormHeader", "FormPlaceholderMessageDelegate", "FormSectionText",
-            "FormTextDelegate", "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout",
+            "FormTextDelegate", "FormButtonDelegate", "FormCheckDelegate", "FormSwitchDelegate", "FormRadioDelegate",
+            "FormRadioSelectorDelegate", "FormLinkDelegate", "FormDelegateCollapsible", "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout",
             "FormDelegateLayout", "FormInlineMessage",
             "PasswordHealth"
         ].map(type => ({ tag: type, type: type }));
