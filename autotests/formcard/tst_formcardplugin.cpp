@@ -2,6 +2,7 @@
 // framework style name, in its order.
 #include "styledregistrationcheck.h"
 
+#include <QFile>
 #include <QPluginLoader>
 #include <QQmlExtensionPlugin>
 #include <QTest>
@@ -14,10 +15,88 @@ private:
     QPluginLoader m_loader{QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/formcard/libformcard-plugin.so")};
     int m_registrations = 0;
 
+    // The module's qmldir, line by line: its head, then one line per document in the module's
+    // own order, private documents after the public ones and the singleton last.
+    static QStringList expectedQmldir()
+    {
+        return {
+            QStringLiteral("module org.noven.vantile.formcard"),
+            QStringLiteral("linktarget formcard-plugin"),
+            QStringLiteral("plugin formcard-plugin"),
+            QStringLiteral("classname FormCardPlugin"),
+            QStringLiteral("typeinfo formcard-plugin.qmltypes"),
+            QStringLiteral("depends org.noven.vantile.private"),
+            QStringLiteral("depends org.noven.basis"),
+            QStringLiteral("depends org.noven.tessera"),
+            QStringLiteral("depends org.noven.vantile.components"),
+            QStringLiteral("depends org.noven.vantile.dateandtime"),
+            QStringLiteral("depends org.noven.vantile.delegates"),
+            QStringLiteral("depends org.noven.vantile.formcard.templates"),
+            QStringLiteral("prefer :/qt/qml/org/noven/vantile/formcard/"),
+            QStringLiteral("AbstractFormDelegate 1.0 AbstractFormDelegate.qml"),
+            QStringLiteral("FormArrow 1.0 FormArrow.qml"),
+            QStringLiteral("FormButtonDelegate 1.0 FormButtonDelegate.qml"),
+            QStringLiteral("FormCard 1.0 FormCard.qml"),
+            QStringLiteral("FormCardDialog 1.0 FormCardDialog.qml"),
+            QStringLiteral("FormCardPage 1.0 FormCardPage.qml"),
+            QStringLiteral("FormCheckDelegate 1.0 FormCheckDelegate.qml"),
+            QStringLiteral("FormComboBoxDelegate 1.0 FormComboBoxDelegate.qml"),
+            QStringLiteral("FormDelegateBackground 1.0 FormDelegateBackground.qml"),
+            QStringLiteral("FormDelegateSeparator 1.0 FormDelegateSeparator.qml"),
+            QStringLiteral("FormGridContainer 1.0 FormGridContainer.qml"),
+            QStringLiteral("FormHeader 1.0 FormHeader.qml"),
+            QStringLiteral("FormLinkDelegate 1.0 FormLinkDelegate.qml"),
+            QStringLiteral("FormPasswordFieldDelegate 1.0 FormPasswordFieldDelegate.qml"),
+            QStringLiteral("FormPlaceholderMessageDelegate 1.0 FormPlaceholderMessageDelegate.qml"),
+            QStringLiteral("FormRadioDelegate 1.0 FormRadioDelegate.qml"),
+            QStringLiteral("FormRadioSelectorDelegate 1.0 FormRadioSelectorDelegate.qml"),
+            QStringLiteral("FormSectionText 1.0 FormSectionText.qml"),
+            QStringLiteral("FormSliderDelegate 1.0 FormSliderDelegate.qml"),
+            QStringLiteral("FormSpinBoxDelegate 1.0 FormSpinBoxDelegate.qml"),
+            QStringLiteral("FormSwitchDelegate 1.0 FormSwitchDelegate.qml"),
+            QStringLiteral("FormTextAreaDelegate 1.0 FormTextAreaDelegate.qml"),
+            QStringLiteral("FormTextDelegate 1.0 FormTextDelegate.qml"),
+            QStringLiteral("FormTextFieldDelegate 1.0 FormTextFieldDelegate.qml"),
+            QStringLiteral("FormDelegateCollapsible 1.0 FormDelegateCollapsible.qml"),
+            QStringLiteral("ContentItemLoader 1.0 private/ContentItemLoader.qml"),
+            QStringLiteral("FormCardBackground 1.0 private/FormCardBackground.qml"),
+            QStringLiteral("FormChoiceDelegateLayout 1.0 private/FormChoiceDelegateLayout.qml"),
+            QStringLiteral("FormDelegateLayout 1.0 private/FormDelegateLayout.qml"),
+            QStringLiteral("FormInfoGrid 1.0 private/FormInfoGrid.qml"),
+            QStringLiteral("FormInlineMessage 1.0 private/FormInlineMessage.qml"),
+            QStringLiteral("singleton FormCardUnits 1.0 private/FormCardUnits.qml"),
+            QStringLiteral("depends QtQuick"),
+        };
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_loader.load(), qPrintable(m_loader.errorString()));
+    }
+
+    // The same text on the import path and in the plug-in's resources.
+    void qmldir_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("import path") << QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/formcard/qmldir");
+        QTest::newRow("resources") << QStringLiteral(":/qt/qml/org/noven/vantile/formcard/qmldir");
+    }
+
+    void qmldir()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.endsWith(u'\n'));
+        const QStringList lines = text.chopped(1).split(u'\n');
+        const QStringList expected = expectedQmldir();
+        for (qsizetype i = 0; i < qMin(lines.size(), expected.size()); ++i) {
+            QVERIFY2(lines.at(i) == expected.at(i),
+                     qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"").arg(i + 1).arg(lines.at(i), expected.at(i))));
+        }
+        QCOMPARE(lines.size(), expected.size());
     }
 
     void registration_data()
@@ -34,7 +113,7 @@ private Q_SLOTS:
         const QByteArray uri = "vantiletest.formcard" + QByteArray::number(++m_registrations);
         VantileTest::checkStyledRegistration(qobject_cast<QQmlExtensionPlugin *>(m_loader.instance()), uri, style, folder,
                                              {QStringLiteral("qrc:/qt/qml/org/noven/vantile/formcard/"),
-                                              {"FormCard", "FormCardDialog", "FormCardPage", "FormDelegateBackground", "FormHeader"},
+                                              {"FormCard", "FormCardDialog", "FormCardPage", "FormDelegateBackground", "FormGridContainer", "FormHeader"},
                                               {"FormCardPage"},
                                               // The other documents come from the qmldir.
                                               {"AbstractFormDelegate", "FormTextDelegate", "FormCardUnits", "MaterialCardBackground"}});

@@ -65,6 +65,14 @@ private Q_SLOTS:
         QCOMPARE(header->property("_horizontalInset").toReal() > 0, materialExpected());
     }
 
+    void gridContainer()
+    {
+        const auto container = create("FormGridContainer {}");
+        QVERIFY(container);
+        QCOMPARE(container->property("_roundedScale").isValid(), materialExpected());
+        QCOMPARE(container->property("_borderWidth").toReal(), materialExpected() ? 0.0 : 1.0);
+    }
+
     void dialog()
     {
         const auto dialog = create("FormCardDialog {}");

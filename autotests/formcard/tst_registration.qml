@@ -32,6 +32,11 @@ TestCase {
         FormHeader {}
     }
 
+    Component {
+        id: gridContainerComponent
+        FormGridContainer {}
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -80,20 +85,60 @@ TestCase {
         compare(PasswordHealth.Excellent, 4);
     }
 
+    // Every type of the module's table that is built, private ones included.
     function test_typesAtVersion10_data() {
+        const bodies = {
+            FormDelegateBackground: "control: null",
+            FormPasswordFieldDelegate: "label: \"\"",
+            FormSliderDelegate: "label: \"\"",
+            FormSpinBoxDelegate: "label: \"\"",
+            FormTextAreaDelegate: "label: \"\"",
+            FormTextFieldDelegate: "label: \"\"",
+            FormInfoGrid: "maximumWidth: 0; leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0; "
+                + "cardWidthRestricted: false; infoCards: []; backgroundDelegate: null; borderWidth: 0; cornerRadius: 0",
+        };
         return [
-            "AbstractFormDelegate", "FormArrow", "FormCard", "FormCardDialog", "FormCardPage",
-            "FormDelegateSeparator", "FormHeader", "FormPlaceholderMessageDelegate", "FormSectionText",
-            "FormTextDelegate", "FormButtonDelegate", "FormCheckDelegate", "FormSwitchDelegate", "FormRadioDelegate",
-            "FormRadioSelectorDelegate", "FormLinkDelegate", "FormDelegateCollapsible", "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout",
-            "FormDelegateLayout", "FormInlineMessage",
+            "AbstractFormDelegate", "FormArrow", "FormButtonDelegate", "FormCard", "FormCardDialog", "FormCardPage",
+            "FormCheckDelegate", "FormComboBoxDelegate", "FormDelegateBackground", "FormDelegateSeparator",
+            "FormGridContainer", "FormHeader", "FormLinkDelegate", "FormPasswordFieldDelegate",
+            "FormPlaceholderMessageDelegate", "FormRadioDelegate", "FormRadioSelectorDelegate", "FormSectionText",
+            "FormSliderDelegate", "FormSpinBoxDelegate", "FormSwitchDelegate", "FormTextAreaDelegate", "FormTextDelegate",
+            "FormTextFieldDelegate", "FormDelegateCollapsible",
+            "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout", "FormDelegateLayout", "FormInfoGrid",
+            "FormInlineMessage",
             "PasswordHealth"
-        ].map(type => ({ tag: type, type: type }));
+        ].map(type => ({ tag: type, type: type, body: bodies[type] || "" }));
     }
 
     function test_typesAtVersion10(data) {
-        const object = createTemporaryQmlObject("import org.noven.vantile.formcard 1.0\n" + data.type + " {}\n", testCase);
+        const object = createTemporaryQmlObject("import org.noven.vantile.formcard 1.0
+" + data.type + " { " + data.body + " }
+", testCase);
         verify(object, data.type);
+    }
+
+    function test_templatesAtVersion10_data() {
+        return [
+            { tag: "FormCard", body: "" },
+            { tag: "FormCardDialog", body: "" },
+            { tag: "FormDelegateBackground", body: "control: null" },
+            { tag: "FormGridContainer", body: "" },
+            { tag: "FormHeader", body: "" },
+        ];
+    }
+
+    function test_templatesAtVersion10(data) {
+        const object = createTemporaryQmlObject("import org.noven.vantile.formcard.templates 1.0
+" + data.tag + " { " + data.body + " }
+", testCase);
+        verify(object, data.tag);
+    }
+
+    function test_gridContainerByStyle() {
+        const container = createTemporaryObject(gridContainerComponent, testCase);
+        compare(container._roundedScale !== undefined, material);
+        compare(container._borderWidth, material ? 0 : 1);
+        compare(container._horizontalInset, material ? Tessera.Units.largeSpacing : 0);
     }
 
     function test_singletonsAtVersion10() {

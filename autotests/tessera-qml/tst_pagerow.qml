@@ -53,6 +53,34 @@ TestCase {
         verify(row.columnView.columnWidth > 0)
     }
 
+    Component {
+        id: boundWindowComponent
+        Tessera.ApplicationWindow {
+            width: 600
+            height: 400
+            visible: true
+            pageStack.columnView.columnWidth: 123
+            pageStack.globalToolBar.style: Tessera.ApplicationHeaderStyle.None
+            pageStack.globalToolBar.showNavigationButtons: Tessera.ApplicationHeaderStyle.NoNavigationButtons
+        }
+    }
+
+    function test_groupedBindingsAndGet() {
+        const window = createTemporaryObject(boundWindowComponent, testCase)
+        const row = window.pageStack
+        compare(row.columnView.columnWidth, 123)
+        compare(row.globalToolBar.style, Tessera.ApplicationHeaderStyle.None)
+        compare(row.globalToolBar.showNavigationButtons, Tessera.ApplicationHeaderStyle.NoNavigationButtons)
+        compare(row.get(0), null)
+        const base = row.push(pageComponent, { title: "Base" })
+        const other = row.push(otherPageComponent)
+        compare(row.get(0), base)
+        compare(row.get(1), other)
+        compare(row.get(1).title, "Other")
+        compare(row.get(2), null)
+        compare(row.get(-1), null)
+    }
+
     function test_wideMode() {
         const window = createTemporaryObject(windowComponent, testCase)
         const row = window.pageStack

@@ -29,6 +29,7 @@ public:
                                          {"FormCardDialog"},
                                          {"FormCardPage", false},
                                          {"FormDelegateBackground"},
+                                         {"FormGridContainer"},
                                          {"FormHeader"},
                                      });
     }

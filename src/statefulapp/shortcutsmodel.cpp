@@ -64,8 +64,11 @@ QVariant ShortcutsModel::data(const QModelIndex &index, int role) const
     case ShortcutDisplayRole: {
         QStringList texts;
         const auto shortcuts = action->shortcuts();
-        for (const QKeySequence &shortcut : shortcuts)
-            texts.append(shortcut.toString(QKeySequence::NativeText));
+        // A declared action keeps an empty alternative slot: it shows nothing.
+        for (const QKeySequence &shortcut : shortcuts) {
+            if (!shortcut.isEmpty())
+                texts.append(shortcut.toString(QKeySequence::NativeText));
+        }
         return texts.join(ni18ndc("vantile6", "List separator", ", ").toString());
     }
     case DefaultShortcutRole:

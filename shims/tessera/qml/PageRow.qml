@@ -17,18 +17,8 @@ QQC2.Control {
     property bool popHiddenPages: false
     readonly property alias layers: layerStack
 
-    readonly property QtObject globalToolBar: QtObject {
-        // ApplicationHeaderStyle.Status of the page tool bars.
-        property int style: ApplicationHeaderStyle.ToolBar
-        // ApplicationHeaderStyle.NavigationButtons shown in the page tool bars.
-        property int showNavigationButtons: ApplicationHeaderStyle.ShowBackButton
-        // Height of a page tool bar.
-        property real preferredHeight: Units.gridUnit * 2 + Units.smallSpacing
-    }
-
-    readonly property QtObject columnView: QtObject {
-        property real columnWidth: Units.gridUnit * 20
-    }
+    readonly property PageRowGlobalToolBar globalToolBar: PageRowGlobalToolBar {}
+    readonly property PageRowColumnView columnView: PageRowColumnView {}
 
     // Pages pushed by pushDialogLayer that are still open.
     property var __dialogPages: []
@@ -46,6 +36,11 @@ QQC2.Control {
 
     function replace(page, properties) {
         return __adopt(properties ? pages.replace(page, properties) : pages.replace(page))
+    }
+
+    // The page at index (0 is the first page), or null.
+    function get(index) {
+        return index >= 0 && index < pages.depth ? pages.get(index) : null
     }
 
     // Pops the top page, or every page above the given one.

@@ -61,7 +61,7 @@ QQC2.Page {
 
     header: QQC2.ToolBar {
         // In a page row, the row's global tool bar settings apply.
-        readonly property QtObject globalToolBar: page.__pageRow ? page.__pageRow.globalToolBar : null
+        readonly property PageRowGlobalToolBar globalToolBar: page.__pageRow ? page.__pageRow.globalToolBar : null
 
         visible: (page.titleDelegate !== null || page.actions.length > 0)
                  && (!globalToolBar || globalToolBar.style !== ApplicationHeaderStyle.None)

@@ -1,0 +1,184 @@
+import QtQuick
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard as FormCard
+import org.noven.vantile.settings.private as Private
+
+TestCase {
+    id: testCase
+
+    name: "ConfigMobilePage"
+    when: windowShown
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    Component {
+        id: fixtureComponent
+
+        SettingsFixture {}
+    }
+
+    Component {
+        id: appComponent
+
+        Tessera.ApplicationWindow {
+            width: 400
+            height: 700
+            visible: true
+        }
+    }
+
+    Component {
+        id: mobilePageComponent
+
+        Private.ConfigMobilePage {}
+    }
+
+    function findItems(item, predicate, found) {
+        found = found || [];
+        if (!item) {
+            return found;
+        }
+        if (predicate(item)) {
+            found.push(item);
+        }
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            findItems(kids[i], predicate, found);
+        }
+        return found;
+    }
+
+    // The settings page pushed on a fresh window, as the configuration view pushes it.
+    function makePage(defaultModule) {
+        const fixture = createTemporaryObject(fixtureComponent, testCase);
+        const app = createTemporaryObject(appComponent, testCase);
+        app.requestActivate();
+        tryCompare(app, "active", true);
+        const page = app.pageStack.layers.push(mobilePageComponent, {
+            defaultModule: defaultModule,
+            modules: fixture.modules,
+            title: "Settings",
+            window: app
+        });
+        verify(page);
+        tryCompare(page, "initDone", true);
+        return { app: app, page: page, fixture: fixture, layers: app.pageStack.layers };
+    }
+
+    function moduleRows(page) {
+        return findItems(page, item => item instanceof FormCard.AbstractFormDelegate && item.modelData !== undefined && item.visible);
+    }
+
+    function headers(page) {
+        return findItems(page, item => item instanceof FormCard.FormHeader && item.visible).map(header => header.title);
+    }
+
+    function test_categories() {
+        const made = makePage("");
+        compare(headers(made.page), ["Settings", "Display", "Network"]);
+        compare(moduleRows(made.page).map(row => row.text), ["General", "Looks", "Sound", "Broken"]);
+        compare(made.layers.depth, 2);
+    }
+
+    function test_defaultModule_data() {
+        return [
+            { tag: "named", defaultModule: "sound", pushed: true },
+            { tag: "unknown", defaultModule: "nothing", pushed: false },
+            { tag: "empty", defaultModule: "", pushed: false }
+        ];
+    }
+
+    function test_defaultModule(data) {
+        const made = makePage(data.defaultModule);
+        compare(made.layers.depth, data.pushed ? 3 : 2);
+        if (data.pushed) {
+            compare(made.layers.currentItem, made.page.pageCache.sound);
+            compare(made.layers.currentItem.marker, "from initial properties");
+            compare(made.layers.currentItem.title, "Sound");
+        }
+        // Only once.
+        made.page.__pushDefaultModule();
+        compare(made.layers.depth, data.pushed ? 3 : 2);
+    }
+
+    function test_rowOpensModule() {
+        const made = makePage("");
+        const soundRow = moduleRows(made.page).filter(row => row.text === "Sound")[0];
+        mouseClick(soundRow);
+        compare(made.layers.depth, 3);
+        const soundPage = made.layers.currentItem;
+        compare(soundPage, made.page.pageCache.sound);
+        compare(soundPage.title, "Sound");
+
+        made.app.pageStack.goBack();
+        compare(made.layers.depth, 2);
+        mouseClick(moduleRows(made.page).filter(row => row.text === "Sound")[0]);
+        compare(made.layers.currentItem, soundPage);
+        compare(made.fixture.calls("sound"), 1);
+
+        // A page with its own title keeps it.
+        made.app.pageStack.goBack();
+        made.page.openModule(made.fixture.module("looks"));
+        compare(made.layers.currentItem.title, "Own title");
+    }
+
+    function test_failingModule() {
+        const made = makePage("");
+        made.fixture.failing = true;
+        made.page.openModule(made.fixture.module("broken"));
+        compare(made.layers.depth, 2);
+        compare(made.layers.currentItem, made.page);
+
+        made.fixture.failing = false;
+        made.page.openModule(made.fixture.module("broken"));
+        compare(made.layers.depth, 3);
+        compare(made.fixture.calls("broken"), 2);
+    }
+
+    function test_keyboard() {
+        const made = makePage("");
+        const field = findItems(made.page, item => item instanceof Tessera.SearchField)[0];
+        const rows = moduleRows(made.page);
+        compare(field.autoAccept, false);
+        field.forceActiveFocus();
+        keyClick(Qt.Key_Down);
+        verify(rows[0].activeFocus);
+        keyClick(Qt.Key_Down);
+        verify(rows[1].activeFocus);
+        keyClick(Qt.Key_Up);
+        verify(rows[0].activeFocus);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        compare(made.layers.depth, 3);
+        compare(made.layers.currentItem.title, "Own title");
+    }
+
+    function test_search() {
+        const made = makePage("");
+        const page = made.page;
+        const field = findItems(page, item => item instanceof Tessera.SearchField)[0];
+        const placeholder = findItems(page, item => item instanceof FormCard.FormPlaceholderMessageDelegate)[0];
+        verify(!placeholder.parent.visible || !placeholder.visible);
+
+        field.text = "THEME";
+        tryCompare(page.search, "searchText", "THEME");
+        compare(moduleRows(page).map(row => row.text), ["Looks"]);
+        compare(headers(page), ["Display"]);
+
+        field.text = "nothing like it";
+        tryCompare(page.search, "noResults", true);
+        tryVerify(() => placeholder.visible);
+        compare(placeholder.text, "No matching settings");
+        compare(moduleRows(page).length, 0);
+
+        // Return opens the first result.
+        field.text = "appearance";
+        field.forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        compare(made.layers.depth, 3);
+        compare(made.layers.currentItem, page.pageCache.looks);
+    }
+}

@@ -1,0 +1,314 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.settings.private as Private
+
+TestCase {
+    id: testCase
+
+    name: "ConfigWindow"
+    when: windowShown
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    function cleanup() {
+        Tessera.Settings.isMobile = false;
+    }
+
+    Component {
+        id: fixtureComponent
+
+        SettingsFixture {}
+    }
+
+    Component {
+        id: windowComponent
+
+        Private.ConfigWindow {}
+    }
+
+    Component {
+        id: extraPageComponent
+
+        Tessera.ScrollablePage {
+            title: "Extra"
+        }
+    }
+
+    function findItem(item, predicate) {
+        if (!item) {
+            return null;
+        }
+        if (predicate(item)) {
+            return item;
+        }
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findItem(kids[i], predicate);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    // A settings window over a fresh fixture, once its first page shows (or was refused).
+    function makeWindow(defaultModule, prepare) {
+        const fixture = createTemporaryObject(fixtureComponent, testCase);
+        if (prepare) {
+            prepare(fixture);
+        }
+        const settingsWindow = createTemporaryObject(windowComponent, testCase, {
+            defaultModule: defaultModule,
+            modules: fixture.modules,
+            width: 800,
+            height: 500
+        });
+        verify(settingsWindow);
+        settingsWindow.requestActivate();
+        tryCompare(settingsWindow, "active", true);
+        tryCompare(settingsWindow, "__firstPageShown", true);
+        return { window: settingsWindow, fixture: fixture };
+    }
+
+    function searchField(settingsWindow) {
+        return findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof Tessera.SearchField);
+    }
+
+    function moduleList(settingsWindow) {
+        return findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof ListView);
+    }
+
+    function rowTexts(list) {
+        const texts = [];
+        for (let i = 0; i < list.count; ++i) {
+            texts.push(list.itemAtIndex(i).text);
+        }
+        return texts;
+    }
+
+    function test_firstPage_data() {
+        return [
+            { tag: "named", defaultModule: "looks", current: "looks", title: "Own title" },
+            { tag: "unknown", defaultModule: "nothing", current: "general", title: "General" },
+            { tag: "empty", defaultModule: "", current: "general", title: "General" },
+            { tag: "hidden module named", defaultModule: "hidden", current: "hidden", title: "Hidden" }
+        ];
+    }
+
+    function test_firstPage(data) {
+        const made = makeWindow(data.defaultModule);
+        const settingsWindow = made.window;
+        compare(settingsWindow.currentModule, made.fixture.module(data.current));
+        compare(settingsWindow.pageStack.depth, 1);
+        compare(settingsWindow.pageStack.currentItem, settingsWindow.pageCache[data.current]);
+        compare(settingsWindow.pageStack.currentItem.title, data.title);
+        compare(made.fixture.calls(data.current), 1);
+    }
+
+    function test_windowSettings() {
+        const settingsWindow = makeWindow("").window;
+        compare(settingsWindow.modality, Qt.platform.os === "osx" ? Qt.ApplicationModal : Qt.WindowModal);
+        compare(settingsWindow.pageStack.columnView.columnWidth, Tessera.Units.gridUnit * 13);
+        compare(settingsWindow.pageStack.popHiddenPages, true);
+        compare(settingsWindow.pageStack.globalToolBar.style, Tessera.ApplicationHeaderStyle.ToolBar);
+        compare(settingsWindow.pageStack.globalToolBar.showNavigationButtons, Tessera.ApplicationHeaderStyle.NoNavigationButtons);
+        settingsWindow.pageStack.push(extraPageComponent);
+        compare(settingsWindow.pageStack.globalToolBar.showNavigationButtons, Tessera.ApplicationHeaderStyle.ShowBackButton);
+
+        const drawer = settingsWindow.globalDrawer;
+        verify(drawer instanceof Tessera.OverlayDrawer);
+        compare(drawer.modal, false);
+        compare(drawer.width, Tessera.Units.gridUnit * 13);
+        compare(drawer.edge, Qt.LeftEdge);
+        compare(drawer.leftPadding, 0);
+        compare(drawer.topPadding, 0);
+        compare(drawer.Tessera.OverlayZStacking.layer, Tessera.OverlayZStacking.Drawer);
+        compare(drawer.Tessera.Theme.colorSet, Tessera.Theme.View);
+        compare(drawer.Tessera.Theme.inherit, false);
+        tryCompare(drawer, "opened", true);
+
+        const field = searchField(settingsWindow);
+        compare(field.autoAccept, false);
+        verify(field.parent.visible);
+        Tessera.Settings.isMobile = true;
+        verify(!field.parent.visible);
+    }
+
+    function test_openModule() {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const generalPage = settingsWindow.pageStack.currentItem;
+
+        // The current module again changes nothing.
+        settingsWindow.pageStack.push(extraPageComponent);
+        settingsWindow.openModule(fixture.module("general"));
+        compare(settingsWindow.pageStack.depth, 2);
+
+        // Another module: the stack is popped to one page, which is replaced.
+        settingsWindow.openModule(fixture.module("sound"));
+        compare(settingsWindow.pageStack.depth, 1);
+        compare(settingsWindow.currentModule, fixture.module("sound"));
+        const soundPage = settingsWindow.pageStack.currentItem;
+        compare(soundPage.title, "Sound");
+        compare(soundPage.marker, "from initial properties");
+        compare(settingsWindow.pageCache.sound, soundPage);
+
+        // Back to a module seen before: its cached page, without the factory.
+        settingsWindow.openModule(fixture.module("general"));
+        compare(settingsWindow.pageStack.currentItem, generalPage);
+        compare(fixture.calls("general"), 1);
+        compare(fixture.calls("sound"), 1);
+        compare(settingsWindow.getModuleByName("sound"), fixture.module("sound"));
+        compare(settingsWindow.getModuleByName("nothing"), null);
+    }
+
+    function test_failingModule() {
+        const made = makeWindow("general", fixture => fixture.failing = true);
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const shown = settingsWindow.pageStack.currentItem;
+
+        settingsWindow.openModule(fixture.module("broken"));
+        compare(settingsWindow.currentModule, fixture.module("general"));
+        compare(settingsWindow.pageStack.currentItem, shown);
+        compare(settingsWindow.pageStack.depth, 1);
+
+        // The next attempt asks the factory again.
+        fixture.failing = false;
+        settingsWindow.openModule(fixture.module("broken"));
+        compare(fixture.calls("broken"), 2);
+        compare(settingsWindow.currentModule, fixture.module("broken"));
+        compare(settingsWindow.pageStack.currentItem.title, "Broken");
+    }
+
+    function test_failingFirstPage() {
+        const made = makeWindow("broken", fixture => fixture.failing = true);
+        const settingsWindow = made.window;
+        compare(settingsWindow.currentModule, null);
+        compare(settingsWindow.pageStack.depth, 0);
+
+        made.fixture.failing = false;
+        settingsWindow.openModule(made.fixture.module("broken"));
+        compare(settingsWindow.pageStack.depth, 1);
+        compare(settingsWindow.currentModule, made.fixture.module("broken"));
+    }
+
+    function test_notReadyComponent() {
+        const made = makeWindow("general");
+        const broken = made.fixture.module("broken");
+        broken.page = () => Qt.createComponent("NoSuchPage.qml");
+        compare(made.window.pageForModule(broken), null);
+        compare(made.window.currentModule, made.fixture.module("general"));
+    }
+
+    function test_rows() {
+        const made = makeWindow("looks");
+        const settingsWindow = made.window;
+        const list = moduleList(settingsWindow);
+        tryCompare(list, "count", 4);
+        compare(rowTexts(list), ["General", "Looks", "Broken", "Sound"]);
+        compare(list.itemAtIndex(0).icon.name, "configure");
+        compare(list.currentIndex, 1);
+        compare(list.itemAtIndex(1).checked, true);
+        compare(list.itemAtIndex(0).checked, false);
+
+        mouseClick(list.itemAtIndex(3));
+        compare(settingsWindow.currentModule, made.fixture.module("sound"));
+        compare(list.currentIndex, 3);
+        compare(list.itemAtIndex(3).checked, true);
+        compare(list.itemAtIndex(1).checked, false);
+    }
+
+    function test_keyboard() {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const list = moduleList(settingsWindow);
+        const field = searchField(settingsWindow);
+        tryCompare(list, "count", 4);
+
+        field.forceActiveFocus();
+        verify(field.activeFocus);
+        keyClick(Qt.Key_Down);
+        verify(list.itemAtIndex(0).activeFocus);
+        keyClick(Qt.Key_Down);
+        verify(list.itemAtIndex(1).activeFocus);
+        keyClick(Qt.Key_Up);
+        verify(list.itemAtIndex(0).activeFocus);
+        keyClick(Qt.Key_Up);
+        verify(field.activeFocus);
+
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        verify(list.itemAtIndex(3).activeFocus);
+        keyClick(Qt.Key_Down);
+        verify(list.itemAtIndex(3).activeFocus);
+        keyClick(Qt.Key_Up);
+        keyClick(Qt.Key_Return);
+        compare(settingsWindow.currentModule, made.fixture.module("broken"));
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Enter);
+        compare(settingsWindow.currentModule, made.fixture.module("sound"));
+    }
+
+    function test_search() {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const list = moduleList(settingsWindow);
+        const field = searchField(settingsWindow);
+        const placeholder = findItem(list, item => item instanceof Tessera.PlaceholderMessage);
+        verify(!placeholder.visible);
+
+        // Return opens the first result and leaves the focus in the field.
+        field.forceActiveFocus();
+        for (const character of "theme") {
+            keyClick(character);
+        }
+        keyClick(Qt.Key_Return);
+        compare(settingsWindow.search.searchText, "theme");
+        compare(rowTexts(list), ["Looks"]);
+        compare(settingsWindow.currentModule, made.fixture.module("looks"));
+        verify(field.activeFocus);
+
+        // A text nothing matches.
+        field.text = "nothing like it";
+        tryCompare(placeholder, "visible", true);
+        compare(placeholder.text, "No matching settings");
+        compare(list.count, 0);
+        keyClick(Qt.Key_Return);
+        compare(settingsWindow.currentModule, made.fixture.module("looks"));
+
+        field.text = "";
+        verify(!placeholder.visible);
+        compare(list.count, 4);
+    }
+
+    function test_escapeCloses() {
+        const settingsWindow = makeWindow("general").window;
+        const closing = createTemporaryObject(spyComponent, testCase, { target: settingsWindow });
+        const page = settingsWindow.pageStack.currentItem;
+        // Right after activation the window may not take the focus yet.
+        tryVerify(() => {
+            page.forceActiveFocus();
+            return page.activeFocus;
+        });
+        keyClick(Qt.Key_Escape);
+        compare(closing.count, 1);
+        tryCompare(settingsWindow, "visible", false);
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+            signalName: "closing"
+        }
+    }
+}

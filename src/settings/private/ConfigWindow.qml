@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.noven.tessera as Tessera
+import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.private
+
+// The settings window: the searchable module list in a side drawer, the chosen module's page
+// beside it. Pages are made on first use and kept.
+Tessera.ApplicationWindow {
+    id: root
+
+    // The moduleId shown first; the first module when it names none.
+    required property string defaultModule
+    required property list<QtObject> modules
+    // Created pages by moduleId.
+    property var pageCache: Object.create(null)
+    // The module whose page is shown.
+    property QtObject currentModule: null
+
+    readonly property ConfigurationSearch search: ConfigurationSearch {
+        modules: root.modules
+        pageCache: root.pageCache
+        pageParent: root.contentItem
+        currentPage: root.pageStack.currentItem
+        filterText: searchField.text
+
+        onResultAccepted: module => {
+            const hadFocus = searchField.activeFocus;
+            root.openModule(module);
+            if (hadFocus) {
+                searchField.forceActiveFocus();
+            }
+        }
+    }
+
+    property bool __firstPageShown: false
+
+    // The page of module, made on first use and kept; null when it cannot be made.
+    function pageForModule(module, parent = root.contentItem) {
+        const cached = root.pageCache[module.moduleId];
+        if (cached) {
+            return cached;
+        }
+        const component = module.page();
+        if (!component) {
+            console.error("Unable to create component for moduleId", module.moduleId);
+            return null;
+        }
+        if (component.status !== Component.Ready) {
+            console.error("Unable to create component for moduleId: \"" + module.moduleId + "\". Error: " + component.errorString());
+            return null;
+        }
+        const page = component.createObject(parent, module.initialProperties());
+        if (!page) {
+            return null;
+        }
+        if (!page.title) {
+            page.title = module.text;
+        }
+        root.pageCache[module.moduleId] = page;
+        return page;
+    }
+
+    // The first module whose moduleId equals moduleId, else null.
+    function getModuleByName(moduleId) {
+        for (let i = 0; i < root.modules.length; ++i) {
+            if (root.modules[i].moduleId == moduleId) {
+                return root.modules[i];
+            }
+        }
+        return null;
+    }
+
+    // Shows the page of module in place of the shown one. A page that cannot be made leaves
+    // the shown page and the current module as they are.
+    function openModule(module) {
+        if (!module || module === root.currentModule) {
+            return;
+        }
+        const page = root.pageForModule(module);
+        if (!page) {
+            return;
+        }
+        while (root.pageStack.depth > 1) {
+            root.pageStack.pop();
+        }
+        if (root.pageStack.depth === 0) {
+            root.pageStack.push(page);
+        } else {
+            root.pageStack.replace(page);
+        }
+        root.currentModule = module;
+        root.__giveTitle(module);
+    }
+
+    // Focuses row index of the module list; above the first row, the search field.
+    function focusRow(index) {
+        if (index < 0) {
+            searchField.forceActiveFocus(Qt.BacktabFocusReason);
+        } else if (index < moduleList.count) {
+            moduleList.positionViewAtIndex(index, ListView.Contain);
+            const row = moduleList.itemAtIndex(index);
+            if (row) {
+                row.forceActiveFocus(Qt.TabFocusReason);
+            }
+        }
+    }
+
+    function __giveTitle(module) {
+        const shown = root.pageStack.currentItem;
+        if (shown && !shown.title) {
+            shown.title = module.text;
+        }
+    }
+
+    function __showFirstPage() {
+        if (root.__firstPageShown) {
+            return;
+        }
+        root.__firstPageShown = true;
+        const module = root.getModuleByName(root.defaultModule) ?? (root.modules.length > 0 ? root.modules[0] : null);
+        if (!module) {
+            return;
+        }
+        const page = root.pageForModule(module);
+        if (!page) {
+            return;
+        }
+        root.pageStack.push(page);
+        root.currentModule = module;
+        root.__giveTitle(module);
+    }
+
+    // Shown as a sheet without title bar or close button on macOS when window-modal.
+    modality: Qt.platform.os === "osx" ? Qt.ApplicationModal : Qt.WindowModal
+    visible: true
+
+    pageStack.columnView.columnWidth: Tessera.Units.gridUnit * 13
+    pageStack.popHiddenPages: true
+    pageStack.globalToolBar.style: Tessera.ApplicationHeaderStyle.ToolBar
+    pageStack.globalToolBar.showNavigationButtons: root.pageStack.depth > 1 ? Tessera.ApplicationHeaderStyle.ShowBackButton : Tessera.ApplicationHeaderStyle.NoNavigationButtons
+
+    contentItem.Keys.onEscapePressed: root.close()
+
+    globalDrawer: Tessera.OverlayDrawer {
+        modal: false
+        drawerOpen: true
+        width: Tessera.Units.gridUnit * 13
+        edge: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
+        padding: 0
+        leftPadding: 0
+        rightPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+
+        Tessera.OverlayZStacking.layer: Tessera.OverlayZStacking.Drawer
+        Tessera.Theme.colorSet: Tessera.Theme.View
+        Tessera.Theme.inherit: false
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            QQC2.ToolBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.pageStack.globalToolBar.preferredHeight
+                visible: !Tessera.Settings.isMobile
+
+                contentItem: Tessera.SearchField {
+                    id: searchField
+
+                    autoAccept: false
+                    onAccepted: root.search.acceptFirstResult()
+                    Keys.onDownPressed: root.focusRow(0)
+                }
+            }
+
+            QQC2.ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ListView {
+                    id: moduleList
+
+                    model: root.search.filteredModules
+                    currentIndex: root.search.filteredModules.indexOf(root.currentModule)
+                    onWidthChanged: root.__showFirstPage()
+
+                    delegate: Delegates.RoundedItemDelegate {
+                        id: row
+
+                        required property QtObject modelData
+                        required property int index
+
+                        text: modelData ? modelData.text : ""
+                        icon.name: modelData ? modelData.icon.name : ""
+                        icon.source: modelData ? modelData.icon.source : ""
+                        checked: modelData === root.currentModule
+
+                        Keys.onUpPressed: root.focusRow(index - 1)
+                        Keys.onDownPressed: root.focusRow(index + 1)
+                        Keys.onReturnPressed: row.clicked()
+                        Keys.onEnterPressed: row.clicked()
+                        onClicked: root.openModule(modelData)
+                    }
+
+                    Tessera.PlaceholderMessage {
+                        anchors.centerIn: parent
+                        width: parent.width - Tessera.Units.gridUnit * 2
+                        visible: root.search.noResults
+                        text: root.search.indexing ? I18n.i18nc("@info:placeholder", "Searching…")
+                                                   : I18n.i18nc("@info:placeholder", "No matching settings")
+                    }
+                }
+            }
+        }
+    }
+}

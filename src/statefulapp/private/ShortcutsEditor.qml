@@ -1,0 +1,284 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import org.noven.tessera as Tessera
+import org.noven.rowkit as RowKit
+import org.noven.vantile.private
+import org.noven.vantile.components as Components
+import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.formcard as FormCard
+import org.noven.vantile.statefulapp.private
+
+// The page on which the user reviews and changes the shortcuts of an application's
+// configurable actions. Changes reach the actions at once; Save stores them.
+Tessera.ScrollablePage {
+    id: root
+
+    // The application's ShortcutsModel.
+    property alias model: filterModel.sourceModel
+
+    // Roles of the shortcuts model read here besides those the delegate names.
+    readonly property int __shortcutRole: 258
+    readonly property int __alternateShortcutsRole: 261
+
+    // The row and sequence whose take-over from another action the user has agreed to.
+    property var __approvedTakeOver: null
+
+    function __notify(title, message) {
+        const window = QQC2.ApplicationWindow.window;
+        if (window && window.showPassiveNotification) {
+            window.showPassiveNotification(title + "\n" + message);
+        }
+    }
+
+    function __textOf(sequence) {
+        return sequenceText.keySequenceNativeText(sequence);
+    }
+
+    // The other action that already carries the sequence of this text, as {row, position,
+    // name}, or null.
+    function __ownerOf(text, exceptRow) {
+        if (text.length === 0) {
+            return null;
+        }
+        for (let row = 0; row < model.rowCount(); ++row) {
+            if (row === exceptRow) {
+                continue;
+            }
+            const index = model.index(row, 0);
+            const shortcuts = [model.data(index, __shortcutRole)].concat(model.data(index, __alternateShortcutsRole) || []);
+            for (let position = 0; position < shortcuts.length; ++position) {
+                if (__textOf(shortcuts[position]) === text) {
+                    return {row: row, position: position, name: String(model.data(index, Qt.DisplayRole)).replace("&", "")};
+                }
+            }
+        }
+        return null;
+    }
+
+    // Writes the sequence of a capture row to position of the edited action. A sequence of
+    // another action is only moved once the user agreed: until then the row goes back to
+    // previous and asks. Returns the model's answer, or null when nothing was written.
+    function __commit(item, position, previous) {
+        // A text, not the sequence: reading the row's property again gives its current value.
+        const text = __textOf(item.keySequence);
+        const owner = __ownerOf(text, shortcutDialog.index);
+        const approved = __approvedTakeOver !== null && __approvedTakeOver.item === item
+                         && __approvedTakeOver.text === text;
+        __approvedTakeOver = null;
+        if (owner && !approved) {
+            item.keySequence = previous;
+            item.showStealStandardShortcutDialog(
+                I18n.i18nc("@title:window", "Shortcut Conflict"),
+                I18n.i18nc("@info", "The shortcut \"%1\" is already assigned to the action \"%2\". Do you want to reassign it to this action?",
+                           text, owner.name),
+                text);
+            return null;
+        }
+        if (owner) {
+            model.updateShortcut(owner.row, owner.position, model.emptyKeySequence());
+        }
+        return model.updateShortcut(shortcutDialog.index, position, text);
+    }
+
+    function __askTakeOver(item, title, message, sequence) {
+        stealStandardShortcutDialog.title = title;
+        stealStandardShortcutDialog.message = message;
+        stealStandardShortcutDialog.sequence = sequence;
+        stealStandardShortcutDialog.sequenceItem = item;
+        stealStandardShortcutDialog.parent = QQC2.Overlay.overlay;
+        stealStandardShortcutDialog.openDialog();
+    }
+
+    title: I18n.i18nc("@title:window", "Shortcuts")
+
+    actions: [
+        Tessera.Action {
+            displayComponent: Tessera.SearchField {
+                placeholderText: I18n.i18nc("@label:textbox", "Filter…")
+                onTextChanged: filterModel.setFilterFixedString(text)
+            }
+        }
+    ]
+
+    footer: QQC2.ToolBar {
+        padding: 0
+
+        contentItem: QQC2.DialogButtonBox {
+            objectName: "pageButtons"
+            padding: Tessera.Units.largeSpacing
+            standardButtons: QQC2.DialogButtonBox.Save | QQC2.DialogButtonBox.Reset
+
+            onAccepted: {
+                root.model.save();
+                Tessera.PageStack.closeDialog();
+            }
+            onReset: root.model.resetAll()
+        }
+    }
+
+    ListView {
+        id: list
+
+        currentIndex: -1
+        model: RowKit.NSortFilterProxyModel {
+            id: filterModel
+            filterRoleName: "actionName"
+            filterCaseSensitivity: Qt.CaseInsensitive
+        }
+
+        delegate: Delegates.RoundedItemDelegate {
+            id: delegate
+
+            required property int index
+            required property string actionName
+            required property var shortcut
+            required property string shortcutDisplay
+            required property var alternateShortcuts
+
+            text: actionName.replace("&", "")
+            Accessible.description: shortcutDisplay
+
+            contentItem: RowLayout {
+                spacing: Tessera.Units.smallSpacing
+
+                QQC2.Label {
+                    text: delegate.text
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                    Layout.fillWidth: true
+                }
+
+                QQC2.Label {
+                    text: delegate.shortcutDisplay
+                    Accessible.ignored: true
+                }
+            }
+
+            onClicked: {
+                shortcutDialog.title = I18n.i18nc("@title:window", "Shortcut: %1", text);
+                shortcutDialog.keySequence = shortcut;
+                shortcutDialog.index = filterModel.mapToSource(filterModel.index(index, 0)).row;
+                shortcutDialog.alternateShortcuts = alternateShortcuts;
+                shortcutDialog.open();
+            }
+        }
+
+        Tessera.PlaceholderMessage {
+            anchors.centerIn: parent
+            width: parent.width - Tessera.Units.gridUnit * 4
+            text: I18n.i18nc("Placeholder message", "No shortcuts found")
+            visible: list.count === 0
+        }
+    }
+
+    // Only its sequence texts are used.
+    KeySequenceHelper {
+        id: sequenceText
+    }
+
+    FormCard.FormCardDialog {
+        id: shortcutDialog
+        objectName: "shortcutDialog"
+
+        property alias keySequence: primaryItem.keySequence
+        property var alternateShortcuts: []
+        property int index: -1
+
+        KeySequenceItem {
+            id: primaryItem
+            objectName: "primaryShortcut"
+
+            label: I18n.i18nc("@label", "Shortcut:")
+
+            onKeySequenceModified: root.__commit(primaryItem, 0, root.model.data(root.model.index(shortcutDialog.index, 0), root.__shortcutRole))
+            onErrorOccurred: (title, message) => root.__notify(title, message)
+            onShowStealStandardShortcutDialog: (title, message, sequence) => root.__askTakeOver(primaryItem, title, message, sequence)
+        }
+
+        Repeater {
+            id: alternateRepeater
+
+            model: shortcutDialog.alternateShortcuts
+
+            KeySequenceItem {
+                id: alternateItem
+
+                required property int index
+                required property var modelData
+
+                objectName: "alternateShortcut"
+                label: index === 0 ? I18n.i18nc("@label", "Alternative:") : ""
+                keySequence: modelData
+
+                onKeySequenceModified: {
+                    const alternates = root.__commit(alternateItem, index + 1, modelData);
+                    if (alternates !== null) {
+                        shortcutDialog.alternateShortcuts = alternates;
+                    }
+                }
+                onErrorOccurred: (title, message) => root.__notify(title, message)
+                onShowStealStandardShortcutDialog: (title, message, sequence) => root.__askTakeOver(alternateItem, title, message, sequence)
+            }
+        }
+
+        KeySequenceItem {
+            id: addingItem
+            objectName: "addShortcut"
+
+            label: alternateRepeater.count === 0 ? I18n.i18nc("@label", "Alternative:") : ""
+
+            onKeySequenceModified: {
+                const alternates = root.__commit(addingItem, alternateRepeater.count + 1, root.model.emptyKeySequence());
+                if (alternates !== null) {
+                    shortcutDialog.alternateShortcuts = alternates;
+                    keySequence = root.model.emptyKeySequence();
+                }
+            }
+            onErrorOccurred: (title, message) => root.__notify(title, message)
+            onShowStealStandardShortcutDialog: (title, message, sequence) => root.__askTakeOver(addingItem, title, message, sequence)
+        }
+
+        footer: QQC2.DialogButtonBox {
+            objectName: "dialogButtons"
+            leftPadding: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            rightPadding: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            bottomPadding: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            topPadding: Tessera.Units.smallSpacing
+            standardButtons: QQC2.DialogButtonBox.Close | QQC2.DialogButtonBox.Reset
+
+            onRejected: shortcutDialog.close()
+            onReset: {
+                shortcutDialog.alternateShortcuts = root.model.reset(shortcutDialog.index);
+                // The primary row shows the restored shortcut too; setting it writes nothing.
+                shortcutDialog.keySequence = root.model.data(root.model.index(shortcutDialog.index, 0), root.__shortcutRole);
+            }
+        }
+    }
+
+    Components.MessageDialog {
+        id: stealStandardShortcutDialog
+        objectName: "stealStandardShortcutDialog"
+
+        property string message
+        property var sequence
+        property KeySequenceItem sequenceItem
+
+        dialogType: Components.MessageDialog.Warning
+        dontShowAgainName: "stealStandardShortcutDialog"
+        standardButtons: Tessera.PromptDialog.Apply | Tessera.PromptDialog.Cancel
+
+        QQC2.Label {
+            text: stealStandardShortcutDialog.message
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+
+        onApplied: {
+            root.__approvedTakeOver = {item: sequenceItem, text: root.__textOf(sequence)};
+            sequenceItem.stealStandardShortcut(sequence);
+            close();
+        }
+        onRejected: close()
+    }
+}
