@@ -1,38 +1,76 @@
 #!/usr/bin/env bash
-# Creation of 2000 RoundedItemDelegates (icon, title, subtitle) against 2000 ItemDelegates of the
-# same controls style, in the Basic and the Material style: median time per delegate and the ratio,
-# then the ratio of valgrind (callgrind) instructions of one measured round.
+# Every figure of the list rows and form pages against plain Qt Quick Controls, in the Basic and
+# the Material style, each with its ratio:
+#   - creation of a RoundedItemDelegate with a SubtitleContentItem against the same content from
+#     plain controls (ItemDelegate, RowLayout, IconImage, ColumnLayout, two Labels) and against
+#     the style's own ItemDelegate: valgrind (callgrind) instructions per row, median time;
+#   - scrolling a ListView of 10 000 such rows by one screen per frame for 200 frames:
+#     instructions per frame, median frame time;
+#   - heap bytes per created row;
+#   - a form page of 5 cards x 6 text rows against the plain page of bench/formcard:
+#     instructions per page.
+# Instructions are the figures of record; times move with the load of the machine.
 #
-#   bash bench/delegates/run.sh
+#   bash bench/delegates/run.sh [--quick]     # --quick: instructions and memory only
 #
 # Builds the modules in Release into build-release/ (VANTILE_BENCH_BUILD_DIR) first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
+quick=false
+[ "${1:-}" = "--quick" ] && quick=true
 
 VANTILE_BUILD_DIR="$build" VANTILE_BUILD_TYPE=Release bash "$root/scripts/build.sh" \
-  --target delegates-plugin treeview-plugin tessera-qml tessera-platform-qml tessera-primitives >/dev/null
+  --target delegates-plugin treeview-plugin tessera-qml tessera-platform-qml tessera-primitives \
+  bench-formcard formcard-plugin formcard-templates-plugin private-plugin >/dev/null
 cmake -S "$root/bench/delegates" -B "$build/bench-delegates" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVANTILE_QML_DIR="$build/qml" -DVANTILE_LIB_DIR="$build/lib" -DVANTILE_SOURCE_DIR="$root" >/dev/null
 cmake --build "$build/bench-delegates" >/dev/null
 bench="$build/bench-delegates/delegates-bench"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 
-median() { "$bench" --kind "$1" --controls "$2" | sed -E 's/.*median ([0-9.]+) us.*/\1/'; }
-instructions() {
-  local out
-  out="$(mktemp)"
-  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
-    "$bench" --kind "$1" --controls "$2" --repeat 1 >/dev/null 2>&1
-  sed -n 's/^totals: //p' "$out"
-  rm -f "$out"
+# Instructions of the instrumented part of one run: callgrind <divisor> <program and arguments>.
+callgrind() {
+  local divisor="$1"
+  shift
+  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/out" "$@" >/dev/null 2>&1
+  sed -n 's/^totals: *//p' "$work/out" | awk -v d="$divisor" '{ printf "%d", $1 / d }'
 }
+median() { "$@" | sed -E 's/.*median ([0-9.]+) us.*/\1/'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 for style in Basic Material; do
-  r=$(median rounded "$style"); p=$(median plain "$style")
-  ri=$(instructions rounded "$style"); pi=$(instructions plain "$style")
-  awk -v s="$style" -v r="$r" -v p="$p" -v ri="$ri" -v pi="$pi" 'BEGIN {
-    printf "%-8s time: rounded %.2f us, ItemDelegate %.2f us per delegate, ratio %.2f\n", s, r, p, r / p
-    printf "%-8s instructions: rounded %d, ItemDelegate %d per delegate, ratio %.2f\n", s, ri / 2000, pi / 2000, ri / pi
-  }'
+  echo "== $style"
+  declare -A create scroll memory createTime scrollTime
+  for kind in rounded controls plain; do
+    create[$kind]=$(callgrind 2000 "$bench" --kind "$kind" --controls "$style" --repeat 1)
+    scroll[$kind]=$(callgrind 200 "$bench" --kind "$kind" --controls "$style" --mode scroll)
+    memory[$kind]=$("$bench" --kind "$kind" --controls "$style" --mode memory | sed -E 's/.*memory: ([0-9]+) bytes.*/\1/')
+    if ! $quick; then
+      createTime[$kind]=$(median "$bench" --kind "$kind" --controls "$style")
+      scrollTime[$kind]=$(median "$bench" --kind "$kind" --controls "$style" --mode scroll)
+    fi
+  done
+  printf "%-34s %12s %12s %12s %10s %10s\n" "" rounded controls ItemDelegate "r/controls" "r/ItemDel."
+  printf "%-34s %12d %12d %12d %10s %10s\n" "instructions per created row" "${create[rounded]}" "${create[controls]}" "${create[plain]}" \
+    "$(ratio "${create[rounded]}" "${create[controls]}")" "$(ratio "${create[rounded]}" "${create[plain]}")"
+  printf "%-34s %12d %12d %12d %10s %10s\n" "instructions per scrolled frame" "${scroll[rounded]}" "${scroll[controls]}" "${scroll[plain]}" \
+    "$(ratio "${scroll[rounded]}" "${scroll[controls]}")" "$(ratio "${scroll[rounded]}" "${scroll[plain]}")"
+  printf "%-34s %12d %12d %12d %10s %10s\n" "heap bytes per created row" "${memory[rounded]}" "${memory[controls]}" "${memory[plain]}" \
+    "$(ratio "${memory[rounded]}" "${memory[controls]}")" "$(ratio "${memory[rounded]}" "${memory[plain]}")"
+  if ! $quick; then
+    printf "%-34s %12s %12s %12s %10s %10s\n" "median us per created row" "${createTime[rounded]}" "${createTime[controls]}" "${createTime[plain]}" \
+      "$(ratio "${createTime[rounded]}" "${createTime[controls]}")" "$(ratio "${createTime[rounded]}" "${createTime[plain]}")"
+    printf "%-34s %12s %12s %12s %10s %10s\n" "median us per scrolled frame" "${scrollTime[rounded]}" "${scrollTime[controls]}" "${scrollTime[plain]}" \
+      "$(ratio "${scrollTime[rounded]}" "${scrollTime[controls]}")" "$(ratio "${scrollTime[rounded]}" "${scrollTime[plain]}")"
+  fi
+
+  look=default
+  [ "$style" = Material ] && look=Material
+  ours=$(callgrind 5 "$build/bin/bench-formcard" ours --look "$look" --iterations 5 --instructions)
+  plainPage=$(callgrind 5 "$build/bin/bench-formcard" plain --look "$look" --iterations 5 --instructions)
+  printf "%-34s %12d %12d %12s %10s\n\n" "form page, instructions (ours, plain)" "$ours" "$plainPage" "" "$(ratio "$ours" "$plainPage")"
+  unset create scroll memory createTime scrollTime
 done

@@ -78,7 +78,15 @@ PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &pluginNa
 {
     // Each name is looked up once; a missing or refused plug-in stays missing.
     static QHash<QString, LoadedPlugin> plugins;
-    const QString name = (pluginName.isEmpty() ? StyleSelector::style() : pluginName).toLower();
+    // Asked for with every attached theme: the last answer is kept for the same request.
+    static QString lastRequest;
+    static QPointer<PlatformPluginFactory> lastFactory;
+    static bool lastMissing = false;
+    const QString requested = pluginName.isEmpty() ? StyleSelector::style() : pluginName;
+    if (!lastRequest.isNull() && requested == lastRequest && (lastFactory || lastMissing)) {
+        return lastFactory;
+    }
+    const QString name = requested.toLower();
     if (name.isEmpty()) {
         return nullptr;
     }
@@ -89,6 +97,9 @@ PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &pluginNa
         // The plug-in's instance was destroyed: its instance function makes a new one.
         it->factory = qobject_cast<PlatformPluginFactory *>(QPluginLoader(it->filePath).instance());
     }
+    lastRequest = requested.isNull() ? QStringLiteral("") : requested;
+    lastFactory = it->factory;
+    lastMissing = it->filePath.isEmpty();
     return it->factory;
 }
 

@@ -77,16 +77,23 @@ bool inheritsClass(const QObject *object, const char *className)
     return false;
 }
 
+// Whether object, known not to be an item, is a popup.
+bool isPopup(const QObject *object)
+{
+    return object && !object->isQuickItemType() && inheritsClass(object, "QQuickPopup");
+}
+
 // The next object up the visual chain: an item's parent item (a popup for the items inside
 // it), a popup's parent item, otherwise the QObject parent.
 QObject *visualParent(QObject *object)
 {
     if (auto item = qobject_cast<QQuickItem *>(object)) {
-        if (inheritsClass(item->parent(), "QQuickPopup")) {
+        if (isPopup(item->parent())) {
             return item->parent();
         }
         if (QQuickItem *parentItem = item->parentItem()) {
-            if (inheritsClass(parentItem, "QQuickPopupItem") && inheritsClass(parentItem->parent(), "QQuickPopup")) {
+            // A popup's own item has the popup as its QObject parent.
+            if (isPopup(parentItem->parent()) && inheritsClass(parentItem, "QQuickPopupItem")) {
                 return parentItem->parent();
             }
             return parentItem;
@@ -96,7 +103,7 @@ QObject *visualParent(QObject *object)
         }
         return item->parent();
     }
-    if (inheritsClass(object, "QQuickPopup")) {
+    if (isPopup(object)) {
         if (auto parentItem = object->property("parent").value<QQuickItem *>()) {
             return parentItem;
         }
@@ -104,22 +111,32 @@ QObject *visualParent(QObject *object)
     return object->parent();
 }
 
-QList<QObject *> visualChildren(QObject *object)
+// Calls f for each visual child of object: its child items, then its other QObject children
+// (popups among them), themes aside.
+template<typename F>
+void forEachVisualChild(QObject *object, F f)
 {
-    QList<QObject *> children;
     if (auto item = qobject_cast<QQuickItem *>(object)) {
         const auto childItems = item->childItems();
-        children.reserve(childItems.size());
         for (QQuickItem *child : childItems) {
-            children.append(child);
+            f(child);
         }
     }
-    for (QObject *child : object->children()) {
-        if (!qobject_cast<QQuickItem *>(child) && !qobject_cast<PlatformTheme *>(child)) {
-            children.append(child);
+    const auto children = object->children();
+    for (QObject *child : children) {
+        if (!child->isQuickItemType() && !qobject_cast<PlatformTheme *>(child)) {
+            f(child);
         }
     }
-    return children;
+}
+
+using Colors = std::array<QColor, ColorRoleCount>;
+
+// The colours of a theme that has none of its own yet: all invalid, shared by every such theme.
+const std::shared_ptr<Colors> &noColors()
+{
+    static const std::shared_ptr<Colors> colors = std::make_shared<Colors>();
+    return colors;
 }
 
 QFont validFont(QFont font)
@@ -128,6 +145,28 @@ QFont validFont(QFont font)
         font.setPointSizeF(10);
     }
     return font;
+}
+
+// The default and small fonts of the application font, worked out once per application font
+// and shared by every theme.
+struct Fonts {
+    QFont application;
+    QFont defaultFont;
+    QFont smallFont;
+};
+
+const Fonts &applicationFonts()
+{
+    static Fonts fonts;
+    const QFont application = QGuiApplication::font();
+    if (fonts.defaultFont.pointSizeF() <= 0 || !(application == fonts.application)
+        || application.resolveMask() != fonts.application.resolveMask()) {
+        fonts.application = application;
+        fonts.defaultFont = validFont(application);
+        fonts.smallFont = fonts.defaultFont;
+        fonts.smallFont.setPointSizeF(fonts.defaultFont.pointSizeF() * 0.8);
+    }
+    return fonts;
 }
 
 }
@@ -155,21 +194,48 @@ class PlatformThemePrivate
 public:
     explicit PlatformThemePrivate(PlatformTheme *theme)
         : q(theme)
-        , watcher(this)
     {
         ownData.owner = theme;
     }
 
     QColor color(ColorRole role) const
     {
-        return customColors[role].isValid() ? customColors[role] : platformColors[role];
+        if (customColors && (*customColors)[role].isValid()) {
+            return (*customColors)[role];
+        }
+        return (*platformColors)[role];
     }
 
     void setPlatformColor(ColorRole role, const QColor &color)
     {
+        if ((*platformColors)[role] == color) {
+            return;
+        }
         const QColor old = this->color(role);
-        platformColors[role] = color;
+        // Copied on the first write of a theme that still shares its colours.
+        if (platformColors.use_count() > 1) {
+            platformColors = std::make_shared<Colors>(*platformColors);
+        }
+        (*platformColors)[role] = color;
         if (this->color(role) != old) {
+            markChanged(Change::Palette);
+        }
+    }
+
+    // Takes over a whole set of platform colours, shared with other themes.
+    void setPlatformColors(const std::shared_ptr<Colors> &colors)
+    {
+        if (colors == platformColors) {
+            return;
+        }
+        bool changed = false;
+        for (int role = 0; role < ColorRoleCount && !changed; ++role) {
+            if (!customColors || !(*customColors)[role].isValid()) {
+                changed = (*colors)[role] != (*platformColors)[role];
+            }
+        }
+        platformColors = colors;
+        if (changed) {
             markChanged(Change::Palette);
         }
     }
@@ -177,7 +243,13 @@ public:
     void setCustomColor(ColorRole role, const QColor &color)
     {
         const QColor old = this->color(role);
-        customColors[role] = color;
+        if (!customColors) {
+            if (!color.isValid()) {
+                return;
+            }
+            customColors = std::make_unique<Colors>();
+        }
+        (*customColors)[role] = color;
         const QColor current = this->color(role);
         if (current != old) {
             PlatformThemeEvents::ColorChangedEvent event(q, old, current);
@@ -351,7 +423,9 @@ public:
         Watch result{object, {}, false};
         // Items and popups tell when they move; other objects are taken to stay where they are.
         if (auto item = qobject_cast<QQuickItem *>(object)) {
-            result.connection = QObject::connect(item, &QQuickItem::parentChanged, &watcher, &ParentWatcher::parentChanged);
+            result.connection = QObject::connect(item, &QQuickItem::parentChanged, q, [this] {
+                updateParentTheme();
+            });
             result.moves = true;
         } else if (!object->isWindowType()) {
             // Popups, and whatever else has such a signal.
@@ -363,7 +437,10 @@ public:
                 signal = mo->indexOfSignal("parentChanged()");
             }
             if (signal >= 0) {
-                result.connection = QObject::connect(object, mo->method(signal), &watcher, slot);
+                if (!watcher) {
+                    watcher = std::make_unique<ParentWatcher>(this);
+                }
+                result.connection = QObject::connect(object, mo->method(signal), watcher.get(), slot);
                 result.moves = true;
             }
         }
@@ -373,22 +450,34 @@ public:
     // A new attached theme on object: the themes below it now inherit from it.
     static void adoptDescendants(QObject *object)
     {
-        const auto children = visualChildren(object);
-        for (QObject *child : children) {
-            const auto themes = allThemes().values(child);
-            for (PlatformTheme *theme : themes) {
-                theme->d->updateParentTheme();
+        forEachVisualChild(object, [](QObject *child) {
+            auto &themes = allThemes();
+            auto it = themes.constFind(child);
+            if (it != themes.constEnd()) {
+                QVarLengthArray<PlatformTheme *, 4> found;
+                for (; it != themes.constEnd() && it.key() == child; ++it) {
+                    found.append(it.value());
+                }
+                for (PlatformTheme *theme : found) {
+                    theme->d->updateParentTheme();
+                }
             }
             // Below an attached theme everything inherits from that one already.
             if (!attachedThemes().contains(child)) {
                 adoptDescendants(child);
             }
-        }
+        });
+    }
+
+    static PlatformThemePrivate *get(PlatformTheme *theme)
+    {
+        return theme->d.get();
     }
 
     PlatformTheme *q;
     QObject *attachee = nullptr;
-    ParentWatcher watcher;
+    // Only for objects that tell of their moves by a signal found at run time (popups).
+    std::unique_ptr<ParentWatcher> watcher;
     QList<Watch> watched;
 
     QPointer<PlatformTheme> parentTheme;
@@ -399,8 +488,10 @@ public:
     PlatformTheme::ColorGroup colorGroup = PlatformTheme::Active;
     bool inherit = true;
 
-    std::array<QColor, ColorRoleCount> platformColors;
-    std::array<QColor, ColorRoleCount> customColors;
+    // Shared with other themes while use_count() > 1: then never written in place.
+    std::shared_ptr<Colors> platformColors = noColors();
+    // Allocated with the first custom colour: most themes never get one.
+    std::unique_ptr<Colors> customColors;
     QFont platformDefaultFont;
     QFont platformSmallFont;
     std::optional<QFont> customDefaultFont;
@@ -463,8 +554,6 @@ private:
         }
     }
 
-    using Colors = std::array<QColor, ColorRoleCount>;
-
     static Colors colorsOf(int set, ColorGroup group)
     {
         static const SetColors sets[] = {
@@ -503,37 +592,16 @@ private:
 
     void applyPalette()
     {
-        // Every theme of a colour set and group has the same colours: worked out once.
-        static std::map<std::pair<int, int>, Colors> cache;
+        // Every theme of a colour set and group has the same colours: worked out once, and
+        // shared until a theme changes one of its own.
+        static std::map<std::pair<int, int>, std::shared_ptr<Colors>> cache;
         const int set = colorSet() >= 0 && colorSet() <= Header ? colorSet() : Window;
         const auto key = std::make_pair(set, int(colorGroup()));
         auto it = cache.find(key);
         if (it == cache.end()) {
-            it = cache.emplace(key, colorsOf(set, colorGroup())).first;
+            it = cache.emplace(key, std::make_shared<Colors>(colorsOf(set, colorGroup()))).first;
         }
-        const Colors &colors = it->second;
-
-        PlatformThemeChangeTracker tracker(this);
-        setTextColor(colors[TextColor]);
-        setBackgroundColor(colors[BackgroundColor]);
-        setAlternateBackgroundColor(colors[AlternateBackgroundColor]);
-        setHoverColor(colors[HoverColor]);
-        setFocusColor(colors[FocusColor]);
-        setDisabledTextColor(colors[DisabledTextColor]);
-        setHighlightColor(colors[HighlightColor]);
-        setHighlightedTextColor(colors[HighlightedTextColor]);
-        setActiveTextColor(colors[ActiveTextColor]);
-        setActiveBackgroundColor(colors[ActiveBackgroundColor]);
-        setLinkColor(colors[LinkColor]);
-        setLinkBackgroundColor(colors[LinkBackgroundColor]);
-        setVisitedLinkColor(colors[VisitedLinkColor]);
-        setVisitedLinkBackgroundColor(colors[VisitedLinkBackgroundColor]);
-        setNegativeTextColor(colors[NegativeTextColor]);
-        setNegativeBackgroundColor(colors[NegativeBackgroundColor]);
-        setNeutralTextColor(colors[NeutralTextColor]);
-        setNeutralBackgroundColor(colors[NeutralBackgroundColor]);
-        setPositiveTextColor(colors[PositiveTextColor]);
-        setPositiveBackgroundColor(colors[PositiveBackgroundColor]);
+        PlatformThemePrivate::get(this)->setPlatformColors(it->second);
     }
 };
 
@@ -544,9 +612,9 @@ PlatformTheme::PlatformTheme(QObject *parent)
     , d(new PlatformThemePrivate(this))
 {
     d->setAttachee(parent);
-    d->platformDefaultFont = validFont(QGuiApplication::font());
-    d->platformSmallFont = d->platformDefaultFont;
-    d->platformSmallFont.setPointSizeF(d->platformDefaultFont.pointSizeF() * 0.8);
+    const Fonts &fonts = applicationFonts();
+    d->platformDefaultFont = fonts.defaultFont;
+    d->platformSmallFont = fonts.smallFont;
     if (parent) {
         d->updateParentTheme();
     }
