@@ -6,10 +6,12 @@ import QtQml
 // have no window insets, so every margin is 0. With a newer Qt the documents that read
 // SafeArea.margins here read the attached <item>.SafeArea.margins instead, and this goes.
 QtObject {
-    readonly property QtObject margins: QtObject {
+    component Margins: QtObject {
         readonly property real top: 0
         readonly property real left: 0
         readonly property real right: 0
         readonly property real bottom: 0
     }
+
+    readonly property Margins margins: Margins {}
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import Qt.labs.qmlmodels
@@ -173,7 +175,7 @@ AbstractMaximizeComponent {
             icon.name: "arrow-left"
             Accessible.name: Private.I18n.i18n("Previous image")
             visible: !Tessera.Settings.hasTransientTouchInput && listView.currentIndex > 0
-            Keys.forwardTo: listView
+            Keys.forwardTo: [listView]
             onClicked: root.__move(-1)
         }
 
@@ -185,7 +187,7 @@ AbstractMaximizeComponent {
             icon.name: "arrow-right"
             Accessible.name: Private.I18n.i18n("Next image")
             visible: !Tessera.Settings.hasTransientTouchInput && listView.currentIndex < listView.count - 1
-            Keys.forwardTo: listView
+            Keys.forwardTo: [listView]
             onClicked: root.__move(1)
         }
     }

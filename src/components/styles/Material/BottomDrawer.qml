@@ -1,4 +1,3 @@
-
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material

@@ -1,4 +1,3 @@
-
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
@@ -24,7 +23,9 @@ Templates.MessageDialog {
     _messageSpacing: Tessera.Units.largeSpacing * 3
     _titleAlignment: iconName.length > 0 ? Qt.AlignHCenter : Qt.AlignLeft
     // Qt 6.4 has no Material.dialogTitleFontPixelSize (6.5): its values, 24 and 16 when dense.
-    _titleFont: Qt.font({ pixelSize: Material.variant === Material.Dense ? 16 : 24 })
+    // Smaller in the dense variant, which Qt 6.4 shows only through its sizes: a touch target of
+    // 44 rather than 48 (Material.variant from Qt 6.5 on).
+    _titleFont: Qt.font({ pixelSize: Material.touchTarget < 48 ? 16 : 24 })
     _titleColor: Material.foreground
     _subtitleColor: Qt.alpha(Material.foreground, 0.8)
     _subtitleVisible: subtitle.length > 0

@@ -22,7 +22,7 @@ T.FormCardDialog {
 
     _horizontalContentPadding: 24
     _verticalContentPadding: 24
-    _titleFont: Qt.font({ pixelSize: MaterialCompat.dialogTitleFontPixelSize(Material.variant === Material.Dense) })
+    _titleFont: Qt.font({ pixelSize: MaterialCompat.dialogTitleFontPixelSize(MaterialCompat.isDense(Material)) })
 
     horizontalPadding: 12
     bottomPadding: 12
