@@ -88,6 +88,7 @@ TestCase {
     // Every type of the module's table that is built, private ones included.
     function test_typesAtVersion10_data() {
         const bodies = {
+            AboutReleaseDialog: "releases: []",
             FormDelegateBackground: "control: null",
             FormPasswordFieldDelegate: "label: \"\"",
             FormSliderDelegate: "label: \"\"",
@@ -98,12 +99,14 @@ TestCase {
                 + "cardWidthRestricted: false; infoCards: []; backgroundDelegate: null; borderWidth: 0; cornerRadius: 0",
         };
         return [
+            "AboutNovenPage", "AboutPage",
             "AbstractFormDelegate", "FormArrow", "FormButtonDelegate", "FormCard", "FormCardDialog", "FormCardPage",
             "FormCheckDelegate", "FormComboBoxDelegate", "FormDelegateBackground", "FormDelegateSeparator",
             "FormGridContainer", "FormHeader", "FormLinkDelegate", "FormPasswordFieldDelegate",
             "FormPlaceholderMessageDelegate", "FormRadioDelegate", "FormRadioSelectorDelegate", "FormSectionText",
             "FormSliderDelegate", "FormSpinBoxDelegate", "FormSwitchDelegate", "FormTextAreaDelegate", "FormTextDelegate",
             "FormTextFieldDelegate", "FormDelegateCollapsible",
+            "AboutDialog", "AboutLicenseDialog", "AboutReleaseDialog",
             "ContentItemLoader", "FormCardBackground", "FormChoiceDelegateLayout", "FormDelegateLayout", "FormInfoGrid",
             "FormInlineMessage",
             "PasswordHealth"

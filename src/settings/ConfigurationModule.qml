@@ -13,6 +13,10 @@ QtObject {
     // A hidden module is neither listed nor searched; it can still be opened first.
     property bool visible: true
     // Whether the settings search makes and indexes the page; keywords are searched anyway.
+    // A search makes every searchable page in the background, before the user opens it, so
+    // whatever the page does while it is constructed runs unasked: set this to false for a
+    // page whose construction has side effects (opens files or connections, starts work,
+    // takes the focus, writes settings).
     property bool searchable: true
     // Further search terms (strings).
     property var keywords: []

@@ -124,7 +124,8 @@ TestCase {
         search.filterText = "theme";
         search.acceptFirstResult();
         compare(search.searchText, "theme");
-        compare(spy.count, 1);
+        // Once the pages are indexed.
+        tryCompare(spy, "count", 1);
         compare(spy.signalArguments[0][0].moduleId, "looks");
         compare(search.acceptPending, false);
 

@@ -274,13 +274,14 @@ TestCase {
         keyClick(Qt.Key_Return);
         compare(settingsWindow.search.searchText, "theme");
         compare(rowTexts(list), ["Looks"]);
-        compare(settingsWindow.currentModule, made.fixture.module("looks"));
+        // Once the pages are indexed.
+        tryCompare(settingsWindow, "currentModule", made.fixture.module("looks"));
         verify(field.activeFocus);
 
         // A text nothing matches.
         field.text = "nothing like it";
         tryCompare(placeholder, "visible", true);
-        compare(placeholder.text, "No matching settings");
+        tryCompare(placeholder, "text", "No matching settings");
         compare(list.count, 0);
         keyClick(Qt.Key_Return);
         compare(settingsWindow.currentModule, made.fixture.module("looks"));

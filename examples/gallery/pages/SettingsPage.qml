@@ -25,8 +25,9 @@ Page {
             wrapMode: Text.WordWrap
             text: "An application declares its settings as configuration modules and opens them with one call: "
                   + "a settings window with a searchable side list on a desktop, a page of modules grouped by "
-                  + "category on a phone, pushed on the application window. Try the search with \"theme\" or "
-                  + "\"sounds\"."
+                  + "category on a phone, pushed on the application window. The search finds keywords at once "
+                  + "and the rows of every page as the pages are made in the background: try \"theme\", "
+                  + "\"privacy\" or \"spacious\"."
         }
 
         Switch {
@@ -119,7 +120,9 @@ Page {
                 keywords: ["sounds", "alerts"]
                 category: "Look and feel"
                 page: () => notificationsPage
-            }
+            },
+            // Listed under the desktop styles only; its page is not part of this build.
+            SpellcheckingConfigurationModule {}
         ]
     }
 
@@ -140,6 +143,23 @@ Page {
                     text: "Language"
                     description: "As the system"
                 }
+            }
+            FormCard.FormHeader {
+                title: "Privacy"
+            }
+            FormCard.FormCard {
+                FormCard.FormSwitchDelegate {
+                    text: "Remember recent documents"
+                    checked: true
+                }
+                FormCard.FormDelegateSeparator {}
+                FormCard.FormCheckDelegate {
+                    text: "Send anonymous usage statistics"
+                    description: "Helps to decide what to improve"
+                }
+            }
+            FormCard.FormSectionText {
+                text: "History stays on this device."
             }
         }
     }
@@ -162,6 +182,26 @@ Page {
                     from: 8
                     to: 24
                     value: 11
+                }
+            }
+            FormCard.FormHeader {
+                title: "Layout"
+            }
+            FormCard.FormCard {
+                FormCard.FormRadioSelectorDelegate {
+                    actions: [
+                        Action {
+                            text: "Compact"
+                        },
+                        Action {
+                            text: "Spacious"
+                        }
+                    ]
+                }
+                FormCard.FormDelegateSeparator {}
+                FormCard.FormSwitchDelegate {
+                    text: "Show the tool bar"
+                    checked: true
                 }
             }
         }

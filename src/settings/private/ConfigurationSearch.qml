@@ -1,14 +1,19 @@
 import QtQuick
 import org.noven.vantile.settings.private
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard as FormCard
+import org.noven.vantile.formcard.templates as Templates
 
 // Filters the configuration modules of a settings window or page by a search text. A module
-// matches by its keywords at once.
+// matches by its keywords at once, and by its label and the labels inside its page once the
+// page is indexed: the pages of searchable modules are made in the background, one at a time.
+// The matching rows of the shown page get a frame.
 QtObject {
     id: root
 
     // All modules of the view (ConfigurationModule objects).
     required property list<QtObject> modules
-    // The view's created pages by moduleId.
+    // The view's created pages by moduleId, shared with the view.
     required property var pageCache
     // The item under which pages are made while they are indexed.
     required property Item pageParent
@@ -18,13 +23,32 @@ QtObject {
     property string filterText
     // The text searched for: filterText trimmed, once typing pauses.
     property string searchText
+    // The module whose page is being made for indexing, and its component.
     property QtObject loadingModule: null
     property Component loadingComponent: null
+    // The running creation of that page.
     property var incubator: null
     // Opening the first result waits until indexing no longer changes the results.
     property bool acceptPending: false
-    readonly property bool indexing: false
+    readonly property bool indexing: searchText !== "" && (pendingModules.length > 0 || loadingModule !== null)
+    // More results may still come while indexing.
     readonly property bool noResults: searchText !== "" && filteredModules.length === 0
+    // moduleId to the indexed page, or to null when no page could be made.
+    property var indexedPages: Object.create(null)
+    // moduleId to the page index object.
+    property var pageIndexes: Object.create(null)
+    // Visible, searchable modules without an indexed page, in the order of modules.
+    readonly property var pendingModules: {
+        const indexed = root.indexedPages;
+        const pending = [];
+        for (let i = 0; i < root.modules.length; ++i) {
+            const module = root.modules[i];
+            if (module.visible && module.searchable && !(module.moduleId in indexed)) {
+                pending.push(module);
+            }
+        }
+        return pending;
+    }
     // The modules that match searchText, in the order of modules.
     readonly property var matchingModules: {
         const pattern = root.searchText;
@@ -37,15 +61,89 @@ QtObject {
         }
         return result;
     }
-    // The last published result; views show filteredModules.
+    // The last published result; views show filteredModules. An equal result is not
+    // published again, so that views keep their rows.
     property var stableFilteredModules: []
     readonly property var filteredModules: stableFilteredModules
+    // The matching items of the shown page.
+    readonly property var matchingItems: {
+        const pattern = root.searchText;
+        const page = root.currentPage;
+        if (pattern === "" || !page || root.isAboutPage(page)) {
+            return [];
+        }
+        const pages = root.indexedPages;
+        for (let i = 0; i < root.modules.length; ++i) {
+            const module = root.modules[i];
+            if (module.visible && module.searchable && pages[module.moduleId] === page) {
+                const pageIndex = root.pageIndexes[module.moduleId];
+                return pageIndex ? pageIndex.items.filter(item => root.matchesItem(item, pattern)) : [];
+            }
+        }
+        return [];
+    }
+    // The frames around the matching items.
+    property var highlights: []
+    // The last item outside the loading parent that had the active focus.
+    property Item lastFocusItem: null
 
     signal resultAccepted(QtObject module)
 
     readonly property Timer __queryTimer: Timer {
         interval: 150
         onTriggered: root.applyFilterText()
+    }
+
+    readonly property Timer __indexTimer: Timer {
+        interval: 1
+        repeat: true
+        running: root.searchText !== "" && root.pendingModules.length > 0 && root.loadingModule === null
+        onTriggered: root.__indexNextModule()
+    }
+
+    // Pages being indexed live here, out of sight, until the view shows them.
+    readonly property Item __loadingParent: Item {
+        parent: root.pageParent
+        visible: false
+    }
+
+    readonly property Component __pageIndexComponent: Component {
+        QtObject {
+            required property Item page
+            // The page's searchable items, following its cards.
+            readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
+                                         ? root.findSearchableItems(page.cards) : []
+        }
+    }
+
+    readonly property Component __highlightComponent: Component {
+        Rectangle {
+            objectName: "settingsSearchHighlight"
+            anchors.fill: parent
+            z: 1
+            color: "transparent"
+            radius: Tessera.Units.cornerRadius
+            border.width: 2
+            border.color: Tessera.Theme.highlightColor
+            Accessible.ignored: true
+        }
+    }
+
+    // A page made in the background may take the focus: give it back to where the user had it.
+    readonly property Connections __focusWatcher: Connections {
+        target: root.pageParent ? root.pageParent.Window.window : null
+
+        function onActiveFocusItemChanged() {
+            const item = target.activeFocusItem;
+            if (!item) {
+                return;
+            }
+            if (!root.isLoadingItem(item)) {
+                root.lastFocusItem = item;
+            } else if (root.lastFocusItem) {
+                root.lastFocusItem.forceActiveFocus();
+            }
+        }
     }
 
     function moduleMatches(module, pattern) {
@@ -58,6 +156,100 @@ QtObject {
         const keywords = module.keywords || [];
         for (let i = 0; i < keywords.length; ++i) {
             if (Helper.matches(pattern, keywords[i])) {
+                return true;
+            }
+        }
+        if (!module.searchable) {
+            return false;
+        }
+        const page = root.indexedPages[module.moduleId];
+        if (!page || root.isAboutPage(page)) {
+            return false;
+        }
+        if (Helper.matches(pattern, module.text)) {
+            return true;
+        }
+        const pageIndex = root.pageIndexes[module.moduleId];
+        const items = pageIndex ? pageIndex.items : [];
+        for (let i = 0; i < items.length; ++i) {
+            if (root.matchesItem(items[i], pattern)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether item matches pattern: a header by its title, anything else by its label (for
+    // fields, text is the value), description or explanation, and a radio selector row also by
+    // its choices.
+    function matchesItem(item, pattern) {
+        const matches = value => Helper.matches(pattern, String(value ?? ""));
+        if (item instanceof Templates.FormHeader) {
+            return matches(item.title);
+        }
+        if (matches("label" in item ? item.label : item.text) || matches(item.description) || matches(item.explanation)) {
+            return true;
+        }
+        if (item instanceof FormCard.FormRadioSelectorDelegate) {
+            const actions = item.actions || [];
+            for (let i = 0; i < actions.length; ++i) {
+                if (matches(actions[i].text)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The searchable items of a form page's cards, in card order.
+    function findSearchableItems(cards) {
+        const found = [];
+        for (let i = 0; i < cards.length; ++i) {
+            const card = cards[i];
+            if (card instanceof Templates.FormCard) {
+                const delegates = card.delegates;
+                for (let j = 0; j < delegates.length; ++j) {
+                    if (delegates[j] instanceof Item) {
+                        root.collectSearchableItems(delegates[j], found);
+                    }
+                }
+            } else if (card instanceof Templates.FormHeader || card instanceof FormCard.FormSectionText) {
+                found.push(card);
+            }
+        }
+        return found;
+    }
+
+    // Adds item when it is a row, header or section text; otherwise looks through all its
+    // children (hidden ones too: pages never shown are hidden). The insides of rows are not
+    // searched, so that values and controls do not match.
+    function collectSearchableItems(item, matches) {
+        if (!item) {
+            return;
+        }
+        if (item instanceof FormCard.AbstractFormDelegate || item instanceof FormCard.FormCheckDelegate
+                || item instanceof FormCard.FormRadioDelegate || item instanceof FormCard.FormSwitchDelegate
+                || item instanceof Templates.FormHeader || item instanceof FormCard.FormSectionText) {
+            matches.push(item);
+            return;
+        }
+        const children = item.children;
+        for (let i = 0; i < children.length; ++i) {
+            root.collectSearchableItems(children[i], matches);
+        }
+    }
+
+    // Whether item is an about page of the form card module (AboutPage or AboutNovenPage).
+    // Told by the type name: this build of the form card module has no about pages to test
+    // against with instanceof.
+    function isAboutPage(item) {
+        return !!item && /^(AboutPage|AboutNovenPage)(_QMLTYPE_[0-9]+)*(_QML_[0-9]+)?\(/.test(String(item));
+    }
+
+    // Whether item lies inside the parent of the pages being indexed.
+    function isLoadingItem(item) {
+        for (let target = item; target; target = target.parent) {
+            if (target === root.__loadingParent) {
                 return true;
             }
         }
@@ -98,6 +290,82 @@ QtObject {
         return true;
     }
 
+    function __copy(map) {
+        return Object.assign(Object.create(null), map);
+    }
+
+    function __indexNextModule() {
+        if (root.loadingModule || root.pendingModules.length === 0) {
+            return;
+        }
+        const module = root.pendingModules[0];
+        const cached = root.pageCache[module.moduleId];
+        if (cached) {
+            root.__indexModule(module, cached);
+            return;
+        }
+        root.loadingModule = module;
+        root.loadingComponent = module.page();
+        root.__incubateLoadingPage();
+    }
+
+    function __incubateLoadingPage() {
+        const module = root.loadingModule;
+        const component = root.loadingComponent;
+        if (!module || root.incubator || (component && component.status === Component.Loading)) {
+            return;
+        }
+        if (!component || component.status === Component.Error) {
+            console.error("Unable to load settings module", module.moduleId, component ? component.errorString() : "");
+            root.__finishLoading(module, null);
+            return;
+        }
+        const incubator = component.incubateObject(root.__loadingParent, module.initialProperties(), Qt.Asynchronous);
+        root.incubator = incubator;
+        const finish = () => {
+            if (incubator.status === Component.Loading || root.incubator !== incubator) {
+                return;
+            }
+            root.__finishLoading(module, incubator.status === Component.Ready ? incubator.object : null);
+        };
+        if (incubator.status === Component.Loading) {
+            incubator.onStatusChanged = finish;
+        } else {
+            finish();
+        }
+    }
+
+    function __finishLoading(module, page) {
+        root.__indexModule(module, page);
+        root.incubator = null;
+        root.loadingModule = null;
+        root.loadingComponent = null;
+    }
+
+    // Indexes module with page; a page the user opened meanwhile wins over the one made in
+    // the background.
+    function __indexModule(module, page) {
+        let indexed = page;
+        if (page) {
+            const cached = root.pageCache[module.moduleId];
+            if (cached && cached !== page) {
+                page.destroy();
+                indexed = cached;
+            } else if (!cached) {
+                if (!page.title) {
+                    page.title = module.text;
+                }
+                root.pageCache[module.moduleId] = page;
+            }
+            const indexes = root.__copy(root.pageIndexes);
+            indexes[module.moduleId] = __pageIndexComponent.createObject(root, { page: indexed });
+            root.pageIndexes = indexes;
+        }
+        const pages = root.__copy(root.indexedPages);
+        pages[module.moduleId] = indexed;
+        root.indexedPages = pages;
+    }
+
     onFilterTextChanged: {
         acceptPending = false;
         if (filterText.trim() === "") {
@@ -111,6 +379,27 @@ QtObject {
         if (!sameObjects(matchingModules, stableFilteredModules)) {
             stableFilteredModules = matchingModules;
         }
+    }
+    onMatchingItemsChanged: {
+        const framed = highlights.map(frame => frame ? frame.parent : null);
+        if (sameObjects(matchingItems, framed)) {
+            return;
+        }
+        for (let i = 0; i < highlights.length; ++i) {
+            if (highlights[i]) {
+                highlights[i].destroy();
+            }
+        }
+        highlights = matchingItems.map(item => __highlightComponent.createObject(item));
+    }
+    // A change of modules drops the indexes; the view's page cache is kept, so indexing again
+    // takes the made pages at once.
+    onModulesChanged: {
+        for (const moduleId in pageIndexes) {
+            pageIndexes[moduleId].destroy();
+        }
+        pageIndexes = Object.create(null);
+        indexedPages = Object.create(null);
     }
     onIndexingChanged: Qt.callLater(emitAcceptedResult)
     Component.onCompleted: stableFilteredModules = matchingModules

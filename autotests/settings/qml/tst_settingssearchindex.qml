@@ -1,0 +1,316 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.noven.vantile.settings
+import org.noven.vantile.settings.private as Private
+
+TestCase {
+    id: testCase
+
+    name: "SettingsSearchIndexing"
+    width: 400
+    height: 400
+    visible: true
+    when: windowShown
+
+    // Becomes null once the object it holds is destroyed.
+    property QtObject watched: null
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    function cleanup() {
+        watched = null;
+    }
+
+    Item {
+        id: host
+
+        anchors.fill: parent
+    }
+
+    QQC2.TextField {
+        id: userField
+    }
+
+    Component {
+        id: fixtureComponent
+
+        SearchPages {}
+    }
+
+    Component {
+        id: searchComponent
+
+        Private.ConfigurationSearch {
+            pageParent: host
+            pageCache: Object.create(null)
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    function makeSearch() {
+        const fixture = createTemporaryObject(fixtureComponent, testCase);
+        const search = createTemporaryObject(searchComponent, testCase, { modules: fixture.modules });
+        verify(search);
+        return { search: search, fixture: fixture };
+    }
+
+    function ids(modules) {
+        return modules.map(module => module.moduleId);
+    }
+
+    // Searches for text and waits until every pending page is indexed.
+    function searchFor(search, text) {
+        search.filterText = text;
+        search.applyFilterText();
+        tryCompare(search, "indexing", false);
+    }
+
+    function test_indexing() {
+        const made = makeSearch();
+        const search = made.search;
+        compare(search.indexing, false);
+        compare(ids(search.pendingModules), ["network", "choices", "failing", "last"]);
+
+        // Keywords match before any page is made.
+        search.filterText = "internet";
+        search.applyFilterText();
+        compare(search.indexing, true);
+        compare(ids(search.filteredModules), ["network"]);
+        compare(made.fixture.madeCount("network"), 0);
+        tryCompare(search, "indexing", false);
+        compare(search.pendingModules.length, 0);
+
+        // Pages made once each; not searchable and hidden modules never.
+        compare(made.fixture.madeCount("network"), 1);
+        compare(made.fixture.madeCount("choices"), 1);
+        compare(made.fixture.madeCount("last"), 1);
+        compare(made.fixture.madeCount("silent"), 0);
+        compare(made.fixture.madeCount("hidden"), 0);
+        compare(search.indexedPages.failing, null);
+        compare(search.pageCache.network, search.indexedPages.network);
+        compare(search.pageCache.network.title, "Network");
+        verify(!search.pageCache.network.visible);
+
+        // An emptied search keeps the index.
+        search.filterText = "";
+        compare(search.indexing, false);
+        compare(search.pendingModules.length, 0);
+        compare(ids(search.filteredModules), ["network", "choices", "silent", "failing", "last"]);
+    }
+
+    function test_itemMatches_data() {
+        return [
+            { tag: "module text", text: "choices", result: ["choices"] },
+            { tag: "header title", text: "proxy header", result: ["network"] },
+            { tag: "row text", text: "ROW TEXT", result: ["network"] },
+            { tag: "row description", text: "row description", result: ["network"] },
+            { tag: "label over text", text: "host name", result: ["network"] },
+            { tag: "a matching value is no hit", text: "valuematch", result: [] },
+            { tag: "explanation", text: "explained", result: ["network"] },
+            { tag: "section text", text: "section words", result: ["network"] },
+            { tag: "row inside a plain item", text: "nested row", result: ["network"] },
+            { tag: "check row", text: "check row", result: ["network"] },
+            { tag: "switch row", text: "switch row", result: ["choices"] },
+            { tag: "radio row", text: "radio row", result: ["choices"] },
+            { tag: "radio selector action", text: "beta choice", result: ["choices"] },
+            { tag: "inside of a row", text: "inner secret", result: [] },
+            { tag: "not searchable: keywords only", text: "silent", result: [] },
+            { tag: "not searchable keyword", text: "quiet", result: ["silent"] },
+            { tag: "hidden never", text: "hidden", result: [] },
+            { tag: "in several pages", text: "shared word", result: ["choices", "last"] }
+        ];
+    }
+
+    function test_itemMatches(data) {
+        const search = makeSearch().search;
+        searchFor(search, data.text);
+        compare(ids(search.filteredModules), data.result);
+        compare(search.noResults, data.result.length === 0);
+    }
+
+    function test_acceptAfterIndexing() {
+        const made = makeSearch();
+        const search = made.search;
+        const accepted = createTemporaryObject(spyComponent, testCase, { target: search, signalName: "resultAccepted" });
+        search.filterText = "only the last";
+        search.acceptFirstResult();
+        compare(search.indexing, true);
+        compare(search.acceptPending, true);
+        compare(accepted.count, 0);
+        accepted.wait();
+        compare(accepted.count, 1);
+        compare(accepted.signalArguments[0][0].moduleId, "last");
+        compare(search.acceptPending, false);
+
+        // Typing cancels a pending accept.
+        const other = makeSearch().search;
+        const otherAccepted = createTemporaryObject(spyComponent, testCase, { target: other, signalName: "resultAccepted" });
+        other.filterText = "shared word";
+        other.acceptFirstResult();
+        other.filterText = "shared wor";
+        compare(other.acceptPending, false);
+        tryCompare(other, "indexing", false);
+        tryCompare(other, "searchText", "shared wor");
+        compare(otherAccepted.count, 0);
+
+        // Nothing found: nothing emitted.
+        other.filterText = "nothing like it";
+        other.acceptFirstResult();
+        compare(other.acceptPending, false);
+        compare(otherAccepted.count, 0);
+    }
+
+    function test_userPageWins() {
+        const made = makeSearch();
+        const search = made.search;
+        // The view makes the page while the search makes its own, as when the user opens the
+        // module meanwhile.
+        let userPage = null;
+        const makeUserPage = () => {
+            if (!userPage && search.loadingModule && search.loadingModule.moduleId === "network") {
+                userPage = made.fixture.networkPage.createObject(host, { counted: "network" });
+                search.pageCache.network = userPage;
+            }
+        };
+        search.loadingModuleChanged.connect(makeUserPage);
+        search.filterText = "row";
+        search.applyFilterText();
+        tryVerify(() => userPage !== null);
+        search.loadingModuleChanged.disconnect(makeUserPage);
+        tryVerify(() => search.indexedPages.network !== undefined);
+        compare(search.indexedPages.network, userPage);
+        compare(search.pageCache.network, userPage);
+        compare(search.pageIndexes.network.page, userPage);
+        compare(made.fixture.madeCount("network"), 2);
+        tryCompare(search, "indexing", false);
+        // The background copy is gone: only the user's page is left in the loading parent.
+        const loadingParent = search.__loadingParent;
+        // Choices and last, made in the background; the background network page is gone.
+        tryCompare(loadingParent.children, "length", 2);
+        for (let i = 0; i < loadingParent.children.length; ++i) {
+            verify(loadingParent.children[i].counted !== "network");
+        }
+    }
+
+    function test_newModuleSet() {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "row");
+        const networkPage = search.pageCache.network;
+        compare(made.fixture.madeCount("network"), 1);
+
+        // A failing page is made once per set of modules.
+        searchFor(search, "something else");
+        compare(search.indexedPages.failing, null);
+
+        // A new set drops the indexes and keeps the cache.
+        search.modules = [made.fixture.modules[0], made.fixture.modules[1]];
+        compare(Object.keys(search.indexedPages).length, 0);
+        compare(Object.keys(search.pageIndexes).length, 0);
+        compare(search.pageCache.network, networkPage);
+        tryCompare(search, "indexing", false);
+        compare(search.indexedPages.network, networkPage);
+        compare(made.fixture.madeCount("network"), 1);
+        compare(ids(search.filteredModules), []);
+        searchFor(search, "row text");
+        compare(ids(search.filteredModules), ["network"]);
+    }
+
+    function frames(search) {
+        return search.highlights.filter(frame => !!frame);
+    }
+
+    function test_highlights() {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "row");
+        const page = search.pageCache.network;
+        search.currentPage = page;
+        const items = search.matchingItems;
+        compare(items.map(item => item.text), ["Row text", "Nested row", "Check row", "Outer row"]);
+        compare(frames(search).length, 4);
+        const frame = frames(search)[0];
+        compare(frame.objectName, "settingsSearchHighlight");
+        compare(frame.parent, items[0]);
+        compare(frame.width, items[0].width);
+        compare(frame.z, 1);
+        compare(frame.border.width, 2);
+        compare(frame.color, Qt.rgba(0, 0, 0, 0));
+
+        // Unchanged matches keep their frames.
+        const spy = createTemporaryObject(spyComponent, testCase, { target: search, signalName: "filteredModulesChanged" });
+        searchFor(search, "ow");
+        compare(spy.count, 0);
+        compare(search.matchingItems.length, 4);
+        compare(frames(search)[0], frame);
+
+        // Fewer matches: new frames on the remaining ones.
+        watched = frame;
+        searchFor(search, "nested");
+        compare(frames(search).length, 1);
+        compare(frames(search)[0].parent.text, "Nested row");
+        tryCompare(testCase, "watched", null);
+
+        // No page shown, or no text: no frames.
+        search.currentPage = null;
+        compare(search.matchingItems.length, 0);
+        tryCompare(search.highlights, "length", 0);
+        search.currentPage = page;
+        compare(frames(search).length, 1);
+        search.filterText = "";
+        compare(frames(search).length, 0);
+    }
+
+    Component {
+        id: aboutModuleComponent
+
+        QtObject {
+            id: aboutFixture
+
+            readonly property Component aboutPage: Component {
+                AboutPage {}
+            }
+            property list<QtObject> modules: [
+                ConfigurationModule {
+                    moduleId: "about"
+                    text: "About row"
+                    page: () => aboutFixture.aboutPage
+                }
+            ]
+        }
+    }
+
+    function test_aboutPage() {
+        const fixture = createTemporaryObject(aboutModuleComponent, testCase);
+        const search = createTemporaryObject(searchComponent, testCase, { modules: fixture.modules });
+        searchFor(search, "about row");
+        const page = search.indexedPages.about;
+        verify(page);
+        verify(search.isAboutPage(page));
+        compare(search.pageIndexes.about.items.length, 0);
+        compare(ids(search.filteredModules), []);
+        search.currentPage = page;
+        compare(search.matchingItems.length, 0);
+        compare(search.highlights.length, 0);
+    }
+
+    function test_focusKept() {
+        const made = makeSearch();
+        const search = made.search;
+        made.fixture.takeFocus = true;
+        userField.forceActiveFocus();
+        verify(userField.activeFocus);
+        searchFor(search, "last");
+        compare(made.fixture.madeCount("last"), 1);
+        compare(search.lastFocusItem, userField);
+        verify(userField.activeFocus);
+    }
+}
