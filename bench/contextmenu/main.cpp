@@ -5,6 +5,7 @@
 #include <valgrind/callgrind.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -32,6 +33,9 @@ constexpr Subject subjects[] = {
     {"ours-drawer", "Ours.qml", 0},
     {"plain-menu", "PlainMenu.qml", -1},
     {"plain-drawer", "PlainDrawer.qml", -1},
+    // The plain popups created on each request, as ours are: where the difference comes from.
+    {"plain-menu-fresh", "PlainMenuFresh.qml", -1},
+    {"plain-drawer-fresh", "PlainDrawerFresh.qml", -1},
 };
 
 QObject *popupOf(QQuickItem *host)
@@ -49,7 +53,7 @@ qint64 openOnce(QQuickWindow &window, QQuickItem *host, bool instrument)
     }
     timer.start();
     QMetaObject::invokeMethod(host, "show");
-    QObject *popup = popupOf(host);
+    QPointer<QObject> popup = popupOf(host);
     while (!popup || !popup->property("visible").toBool()) {
         QCoreApplication::processEvents();
         popup = popupOf(host);
@@ -60,7 +64,7 @@ qint64 openOnce(QQuickWindow &window, QQuickItem *host, bool instrument)
         CALLGRIND_STOP_INSTRUMENTATION;
     }
     QMetaObject::invokeMethod(host, "hide");
-    while (host->property("shown").toBool() || popup->property("visible").toBool()) {
+    while (host->property("shown").toBool() || (popup && popup->property("visible").toBool())) {
         QCoreApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -74,13 +78,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const BenchOptions options = parseBenchOptions(app, QStringLiteral("ours-menu, ours-drawer, plain-menu or plain-drawer"),
+    const BenchOptions options = parseBenchOptions(app, QStringLiteral("ours-menu, ours-drawer, plain-menu, plain-drawer, plain-menu-fresh or plain-drawer-fresh"),
                                                    QStringLiteral("Openings"), 30);
     const auto subject = std::find_if(std::begin(subjects), std::end(subjects), [&](const Subject &s) {
         return options.subject == QLatin1String(s.name);
     });
     if (subject == std::end(subjects)) {
-        qWarning("Measures ours-menu, ours-drawer, plain-menu or plain-drawer.");
+        qWarning("Measures ours-menu, ours-drawer, plain-menu, plain-drawer, plain-menu-fresh or plain-drawer-fresh.");
         return 2;
     }
 
@@ -94,13 +98,14 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.resize(800, 600);
     window.show();
-    auto *host = qobject_cast<QQuickItem *>(component.beginCreate(engine.rootContext()));
+    auto *host = qobject_cast<QQuickItem *>(component.create());
     Q_ASSERT(host);
     host->setParentItem(window.contentItem());
+    // After creation: the menu's own binding on the form factor would take the place of a
+    // value set before.
     if (subject->displayMode >= 0) {
         host->setProperty("displayMode", subject->displayMode);
     }
-    component.completeCreate();
     QQuickWindowPrivate::get(&window)->polishItems();
 
     // Warm-up: types compiled and cached.

@@ -7,10 +7,7 @@
 #   bash bench/contextmenu/run.sh [--style Material] [--iterations N]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# Measured on an optimised build of its own, next to the everyday debug build.
-export VANTILE_BUILD_DIR="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
-export VANTILE_BUILD_TYPE=Release
-build="$VANTILE_BUILD_DIR"
+source "$root/bench/benchlib.sh"
 style=default
 iterations=30
 while [ $# -gt 0 ]; do
@@ -21,31 +18,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-bash "$root/scripts/build.sh" --target bench-contextmenu components-plugin components-templates-plugin \
-  tessera-qml tessera-primitives tessera-platform-qml private-plugin >/dev/null
+# The benchmark depends on every module of the set: the menu's pages load the form card module.
+bash "$root/scripts/build.sh" --target bench-contextmenu >/dev/null
 bench="$build/bin/bench-contextmenu"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
-declare -A nanoseconds instructions
-for kind in ours-menu plain-menu ours-drawer plain-drawer; do
-  nanoseconds[$kind]=$("$bench" "$kind" --look "$style" --iterations "$iterations")
-  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$kind.out" \
-    "$bench" "$kind" --look "$style" --iterations 5 --instructions >/dev/null 2>"$work/$kind.log"
-  total=$(sed -n "s/^totals: *//p" "$work/$kind.out" | awk '{print $1}')
-  instructions[$kind]=$((total / 5))
+for kind in ours-menu plain-menu plain-menu-fresh ours-drawer plain-drawer plain-drawer-fresh; do
+  bench_measure "$kind" "$bench" "$kind" --look "$style"
 done
-
-report() {
-  awk -v title="$1" -v n="$iterations" \
-      -v to="${nanoseconds[$2]}" -v tp="${nanoseconds[$3]}" \
-      -v io="${instructions[$2]}" -v ip="${instructions[$3]}" 'BEGIN {
-    printf "%s, median of %d\n", title, n
-    printf "%-8s %12s %16s\n", "popup", "median ms", "instructions"
-    printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
-    printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
-    printf "%-8s %12.2f %16.2f\n\n", "ratio", to / tp, io / ip
-  }'
-}
-report "style $style, 20 actions, menu form against a Menu" ours-menu plain-menu
-report "style $style, 20 actions, drawer form against a Drawer with a ListView" ours-drawer plain-drawer
+bench_report "style $style, 20 actions, menu form against a Menu" popup ours-menu plain-menu
+bench_report "style $style, 20 actions, drawer form against a Drawer with a ListView" popup ours-drawer plain-drawer
+# The same plain popups created on each request, as ours are.
+bench_report "style $style, 20 actions, menu form against a Menu made per request" popup ours-menu plain-menu-fresh
+bench_report "style $style, 20 actions, drawer form against a Drawer made per request" popup ours-drawer plain-drawer-fresh
