@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace
 {
 QDate cellDate(const MonthModel &model, int row)
@@ -304,6 +306,37 @@ private Q_SLOTS:
         model.next();
         QCOMPARE(recorder.events, (QStringList{"month", "data 0-41 {}"}));
         QVERIFY(!model.selected().isValid());
+    }
+
+    // The first and the last year an int holds: paging past them keeps the month shown, and the
+    // cells of the month beyond them are read without the year wrapping around.
+    void yearEnds_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("previous from the first year's January") << std::numeric_limits<int>::min() << 1 << false;
+        QTest::newRow("next from the last year's December") << std::numeric_limits<int>::max() << 12 << true;
+    }
+
+    void yearEnds()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(bool, forward);
+        MonthModel model;
+        model.setSelected(QDate());
+        show(model, year, month);
+        for (int row = 0; row < model.rowCount(); ++row)
+            QVERIFY(model.data(model.index(row), MonthModel::Date).isValid());
+        Recorder recorder(model);
+        if (forward)
+            model.next();
+        else
+            model.previous();
+        QCOMPARE(recorder.events, QStringList());
+        QCOMPARE(model.year(), year);
+        QCOMPARE(model.month(), month);
     }
 
     void yearModel()

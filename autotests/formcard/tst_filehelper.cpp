@@ -238,6 +238,28 @@ private Q_SLOTS:
         QVERIFY(!listing.isFolder(-1));
     }
 
+    // Text no file name can hold gives no folder, rather than one somewhere else.
+    void unusablePaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("NUL first") << QStringLiteral("\0:folder/file %20.txt");
+        QTest::newRow("NUL inside") << QStringLiteral("ROOT/with space/a\0b/x");
+        QTest::newRow("NUL in a name that \"..\" removes") << QStringLiteral(":.\0\0/..");
+        QTest::newRow("NUL before an existing folder") << QStringLiteral("ROOT/a\0/../with space");
+    }
+
+    void unusablePaths()
+    {
+        QFETCH(QString, path);
+        path.replace(QStringLiteral("ROOT"), m_root);
+        const FileHelper helper;
+        QTest::ignoreMessage(QtWarningMsg, "FileHelper: a file name with a NUL character names no folder");
+        QCOMPARE(helper.folderForFileName(path), QUrl());
+        QVERIFY(!helper.fileExists(path));
+        QVERIFY(!helper.folderExists(path));
+        QVERIFY(!helper.parentDirectoryExists(path));
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_root;

@@ -134,6 +134,37 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 0);
     }
 
+    // A folder that the data locations name more than once is listed once, in its first place.
+    void folderNamedTwice_data()
+    {
+        QTest::addColumn<QStringList>("dataDirs");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("twice in XDG_DATA_DIRS") << QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("first")}
+                                                 << QStringList{QStringLiteral("writable"), QStringLiteral("first"), QStringLiteral("second")};
+        QTest::newRow("writable location again") << QStringList{QStringLiteral("writable"), QStringLiteral("first")}
+                                                  << QStringList{QStringLiteral("writable"), QStringLiteral("first")};
+        QTest::newRow("same folder by another path") << QStringList{QStringLiteral("first"), QStringLiteral("second/../first")}
+                                                      << QStringList{QStringLiteral("writable"), QStringLiteral("first")};
+    }
+
+    void folderNamedTwice()
+    {
+        QFETCH(QStringList, dataDirs);
+        QFETCH(QStringList, names);
+        createFiles(m_writable + QStringLiteral("/sounds/test/stereo"), {QStringLiteral("ringtone/writable.ogg")});
+        createFiles(m_locations.at(0) + QStringLiteral("/sounds/test/stereo"), {QStringLiteral("ringtone/first.ogg")});
+        createFiles(m_locations.at(1) + QStringLiteral("/sounds/test/stereo"), {QStringLiteral("ringtone/second.ogg")});
+        QStringList paths;
+        for (const QString &dir : dataDirs)
+            paths.append(dir == QLatin1String("writable") ? m_writable : m_dirs.filePath(dir));
+        const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", paths.join(QLatin1Char(':')).toLocal8Bit());
+        SoundsPickerModel model;
+        model.setTheme(QStringLiteral("test"));
+        qputenv("XDG_DATA_DIRS", saved);
+        QCOMPARE(column(model, 256), names);
+    }
+
     void names_data()
     {
         QTest::addColumn<QString>("file");

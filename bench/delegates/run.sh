@@ -4,8 +4,8 @@
 #   - creation of a RoundedItemDelegate with a SubtitleContentItem against the same content from
 #     plain controls (ItemDelegate, RowLayout, IconImage, ColumnLayout, two Labels) and against
 #     the style's own ItemDelegate: valgrind (callgrind) instructions per row, median time;
-#   - scrolling a ListView of 10 000 such rows by one screen per frame for 200 frames:
-#     instructions per frame, median frame time;
+#   - scrolling a ListView of 10 000 such rows by one screen per frame: instructions per frame
+#     (40 frames), median frame time (200 frames);
 #   - heap bytes per created row;
 #   - a form page of 5 cards x 6 text rows against the plain page of bench/formcard:
 #     instructions per page.
@@ -46,7 +46,9 @@ for style in Basic Material; do
   declare -A create scroll memory createTime scrollTime
   for kind in rounded controls plain; do
     create[$kind]=$(callgrind 2000 "$bench" --kind "$kind" --controls "$style" --repeat 1)
-    scroll[$kind]=$(callgrind 200 "$bench" --kind "$kind" --controls "$style" --mode scroll)
+    # 40 frames under callgrind: each frame makes and drops a screen of rows, and the count per
+    # frame is already steady.
+    scroll[$kind]=$(callgrind 40 "$bench" --kind "$kind" --controls "$style" --mode scroll --frames 40)
     memory[$kind]=$("$bench" --kind "$kind" --controls "$style" --mode memory | sed -E 's/.*memory: ([0-9]+) bytes.*/\1/')
     if ! $quick; then
       createTime[$kind]=$(median "$bench" --kind "$kind" --controls "$style")

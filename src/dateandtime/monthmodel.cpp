@@ -7,6 +7,13 @@ namespace
 {
 constexpr int cellCount = 42;
 constexpr int daysPerWeek = 7;
+
+// The year after (step 1) or before (step -1); 0, which no calendar day has, past the ends of int.
+int steppedYear(int year, int step)
+{
+    int result = 0;
+    return __builtin_add_overflow(year, step, &result) ? 0 : result;
+}
 }
 
 class MonthModelPrivate
@@ -98,8 +105,12 @@ QStringList MonthModel::weekDays() const
 void MonthModel::next()
 {
     if (d->month == d->calendar.monthsInYear(d->year)) {
+        // The last month of the last year there is stays shown.
+        const int year = steppedYear(d->year, 1);
+        if (year == 0 && d->year > 0)
+            return;
         setMonth(1);
-        setYear(d->year + 1);
+        setYear(year);
     } else {
         setMonth(d->month + 1);
     }
@@ -108,7 +119,10 @@ void MonthModel::next()
 void MonthModel::previous()
 {
     if (d->month == 1) {
-        setYear(d->year - 1);
+        const int year = steppedYear(d->year, -1);
+        if (year == 0 && d->year < 0)
+            return;
+        setYear(year);
         setMonth(d->calendar.monthsInYear(d->year));
     } else {
         setMonth(d->month - 1);
@@ -149,13 +163,13 @@ QVariant MonthModel::data(const QModelIndex &index, int role) const
         int month = d->month - 1;
         int year = d->year;
         if (d->month < 2) {
-            year = d->year - 1;
+            year = steppedYear(d->year, -1);
             month = d->calendar.monthsInYear(year);
         }
         date = QDate(year, month, k + 1 + d->calendar.daysInMonth(month, year), d->calendar);
     } else if (k >= daysInMonth) {
         if (d->month == d->calendar.monthsInYear(d->year))
-            date = QDate(d->year + 1, 1, k - daysInMonth + 1, d->calendar);
+            date = QDate(steppedYear(d->year, 1), 1, k - daysInMonth + 1, d->calendar);
         else
             date = QDate(d->year, d->month + 1, k - daysInMonth + 1, d->calendar);
     } else {

@@ -14,7 +14,9 @@ T.ItemDelegate {
     readonly property bool __hasIndex: root.index !== undefined
     readonly property var __listViewView: listView ? listView.view : null
     readonly property var __gridViewView: gridView ? gridView.view : null
-    readonly property int __iconSize: contentItem instanceof SubtitleContentItem ? Tessera.Units.iconSizes.large
+    // Read by the icon size and the accessible description: the type test is not free.
+    readonly property bool __subtitleContent: contentItem instanceof SubtitleContentItem
+    readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large
                                       : (Tessera.Settings.tabletMode ? Tessera.Units.iconSizes.smallMedium : Tessera.Units.iconSizes.sizeForLabels)
     // Room for the indicator on the leading side.
     readonly property real __indicatorSpace: implicitIndicatorWidth + spacing + Tessera.Units.smallSpacing
@@ -52,7 +54,7 @@ T.ItemDelegate {
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
+    Accessible.description: __subtitleContent ? contentItem.subtitle : ""
 
     indicator: QQC2.CheckBox {
         x: root.mirrored ? root.width - width - root.horizontalPadding

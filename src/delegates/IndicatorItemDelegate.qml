@@ -12,7 +12,9 @@ T.ItemDelegate {
     // A separator is due under this row: it is not the last row of its list.
     readonly property bool showSeparator: listView !== null && index !== listView.count - 1
 
-    readonly property int __iconSize: contentItem instanceof SubtitleContentItem ? Tessera.Units.iconSizes.large : Tessera.Units.iconSizes.medium
+    // Read by the icon size and the accessible description: the type test is not free.
+    readonly property bool __subtitleContent: contentItem instanceof SubtitleContentItem
+    readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large : Tessera.Units.iconSizes.medium
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
@@ -33,7 +35,7 @@ T.ItemDelegate {
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: contentItem instanceof SubtitleContentItem ? contentItem.subtitle : ""
+    Accessible.description: __subtitleContent ? contentItem.subtitle : ""
 
     background: Rectangle {
         color: {

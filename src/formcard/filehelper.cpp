@@ -4,6 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace
+{
+// No file name holds a NUL character. Qt's file functions refuse such a path only in part:
+// "a\0b/.." is cleaned to "." first and would read as the working directory, while the
+// absolute folder of the same path comes back relative.
+bool namesNothing(const QString &fileName)
+{
+    return fileName.contains(QChar(u'\0'));
+}
+}
+
 FileHelper::FileHelper(QObject *parent)
     : QObject(parent)
 {
@@ -11,22 +22,28 @@ FileHelper::FileHelper(QObject *parent)
 
 bool FileHelper::fileExists(const QString &fileName) const
 {
+    if (namesNothing(fileName))
+        return false;
     const QFileInfo info(fileName);
     return info.exists() && !info.isDir();
 }
 
 bool FileHelper::folderExists(const QString &fileName) const
 {
-    return QFileInfo(fileName).isDir();
+    return !namesNothing(fileName) && QFileInfo(fileName).isDir();
 }
 
 bool FileHelper::parentDirectoryExists(const QString &fileName) const
 {
-    return QFileInfo(fileName).absoluteDir().exists();
+    return !namesNothing(fileName) && QFileInfo(fileName).absoluteDir().exists();
 }
 
 QUrl FileHelper::folderForFileName(const QString &fileName) const
 {
+    if (namesNothing(fileName)) {
+        qWarning("FileHelper: a file name with a NUL character names no folder");
+        return {};
+    }
     // Built from the path, never by text: "#", "?", "%" and spaces stay part of the path.
     return QUrl::fromLocalFile(QFileInfo(fileName).absoluteDir().absolutePath());
 }

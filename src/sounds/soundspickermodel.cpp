@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -35,10 +36,14 @@ void SoundsPickerModelPrivate::scan()
     const QString suffix = QStringLiteral("/sounds/") + theme + QStringLiteral("/stereo/");
     const QString kind = notification ? QStringLiteral("notification") : QStringLiteral("ringtone");
     const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // XDG_DATA_DIRS may name a folder twice, or the writable one again: each is listed once.
+    QSet<QString> scanned;
     for (const QString &location : locations) {
         QString base = location + suffix;
-        if (!QFileInfo(base).isDir())
+        const QFileInfo baseInfo(base);
+        if (!baseInfo.isDir() || scanned.contains(baseInfo.canonicalFilePath()))
             continue;
+        scanned.insert(baseInfo.canonicalFilePath());
         // The theme's subdirectory for the kind, when it has one; else everything it holds.
         if (QFileInfo(base + kind).isDir())
             base += kind;

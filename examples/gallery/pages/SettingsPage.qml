@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.settings
+import org.noven.vantile.statefulapp as Stateful
 
 Page {
     id: page
@@ -121,9 +122,17 @@ Page {
                 category: "Look and feel"
                 page: () => notificationsPage
             },
+            ShortcutsConfigurationModule {
+                application: sampleApplication
+            },
             // Listed under the desktop styles only; its page is not part of this build.
             SpellcheckingConfigurationModule {}
         ]
+    }
+
+    // The application whose shortcuts the shortcuts module edits.
+    Stateful.Application {
+        id: sampleApplication
     }
 
     Component {

@@ -423,8 +423,14 @@ public:
         Watch result{object, {}, false};
         // Items and popups tell when they move; other objects are taken to stay where they are.
         if (auto item = qobject_cast<QQuickItem *>(object)) {
-            result.connection = QObject::connect(item, &QQuickItem::parentChanged, q, [this] {
-                updateParentTheme();
+            result.connection = QObject::connect(item, &QQuickItem::parentChanged, q, [this](QQuickItem *parent) {
+                if (parent) {
+                    updateParentTheme();
+                } else {
+                    // Taken out of its tree: mostly on the way to destruction, with the whole
+                    // tree, where looking for a new parent theme would be wasted.
+                    queueParentUpdate();
+                }
             });
             result.moves = true;
         } else if (!object->isWindowType()) {
@@ -445,6 +451,21 @@ public:
             }
         }
         return result;
+    }
+
+    void queueParentUpdate()
+    {
+        if (parentUpdateQueued) {
+            return;
+        }
+        parentUpdateQueued = true;
+        QMetaObject::invokeMethod(
+            q,
+            [this] {
+                parentUpdateQueued = false;
+                updateParentTheme();
+            },
+            Qt::QueuedConnection);
     }
 
     // A new attached theme on object: the themes below it now inherit from it.
@@ -487,6 +508,7 @@ public:
     PlatformTheme::ColorSet currentColorSet = PlatformTheme::Window;
     PlatformTheme::ColorGroup colorGroup = PlatformTheme::Active;
     bool inherit = true;
+    bool parentUpdateQueued = false;
 
     // Shared with other themes while use_count() > 1: then never written in place.
     std::shared_ptr<Colors> platformColors = noColors();

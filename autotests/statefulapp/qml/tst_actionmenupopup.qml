@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.statefulapp
+
+TestCase {
+    id: testCase
+
+    name: "ActionMenuPopup"
+    when: windowShown
+    width: 400
+    height: 400
+    visible: true
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    Component {
+        id: fixtureComponent
+
+        Item {
+            id: fixtureRoot
+            property alias collection: collection
+            property alias tools: tools
+            property alias hidden: hidden
+            property alias popupItem: popupItem
+            property int triggerCount: 0
+            anchors.fill: parent
+
+            Application {
+                id: application
+            }
+
+            ActionCollection {
+                id: collection
+                name: "popuptest"
+                text: "Popup"
+                application: application
+
+                ActionData { name: "popup_a"; text: "Alpha"; onTriggered: fixtureRoot.triggerCount += 1 }
+                ActionData { name: "popup_b"; text: "Beta" }
+                ActionData { name: "popup_c"; text: "Gamma" }
+
+                menus: [
+                    ActionMenu {
+                        id: tools
+                        name: "tools"
+                        text: "Tools"
+                        ActionMenu.Action { name: "popup_a" }
+                        ActionMenu.Separator {}
+                        ActionMenu.Action { name: "popup_b" }
+                        ActionMenu.Action { name: "popup_missing" }
+                        ActionMenu {
+                            name: "more"
+                            text: "More"
+                            iconName: "view-more"
+                            ActionMenu.Action { name: "popup_c" }
+                        }
+                    },
+                    ActionMenu {
+                        id: hidden
+                        name: "hidden"
+                        text: "Hidden"
+                        menuBarVisible: false
+                        ActionMenu.Action { name: "popup_c" }
+                    }
+                ]
+            }
+
+            ActionMenuPopup {
+                id: popupItem
+                menu: tools
+            }
+        }
+    }
+
+    function makeFixture() {
+        const fixture = createTemporaryObject(fixtureComponent, testCase)
+        verify(fixture)
+        tryVerify(() => fixture.popupItem.generatedActions.length > 0)
+        return fixture
+    }
+
+    function describe(actions) {
+        return actions.map(action => action.separator ? "-"
+                           : action.children.length > 0 ? action.text + "[" + describe(Array.from(action.children)).join(",") + "]"
+                           : action.text)
+    }
+
+    function test_entries() {
+        const fixture = makeFixture()
+        const actions = fixture.popupItem.generatedActions
+        compare(describe(actions), ["Alpha", "-", "Beta"])
+        verify(actions.every(action => action instanceof Tessera.Action))
+        compare(actions[0].fromQAction, fixture.collection.action("popup_a"))
+        verify(actions[0].visible)
+        actions[0].trigger()
+        compare(fixture.triggerCount, 1)
+    }
+
+    function test_hiddenMenuShown() {
+        const fixture = makeFixture()
+        fixture.popupItem.menu = fixture.hidden
+        tryCompare(fixture.popupItem, "generatedActions", fixture.popupItem.generatedActions)
+        tryVerify(() => describe(fixture.popupItem.generatedActions).join() === "Gamma")
+    }
+
+    function test_noMenu() {
+        const fixture = makeFixture()
+        fixture.popupItem.menu = null
+        fixture.popupItem.rebuild()
+        compare(fixture.popupItem.generatedActions.length, 0)
+    }
+
+    function test_popupAndClose() {
+        const fixture = makeFixture()
+        const popupItem = fixture.popupItem
+        verify(!popupItem.opened)
+        popupItem.popup(fixture, Qt.point(10, 10))
+        tryCompare(popupItem, "opened", true)
+        popupItem.close()
+        tryCompare(popupItem, "opened", false)
+    }
+}

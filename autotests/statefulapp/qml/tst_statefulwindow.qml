@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtTest
+import org.noven.tessera as Tessera
+import org.noven.vantile.statefulapp
+import org.noven.vantile.statefulapp.private as Private
+
+TestCase {
+    id: testCase
+
+    name: "StatefulWindow"
+    when: windowShown
+
+    property int destroyedWindows: 0
+
+    function init() {
+        failOnWarning(/.?/)
+    }
+
+    Component {
+        id: windowComponent
+
+        StatefulWindow {
+            Component.onDestruction: testCase.destroyedWindows += 1
+            width: 600
+            height: 500
+            visible: true
+        }
+    }
+
+    Component {
+        id: applicationComponent
+        Application {}
+    }
+
+    Component {
+        id: pageComponent
+        Tessera.ScrollablePage {
+            title: "Page"
+        }
+    }
+
+    function makeWindow(properties) {
+        const window = createTemporaryObject(windowComponent, testCase, properties || {})
+        verify(window)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        return window
+    }
+
+    function test_defaultApplication() {
+        const window = makeWindow()
+        verify(window instanceof Tessera.ApplicationWindow)
+        compare(window.application, Private.DefaultTesseraApplication)
+        const own = createTemporaryObject(applicationComponent, testCase)
+        const other = makeWindow({application: own})
+        compare(other.application, own)
+    }
+
+    function test_windowNameRestoresGeometry() {
+        let window = makeWindow({windowName: "restoredWindow"})
+        compare(window.windowName, "restoredWindow")
+        window.width = 432
+        window.height = 321
+        tryCompare(window, "width", 432)
+        const destroyed = destroyedWindows
+        window.destroy()
+        tryCompare(testCase, "destroyedWindows", destroyed + 1)
+        window = makeWindow({windowName: "restoredWindow"})
+        tryCompare(window, "width", 432)
+        tryCompare(window, "height", 321)
+        // Another name keeps its own size.
+        const other = makeWindow({windowName: "otherWindow"})
+        compare(other.width, 600)
+    }
+
+    function test_navigationButtons() {
+        const window = makeWindow()
+        window.pageStack.push(pageComponent)
+        const toolBar = window.pageStack.globalToolBar
+        compare(toolBar.showNavigationButtons, Tessera.ApplicationHeaderStyle.NoNavigationButtons)
+        window.pageStack.push(pageComponent)
+        compare(toolBar.showNavigationButtons, Tessera.ApplicationHeaderStyle.ShowBackButton)
+        window.pageStack.pop()
+        compare(toolBar.showNavigationButtons, Tessera.ApplicationHeaderStyle.NoNavigationButtons)
+    }
+
+    function commandBarOf(window) {
+        return findChild(window, "ncommandbarLoader")
+    }
+
+    // One page while it is open, none once it closes, and only for its own application.
+    function test_commandBar() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const other = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application})
+        const loader = commandBarOf(window)
+        verify(loader)
+        verify(!loader.active)
+        other.openNCommandBarAction()
+        verify(!loader.active)
+
+        application.openNCommandBarAction()
+        verify(loader.active)
+        const page = loader.item
+        verify(page instanceof NQuickCommandBarPage)
+        compare(page.application, application)
+        compare(page.parent, window.QQC2.Overlay.overlay)
+        tryCompare(page, "opened", true)
+        application.openNCommandBarAction()
+        compare(loader.item, page)
+
+        page.close()
+        tryCompare(loader, "active", false)
+        compare(loader.item, null)
+    }
+
+    function test_shortcutsEditor() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application})
+        const layers = window.pageStack.layers
+        compare(layers.depth, 1)
+        application.shortcutsEditorAction()
+        compare(layers.depth, 2)
+        const editor = layers.currentItem
+        verify(editor instanceof Private.ShortcutsEditor)
+        compare(editor.model, application.shortcutsModel)
+        compare(editor.title, "Shortcuts")
+        application.shortcutsEditorAction()
+        compare(layers.depth, 3)
+        verify(layers.currentItem !== editor)
+    }
+}

@@ -1,0 +1,136 @@
+// Settings search benchmark: (a) the longest frame interval of an animating window while the
+// search indexes 200 pages of 25 rows in the background, against the same window idle; (b) the
+// time per keystroke of the search's filter over the prepared index against a plain JavaScript
+// substring filter over the same 5,000 row texts.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+// Frame intervals of window, in milliseconds, while recording.
+class FrameRecorder
+{
+public:
+    explicit FrameRecorder(QQuickWindow *window)
+    {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            if (!m_recording)
+                return;
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0)
+                m_intervals.push_back((now - m_last) / 1e6);
+            m_last = now;
+        }, Qt::DirectConnection);
+        m_clock.start();
+    }
+
+    void start()
+    {
+        m_intervals.clear();
+        m_last = -1;
+        m_recording = true;
+    }
+
+    void stop() { m_recording = false; }
+
+    double longest() const { return m_intervals.empty() ? 0 : *std::max_element(m_intervals.begin(), m_intervals.end()); }
+    std::size_t frames() const { return m_intervals.size(); }
+
+private:
+    QElapsedTimer m_clock;
+    std::vector<double> m_intervals;
+    qint64 m_last = -1;
+    bool m_recording = false;
+};
+
+void spin(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+    engine.load(QUrl::fromLocalFile(QStringLiteral(BENCH_SCENE)));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QObject *search = window->property("search").value<QObject *>();
+    FrameRecorder recorder(window);
+    spin(1000);
+
+    // (a) Idle, then indexing every page.
+    recorder.start();
+    spin(3000);
+    recorder.stop();
+    const double idleLongest = recorder.longest();
+    const std::size_t idleFrames = recorder.frames();
+
+    QElapsedTimer indexing;
+    recorder.start();
+    indexing.start();
+    search->setProperty("filterText", QStringLiteral("option"));
+    QMetaObject::invokeMethod(search, "applyFilterText");
+    while (search->property("indexing").toBool())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 indexingTime = indexing.elapsed();
+    recorder.stop();
+
+    std::printf("idle: longest frame interval %.1f ms over %zu frames\n", idleLongest, idleFrames);
+    std::printf("indexing 200 pages x 25 rows: %lld ms, longest frame interval %.1f ms over %zu frames "
+                "(goal: <= 16.7 ms and <= 1.2 x idle = %.1f ms)\n",
+                static_cast<long long>(indexingTime), recorder.longest(), recorder.frames(), 1.2 * idleLongest);
+
+    // (b) Typing and deleting a search text over the prepared index.
+    const QString typed = QStringLiteral("option 12 of page 1");
+    QStringList keystrokes;
+    for (int i = 1; i <= typed.size(); ++i)
+        keystrokes.append(typed.left(i));
+    for (int i = typed.size() - 1; i >= 1; --i)
+        keystrokes.append(typed.left(i));
+
+    std::vector<double> ours;
+    std::vector<double> plain;
+    for (int round = 0; round < 5; ++round) {
+        for (const QString &text : std::as_const(keystrokes)) {
+            QElapsedTimer timer;
+            timer.start();
+            search->setProperty("searchText", text);
+            const int results = search->property("filteredModules").value<QJSValue>().property(QStringLiteral("length")).toInt();
+            ours.push_back(timer.nsecsElapsed() / 1e6);
+
+            timer.restart();
+            QVariant filtered;
+            QMetaObject::invokeMethod(window, "plainFilter", Q_RETURN_ARG(QVariant, filtered), Q_ARG(QVariant, text));
+            plain.push_back(timer.nsecsElapsed() / 1e6);
+            Q_UNUSED(results)
+        }
+    }
+    const double oursMedian = median(ours);
+    const double plainMedian = median(plain);
+    std::printf("per keystroke (median of %zu): search %.2f ms, plain JavaScript filter %.2f ms, ratio %.2f (goal: <= 2)\n",
+                ours.size(), oursMedian, plainMedian, plainMedian > 0 ? oursMedian / plainMedian : 0.0);
+    return 0;
+}
