@@ -107,25 +107,25 @@ TestCase {
             compare(mark.height, selector.availableHeight);
         }
 
-        const xSpy = createTemporaryObject(spyComponent, testCase, { target: mark, signalName: "xChanged" });
+        const start = mark.x;
+        const target = selector.leftPadding + buttons[2].x;
+        let between = 0;
+        const countBetween = () => { if (mark.x > start && mark.x < target) ++between; };
+        mark.xChanged.connect(countBetween);
         selector.selectedIndex = 2;
         compare(selector._checkedButton, buttons[2]);
-        const target = selector.leftPadding + buttons[2].x;
         // Still on its way: no jump to the new option.
         verify(mark.x < target);
         tryCompare(mark, "x", target);
         tryCompare(mark, "width", buttons[2].width);
-        verify(xSpy.count > 2, "moved in steps: " + xSpy.count);
+        mark.xChanged.disconnect(countBetween);
+        // A loaded machine may draw few frames of the slide, but at least one lies between.
+        verify(between > 0, "positions passed between the options: " + between);
 
         // A click selects too.
         mouseClick(buttons[1]);
         compare(selector.selectedIndex, 1);
         tryCompare(mark, "x", selector.leftPadding + buttons[1].x);
-    }
-
-    Component {
-        id: spyComponent
-        SignalSpy {}
     }
 
     function test_outOfRange_data() {
