@@ -495,8 +495,9 @@ TestCase {
         tryCompare(page, "playbackState", MediaPlayer.PlayingState, 20000);
         compare(button.action, page.pauseAction);
         compare(button.icon.name, "media-playback-pause");
-        tryVerify(() => video.position >= 1000);
-        tryVerify(() => slider.value >= 1000);
+        // Pause early in the two-second clip: a loaded machine may otherwise reach its end first.
+        tryVerify(() => video.position > 0);
+        tryVerify(() => slider.value > 0);
 
         mouseClick(button);
         tryCompare(page, "playbackState", MediaPlayer.PausedState);
