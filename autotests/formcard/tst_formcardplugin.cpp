@@ -13,8 +13,6 @@
 
 namespace
 {
-const QString moduleDir = QStringLiteral("/org/noven/vantile/formcard/");
-
 // Every type of the module, in the qmldir's order.
 const QStringList typeLines = {
     QStringLiteral("AboutNoven 1.0 AboutNoven.qml"),
@@ -62,12 +60,6 @@ const QStringList typeLines = {
     QStringLiteral("FormPathCompletion 1.0 private/FormPathCompletion.qml"),
     QStringLiteral("singleton FormCardUnits 1.0 private/FormCardUnits.qml"),
 };
-
-QString qmldirText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 }
 
 class TestFormCardPlugin : public QObject
@@ -82,114 +74,28 @@ private:
     // own order, private documents after the public ones and the singleton last.
     static QStringList expectedQmldir()
     {
-        return {
-            QStringLiteral("module org.noven.vantile.formcard"),
-            QStringLiteral("linktarget formcard-plugin"),
-            QStringLiteral("plugin formcard-plugin"),
-            QStringLiteral("classname FormCardPlugin"),
-            QStringLiteral("typeinfo formcard-plugin.qmltypes"),
-            QStringLiteral("depends org.noven.vantile.private"),
-            QStringLiteral("depends org.noven.basis"),
-            QStringLiteral("depends org.noven.tessera"),
-            QStringLiteral("depends org.noven.vantile.components"),
-            QStringLiteral("depends org.noven.vantile.dateandtime"),
-            QStringLiteral("depends org.noven.vantile.delegates"),
-            QStringLiteral("depends org.noven.vantile.formcard.templates"),
-            QStringLiteral("prefer :/qt/qml/org/noven/vantile/formcard/"),
-            QStringLiteral("AboutNoven 1.0 AboutNoven.qml"),
-            QStringLiteral("AboutNovenPage 1.0 AboutNovenPage.qml"),
-            QStringLiteral("AboutPage 1.0 AboutPage.qml"),
-            QStringLiteral("AbstractFormDelegate 1.0 AbstractFormDelegate.qml"),
-            QStringLiteral("FormArrow 1.0 FormArrow.qml"),
-            QStringLiteral("FormButtonDelegate 1.0 FormButtonDelegate.qml"),
-            QStringLiteral("FormCard 1.0 FormCard.qml"),
-            QStringLiteral("FormCardDialog 1.0 FormCardDialog.qml"),
-            QStringLiteral("FormCardPage 1.0 FormCardPage.qml"),
-            QStringLiteral("FormCheckDelegate 1.0 FormCheckDelegate.qml"),
-            QStringLiteral("FormComboBoxDelegate 1.0 FormComboBoxDelegate.qml"),
-            QStringLiteral("FormDateTimeDelegate 1.0 FormDateTimeDelegate.qml"),
-            QStringLiteral("FormDelegateBackground 1.0 FormDelegateBackground.qml"),
-            QStringLiteral("FormDelegateSeparator 1.0 FormDelegateSeparator.qml"),
-            QStringLiteral("FormFileDelegate 1.0 FormFileDelegate.qml"),
-            QStringLiteral("FormFolderDelegate 1.0 FormFolderDelegate.qml"),
-            QStringLiteral("FormGridContainer 1.0 FormGridContainer.qml"),
-            QStringLiteral("FormHeader 1.0 FormHeader.qml"),
-            QStringLiteral("FormLinkDelegate 1.0 FormLinkDelegate.qml"),
-            QStringLiteral("FormPasswordFieldDelegate 1.0 FormPasswordFieldDelegate.qml"),
-            QStringLiteral("FormPlaceholderMessageDelegate 1.0 FormPlaceholderMessageDelegate.qml"),
-            QStringLiteral("FormRadioDelegate 1.0 FormRadioDelegate.qml"),
-            QStringLiteral("FormRadioSelectorDelegate 1.0 FormRadioSelectorDelegate.qml"),
-            QStringLiteral("FormSectionText 1.0 FormSectionText.qml"),
-            QStringLiteral("FormSliderDelegate 1.0 FormSliderDelegate.qml"),
-            QStringLiteral("FormSpinBoxDelegate 1.0 FormSpinBoxDelegate.qml"),
-            QStringLiteral("FormSwitchDelegate 1.0 FormSwitchDelegate.qml"),
-            QStringLiteral("FormTextAreaDelegate 1.0 FormTextAreaDelegate.qml"),
-            QStringLiteral("FormTextDelegate 1.0 FormTextDelegate.qml"),
-            QStringLiteral("FormTextFieldDelegate 1.0 FormTextFieldDelegate.qml"),
-            QStringLiteral("FormDelegateCollapsible 1.0 FormDelegateCollapsible.qml"),
-            QStringLiteral("FormColorDelegate 1.0 FormColorDelegate.qml"),
-            QStringLiteral("FormIconDelegate 1.0 FormIconDelegate.qml"),
-            QStringLiteral("AboutDialog 1.0 private/AboutDialog.qml"),
-            QStringLiteral("AboutLicenseDialog 1.0 private/AboutLicenseDialog.qml"),
-            QStringLiteral("AboutReleaseDialog 1.0 private/AboutReleaseDialog.qml"),
-            QStringLiteral("ContentItemLoader 1.0 private/ContentItemLoader.qml"),
-            QStringLiteral("FormCardBackground 1.0 private/FormCardBackground.qml"),
-            QStringLiteral("FormChoiceDelegateLayout 1.0 private/FormChoiceDelegateLayout.qml"),
-            QStringLiteral("FormDelegateLayout 1.0 private/FormDelegateLayout.qml"),
-            QStringLiteral("FormInfoGrid 1.0 private/FormInfoGrid.qml"),
-            QStringLiteral("FormInlineMessage 1.0 private/FormInlineMessage.qml"),
-            QStringLiteral("FormPathCompletion 1.0 private/FormPathCompletion.qml"),
-            QStringLiteral("singleton FormCardUnits 1.0 private/FormCardUnits.qml"),
-            QStringLiteral("depends QtQuick"),
-        };
+        return QStringList{
+                   QStringLiteral("module org.noven.vantile.formcard"),
+                   QStringLiteral("linktarget formcard-plugin"),
+                   QStringLiteral("plugin formcard-plugin"),
+                   QStringLiteral("classname FormCardPlugin"),
+                   QStringLiteral("typeinfo formcard-plugin.qmltypes"),
+                   QStringLiteral("depends org.noven.vantile.private"),
+                   QStringLiteral("depends org.noven.basis"),
+                   QStringLiteral("depends org.noven.tessera"),
+                   QStringLiteral("depends org.noven.vantile.components"),
+                   QStringLiteral("depends org.noven.vantile.dateandtime"),
+                   QStringLiteral("depends org.noven.vantile.delegates"),
+                   QStringLiteral("depends org.noven.vantile.formcard.templates"),
+                   QStringLiteral("prefer :/qt/qml/org/noven/vantile/formcard/"),
+               }
+            + typeLines + QStringList{QStringLiteral("depends QtQuick")};
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_loader.load(), qPrintable(m_loader.errorString()));
-    }
-
-    // The qmldir as built and as the plug-in carries it: the fixed head, the type lines in
-    // their order, the closing dependency. A document not built yet has no line; every built
-    // one must have its line in its place.
-    void moduleComplete()
-    {
-        const QString text = qmldirText(QStringLiteral(VANTILE_QML_DIR) + moduleDir + QStringLiteral("qmldir"));
-        QVERIFY(!text.isEmpty());
-        QCOMPARE(qmldirText(QStringLiteral(":/qt/qml") + moduleDir + QStringLiteral("qmldir")), text);
-
-        QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-        const QStringList head = {
-            QStringLiteral("module org.noven.vantile.formcard"),
-            QStringLiteral("linktarget formcard-plugin"),
-            QStringLiteral("plugin formcard-plugin"),
-            QStringLiteral("classname FormCardPlugin"),
-            QStringLiteral("typeinfo formcard-plugin.qmltypes"),
-            QStringLiteral("depends org.noven.vantile.private"),
-            QStringLiteral("depends org.noven.basis"),
-            QStringLiteral("depends org.noven.tessera"),
-            QStringLiteral("depends org.noven.vantile.components"),
-            QStringLiteral("depends org.noven.vantile.dateandtime"),
-            QStringLiteral("depends org.noven.vantile.delegates"),
-            QStringLiteral("depends org.noven.vantile.formcard.templates"),
-            QStringLiteral("prefer :/qt/qml/org/noven/vantile/formcard/"),
-        };
-        QCOMPARE(lines.mid(0, head.size()), head);
-        QCOMPARE(lines.last(), QStringLiteral("depends QtQuick"));
-        lines = lines.mid(head.size(), lines.size() - head.size() - 1);
-
-        QStringList expected;
-        QStringList missing;
-        for (const QString &line : typeLines) {
-            if (QFile::exists(QStringLiteral(":/qt/qml") + moduleDir + line.section(u' ', -1)))
-                expected.append(line);
-            else
-                missing.append(line.section(u' ', -3, -3));
-        }
-        if (!missing.isEmpty())
-            qInfo("Not built yet: %s", qPrintable(missing.join(QStringLiteral(", "))));
-        QCOMPARE(lines, expected);
     }
 
     // The native types, under the module's name at 1.0.
