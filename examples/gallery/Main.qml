@@ -46,6 +46,8 @@ ApplicationWindow {
                 width: ListView.view.width
                 text: root.pageTitle(modelData)
                 highlighted: ListView.isCurrentItem
+                // The Basic look draws a highlighted row light with the highlighted-text colour.
+                palette.highlightedText: palette.text
                 onClicked: {
                     pageList.currentIndex = index
                     root.openPage(modelData)
