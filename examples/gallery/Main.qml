@@ -47,7 +47,7 @@ ApplicationWindow {
                 text: root.pageTitle(modelData)
                 highlighted: ListView.isCurrentItem
                 // The Basic look draws a highlighted row light with the highlighted-text colour.
-                palette.highlightedText: palette.text
+                palette.highlightedText: root.palette.text
                 onClicked: {
                     pageList.currentIndex = index
                     root.openPage(modelData)

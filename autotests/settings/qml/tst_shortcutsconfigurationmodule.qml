@@ -71,6 +71,8 @@ TestCase {
         const page = createTemporaryObject(component, host, properties);
         verify(page);
         compare(page.model, fixture.application.shortcutsModel);
+        // The editor's own title, which the settings views keep over the module's text.
+        compare(page.title, "Shortcuts");
     }
 
     function test_keywordsBeforeIndexing_data() {
