@@ -8,6 +8,21 @@ bench_work="$(mktemp -d)"
 trap 'rm -rf "$bench_work"' EXIT
 declare -A nanoseconds instructions
 
+# bench_options <default iterations> "$@": sets "style" and "iterations" from the command line
+# (--style Material, --iterations N).
+bench_options() {
+  style=default
+  iterations="$1"
+  shift
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --style) style="$2"; shift 2 ;;
+      --iterations) iterations="$2"; shift 2 ;;
+      *) echo "unknown argument $1" >&2; exit 2 ;;
+    esac
+  done
+}
+
 # bench_measure <key> <benchmark> <subject> <arguments...>
 # The benchmark prints its median in nanoseconds over --iterations $iterations; under
 # callgrind with --instructions it instruments only what it measures, 5 times.

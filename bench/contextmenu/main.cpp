@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 
 #include "benchoptions.h"
+#include "popupwait.h"
 
 #include <private/qquickwindow_p.h>
 
@@ -38,11 +39,6 @@ constexpr Subject subjects[] = {
     {"plain-drawer-fresh", "PlainDrawerFresh.qml", -1},
 };
 
-QObject *popupOf(QQuickItem *host)
-{
-    return host->property("popupItem").value<QObject *>();
-}
-
 // One opening: show() and events until the popup is visible and laid out, which is what is
 // measured; then it is closed again (and the convergent menu's presentation destroyed).
 qint64 openOnce(QQuickWindow &window, QQuickItem *host, bool instrument)
@@ -53,12 +49,7 @@ qint64 openOnce(QQuickWindow &window, QQuickItem *host, bool instrument)
     }
     timer.start();
     QMetaObject::invokeMethod(host, "show");
-    QPointer<QObject> popup = popupOf(host);
-    while (!popup || !popup->property("visible").toBool()) {
-        QCoreApplication::processEvents();
-        popup = popupOf(host);
-    }
-    QQuickWindowPrivate::get(&window)->polishItems();
+    QPointer<QObject> popup = waitForShownPopup(window, host);
     const qint64 elapsed = timer.nsecsElapsed();
     if (instrument) {
         CALLGRIND_STOP_INSTRUMENTATION;

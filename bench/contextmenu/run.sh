@@ -8,15 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/bench/benchlib.sh"
-style=default
-iterations=30
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --style) style="$2"; shift 2 ;;
-    --iterations) iterations="$2"; shift 2 ;;
-    *) echo "unknown argument $1" >&2; exit 2 ;;
-  esac
-done
+bench_options 30 "$@"
 
 # The benchmark depends on every module of the set: the menu's pages load the form card module.
 bash "$root/scripts/build.sh" --target bench-contextmenu >/dev/null

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "benchoptions.h"
+#include "popupwait.h"
 
 #include <private/qquickwindow_p.h>
 
@@ -19,11 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-QObject *popupOf(QQuickItem *control)
-{
-    return control->property("popupItem").value<QObject *>();
-}
 
 // One opening: a click on the control and events until the list is shown and laid out, which
 // is what is measured; then the list is closed again (and the row's dialog destroyed).
@@ -36,12 +32,7 @@ qint64 openOnce(QQuickWindow &window, QQuickItem *control, bool instrument)
     }
     timer.start();
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
-    QObject *popup = popupOf(control);
-    while (!popup || !popup->property("visible").toBool()) {
-        QCoreApplication::processEvents();
-        popup = popupOf(control);
-    }
-    QQuickWindowPrivate::get(&window)->polishItems();
+    QObject *popup = waitForShownPopup(window, control);
     const qint64 elapsed = timer.nsecsElapsed();
     if (instrument) {
         CALLGRIND_STOP_INSTRUMENTATION;

@@ -8,15 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/bench/benchlib.sh"
-style=default
-iterations=50
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --style) style="$2"; shift 2 ;;
-    --iterations) iterations="$2"; shift 2 ;;
-    *) echo "unknown argument $1" >&2; exit 2 ;;
-  esac
-done
+bench_options 50 "$@"
 
 bash "$root/scripts/build.sh" --target bench-formcard bench-formcombo formcard-plugin formcard-templates-plugin \
   tessera-qml tessera-primitives tessera-platform-qml private-plugin >/dev/null
