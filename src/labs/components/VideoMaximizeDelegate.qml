@@ -74,7 +74,13 @@ Item {
 
     clip: true
 
-    Component.onDestruction: video.stop()
+    // A paused video needs no stop: its player's own teardown ends it, and stopping a paused
+    // player right before destroying it corrupts memory in Qt 6.4's FFmpeg back end.
+    Component.onDestruction: {
+        if (video.playbackState === MediaPlayer.PlayingState) {
+            video.stop();
+        }
+    }
 
     Video {
         id: video
