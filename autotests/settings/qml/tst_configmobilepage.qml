@@ -171,7 +171,8 @@ TestCase {
         field.text = "nothing like it";
         tryCompare(page.search, "noResults", true);
         tryVerify(() => placeholder.visible);
-        compare(placeholder.text, "No matching settings");
+        // Pages still being indexed show "Searching…" first.
+        tryCompare(placeholder, "text", "No matching settings");
         compare(moduleRows(page).length, 0);
 
         // Return opens the first result.
