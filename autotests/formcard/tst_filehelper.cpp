@@ -125,12 +125,19 @@ private Q_SLOTS:
         QTest::newRow("relative") << QStringLiteral("hash#tag/x%41") << QStringLiteral("ROOT/hash#tag/x%41");
         QTest::newRow("relative dots") << QStringLiteral("plain/../what?") << QStringLiteral("ROOT/what?");
         QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
+        // Made absolute, these read "//", whose URL held no path at all.
+        QTest::newRow("root twice") << QStringLiteral("//") << QStringLiteral("/");
+        QTest::newRow("up to the root") << QStringLiteral("UP") << QStringLiteral("/");
+        QTest::newRow("trailing slash") << QStringLiteral("plain/") << QStringLiteral("ROOT/plain");
     }
 
     void pathConversions()
     {
         QFETCH(QString, path);
         QFETCH(QString, absolute);
+        // As many steps up as lead from the working folder to the root, and a slash.
+        if (path == QLatin1String("UP"))
+            path = QStringLiteral("../").repeated(m_root.count(u'/'));
         path.replace(QStringLiteral("ROOT"), m_root);
         absolute.replace(QStringLiteral("ROOT"), m_root);
         QVERIFY(QDir::setCurrent(m_root));

@@ -52,7 +52,9 @@ QUrl FileHelper::urlForPath(const QString &fileName) const
 {
     if (fileName.isEmpty())
         return {};
-    return QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
+    // Cleaned: the absolute path of "//" or of "../" up to the root is "//", whose URL
+    // ("file://") has an empty path and would give no path back.
+    return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(fileName).absoluteFilePath()));
 }
 
 QString FileHelper::pathForUrl(const QUrl &url) const
