@@ -171,8 +171,9 @@ TestCase {
         field.text = "nothing like it";
         tryCompare(page.search, "noResults", true);
         tryVerify(() => placeholder.visible);
-        // Pages still being indexed show "Searching…" first.
-        tryCompare(placeholder, "text", "No matching settings");
+        // "Searching…" until the pages are indexed.
+        tryCompare(page.search, "indexing", false);
+        compare(placeholder.text, "No matching settings");
         compare(moduleRows(page).length, 0);
 
         // Return opens the first result.
