@@ -90,20 +90,29 @@ void checkDefaultShortcuts(const QString &text, const QKeySequence &alternate)
     }
 }
 
+// An action named name with its defaults, in a collection over the shortcuts group of the file.
+struct StoredAction {
+    StoredAction(const QString &name, const QList<QKeySequence> &defaults)
+    {
+        collection.addAction(name, &action);
+        TesseraActionCollection::setDefaultShortcuts(&action, defaults);
+    }
+
+    NConfig config{configPath};
+    NConfigGroup group{&config, shortcutsGroup};
+    TesseraActionCollection collection;
+    QAction action;
+};
+
 // Reads the stored entry into an action named name; returns what the action then holds.
 QList<QKeySequence> readBack(const QString &name, const QList<QKeySequence> &defaults)
 {
-    NConfig config(configPath);
-    NConfigGroup group(&config, shortcutsGroup);
-    TesseraActionCollection collection;
-    QAction action;
-    collection.addAction(name, &action);
-    TesseraActionCollection::setDefaultShortcuts(&action, defaults);
-    action.setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    collection.readSettings(&group);
-    FUZZ_CHECK(group.readEntry(keptName, QString()) == keptValue || name == keptName);
-    FUZZ_CHECK(NConfigGroup(&config, QStringLiteral("Other")).readEntry(keptName, QString()) == keptValue);
-    return action.shortcuts();
+    StoredAction stored(name, defaults);
+    stored.action.setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    stored.collection.readSettings(&stored.group);
+    FUZZ_CHECK(stored.group.readEntry(keptName, QString()) == keptValue || name == keptName);
+    FUZZ_CHECK(NConfigGroup(&stored.config, QStringLiteral("Other")).readEntry(keptName, QString()) == keptValue);
+    return stored.action.shortcuts();
 }
 
 void checkStoredList(const QString &name, const QString &stored, const QList<QKeySequence> &defaults)
@@ -131,14 +140,9 @@ void checkStoredList(const QString &name, const QString &stored, const QList<QKe
 
     // Written back as it is, it reads the same.
     {
-        NConfig config(configPath);
-        NConfigGroup group(&config, shortcutsGroup);
-        TesseraActionCollection collection;
-        QAction action;
-        collection.addAction(name, &action);
-        TesseraActionCollection::setDefaultShortcuts(&action, defaults);
-        action.setShortcuts(read);
-        collection.writeSettings(&group, true);
+        StoredAction written(name, defaults);
+        written.action.setShortcuts(read);
+        written.collection.writeSettings(&written.group, true);
     }
     FUZZ_CHECK(readBack(name, defaults) == asStored(read));
 }
