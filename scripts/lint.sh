@@ -30,17 +30,51 @@ while IFS= read -r qrc; do
     resources+=(--resource "$qrc")
 done < <(find "$build/src" "$build/shims" "$build/examples" -path '*/.rcc/*.qrc' | LC_ALL=C sort)
 
-report="$(mktemp)"
-trap 'rm -f "$report"' EXIT
-"$qmllint" --bare -I "$build/qml" -I "$qt_qml_dir" "${resources[@]}" \
-    --json "$report" "${documents[@]}" > /dev/null 2>&1 || true
+# Qt 6.4's qmllint crashes when given the whole tree at once, so every document gets a qmllint
+# process of its own (in parallel) and a JSON report of its own; the reports are merged below.
+# A process that ends in a crash (or writes no report) fails the lint, naming its document.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+printf '%s\0' --bare -I "$build/qml" -I "$qt_qml_dir" "${resources[@]}" > "$work/arguments"
+lint_document() {
+    local document="$1" out
+    out="$LINT_WORK/$(printf '%s' "$document" | sed 's|/|__|g')"
+    local arguments=()
+    mapfile -d '' -t arguments < "$LINT_WORK/arguments"
+    local status=0
+    timeout 300 "$LINT_QMLLINT" "${arguments[@]}" --json "$out.json" "$document" \
+        > "$out.log" 2>&1 || status=$?
+    printf '%s\n%s\n' "$status" "$document" > "$out.status"
+}
+export -f lint_document
+export LINT_WORK="$work" LINT_QMLLINT="$qmllint"
+printf '%s\0' "${documents[@]}" \
+    | xargs -0 -n 1 -P "${VANTILE_LINT_JOBS:-$(nproc)}" bash -c 'lint_document "$1"' lint || true
 
-python3 - "$report" "$root" "$root/scripts/lint-tolerated.txt" <<'PY'
-import json, os, sys
+python3 - "$work" "$root" "$root/scripts/lint-tolerated.txt" "${#documents[@]}" "$#" <<'PY'
+import glob, json, os, sys
 
-report, root, tolerated_file = sys.argv[1:4]
-with open(report) as f:
-    files = json.load(f)["files"]
+work, root, tolerated_file = sys.argv[1:4]
+expected, whole_tree = int(sys.argv[4]), sys.argv[5] == "0"
+
+# One report per document; Qt 6.4's qmllint exits with 0 (clean) or 255 (warnings). Anything
+# else (a signal, a timeout) or a missing or unreadable report is a crash, never a pass.
+files, crashed = [], []
+for status_file in sorted(glob.glob(os.path.join(work, "*.status"))):
+    with open(status_file) as f:
+        status, document = f.read().split("\n")[:2]
+    base = status_file[:-len(".status")]
+    try:
+        with open(base + ".json") as f:
+            document_files = json.load(f)["files"]
+    except (OSError, ValueError, KeyError):
+        document_files = None
+    if status not in ("0", "255") or document_files is None:
+        with open(base + ".log", errors="replace") as f:
+            tail = f.read().strip().splitlines()[-3:]
+        crashed.append((document, status, tail))
+        continue
+    files += document_files
 
 # Lines "<document>: <message>"; "#" lines give the Qt 6.4 defect behind the entries below them.
 tolerated = {}
@@ -86,10 +120,22 @@ for entry in files:
         failures += 1
         print("%s: qmllint failed on this document" % path)
 
+warnings_reported = failures
+for document, status, tail in crashed:
+    failures += 1
+    print("%s: qmllint crashed on this document (exit status %s)" % (document, status))
+    for line in tail:
+        print("    " + line)
+linted = len(files) + len(crashed)
+if linted != expected:
+    failures += 1
+    print("qmllint ran on %d of %d document(s)" % (linted, expected))
+
 for (path, message), seen in tolerated.items():
-    if not seen and (path == "*" or os.path.exists(os.path.join(root, path))):
+    if whole_tree and not seen and (path == "*" or os.path.exists(os.path.join(root, path))):
         print("note: tolerated warning no longer reported (remove it): %s: %s" % (path, message))
 
-print("qmllint: %d document(s), %d warning(s) not tolerated" % (len(files), failures))
+print("qmllint: %d document(s), %d crashed, %d warning(s) not tolerated"
+      % (linted, len(crashed), warnings_reported))
 sys.exit(1 if failures else 0)
 PY

@@ -28,7 +28,9 @@ QQC2.Dialog {
     horizontalPadding: undefined
     header: null
 
-    contentItem: DatePicker {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property DatePicker _contentItem: DatePicker {
         id: datePicker
         objectName: "datePicker"
         selectedDate: isNaN(root.value.getTime()) ? new Date() : root.value

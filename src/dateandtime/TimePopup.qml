@@ -28,7 +28,9 @@ QQC2.Dialog {
     standardButtons: resettable ? QQC2.Dialog.Reset | QQC2.Dialog.Cancel | QQC2.Dialog.Apply
                                 : QQC2.Dialog.Cancel | QQC2.Dialog.Apply
 
-    contentItem: TimePicker {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property TimePicker _contentItem: TimePicker {
         id: popupContent
         objectName: "popupContent"
         readonly property date _initialValue: isNaN(root.value.getTime()) ? new Date() : root.value

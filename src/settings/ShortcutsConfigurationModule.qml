@@ -1,7 +1,7 @@
 import QtQuick
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
-import org.noven.vantile.statefulapp as TesseraActions
+import org.noven.vantile.actions as TesseraActions
 
 // The application's keyboard shortcuts as a ready-made configuration module: its page is the
 // shortcuts editor over the application's shortcuts model. Not listed on phones.

@@ -56,6 +56,9 @@ TestCase {
         const popup = createTemporaryObject(component, testCase, properties);
         popup.open();
         tryCompare(popup, "opened", true);
+        // The button box places its buttons when it is polished.
+        if (popup.footer)
+            waitForItemPolished(popup.footer.contentItem);
         return popup;
     }
 

@@ -1,11 +1,12 @@
 import QtQuick
 import org.noven.vantile.formcard as FormCard
 
-// Stands in for the form card module's about page, told apart by its type name.
+// A page of this folder named like the form card module's about page: an ordinary page, searched
+// like any other.
 FormCard.FormCardPage {
     FormCard.FormCard {
-        FormCard.FormTextDelegate {
-            text: "About row"
+        FormCard.FormButtonDelegate {
+            text: "Homepage"
         }
     }
 }

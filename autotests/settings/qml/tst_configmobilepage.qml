@@ -171,6 +171,8 @@ TestCase {
         field.text = "nothing like it";
         tryCompare(page.search, "noResults", true);
         tryVerify(() => placeholder.visible);
+        // "Searching…" until the pages are indexed.
+        tryCompare(page.search, "indexing", false);
         compare(placeholder.text, "No matching settings");
         compare(moduleRows(page).length, 0);
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtTest
+import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.settings
 import org.noven.vantile.settings.private as Private
 
@@ -270,36 +271,62 @@ TestCase {
     }
 
     Component {
-        id: aboutModuleComponent
+        id: aboutModulesComponent
 
         QtObject {
             id: aboutFixture
 
             readonly property Component aboutPage: Component {
+                FormCard.AboutPage {}
+            }
+            readonly property Component aboutNovenPage: Component {
+                FormCard.AboutNovenPage {}
+            }
+            readonly property Component lookAlikePage: Component {
                 AboutPage {}
             }
             property list<QtObject> modules: [
                 ConfigurationModule {
                     moduleId: "about"
-                    text: "About row"
+                    text: "Application"
                     page: () => aboutFixture.aboutPage
+                },
+                ConfigurationModule {
+                    moduleId: "aboutNoven"
+                    text: "Maker"
+                    page: () => aboutFixture.aboutNovenPage
+                },
+                ConfigurationModule {
+                    moduleId: "lookAlike"
+                    text: "Links"
+                    page: () => aboutFixture.lookAlikePage
                 }
             ]
         }
     }
 
-    function test_aboutPage() {
-        const fixture = createTemporaryObject(aboutModuleComponent, testCase);
+    // Both about pages show a "Homepage" row; only the look-alike page of another module is
+    // searched and framed.
+    function test_aboutPages_data() {
+        return [
+            { tag: "about page", moduleId: "about", about: true },
+            { tag: "about Noven page", moduleId: "aboutNoven", about: true },
+            { tag: "page named AboutPage elsewhere", moduleId: "lookAlike", about: false }
+        ];
+    }
+
+    function test_aboutPages(data) {
+        const fixture = createTemporaryObject(aboutModulesComponent, testCase);
         const search = createTemporaryObject(searchComponent, testCase, { modules: fixture.modules });
-        searchFor(search, "about row");
-        const page = search.indexedPages.about;
+        searchFor(search, "homepage");
+        compare(ids(search.filteredModules), ["lookAlike"]);
+        const page = search.indexedPages[data.moduleId];
         verify(page);
-        verify(search.isAboutPage(page));
-        compare(search.pageIndexes.about.items.length, 0);
-        compare(ids(search.filteredModules), []);
+        compare(search.isAboutPage(page), data.about);
+        compare(search.pageIndexes[data.moduleId].items.length, data.about ? 0 : 1);
         search.currentPage = page;
-        compare(search.matchingItems.length, 0);
-        compare(search.highlights.length, 0);
+        compare(search.matchingItems.length, data.about ? 0 : 1);
+        compare(frames(search).length, data.about ? 0 : 1);
     }
 
     function test_focusKept() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import org.noven.tessera as Tessera
+import org.noven.vantile.actions as TesseraActions
 import org.noven.vantile.settings
 import org.noven.vantile.settings.private as Private
 import org.noven.vantile.statefulapp
@@ -64,6 +65,9 @@ TestCase {
     function test_page() {
         const fixture = createTemporaryObject(fixtureComponent, testCase);
         const module = fixture.modules[0];
+        // The application type under the actions module's name, whose shortcuts model is read.
+        verify(module.application instanceof TesseraActions.AbstractTesseraApplication);
+        compare(module.application, fixture.application);
         const component = module.page();
         compare(component.status, Component.Ready);
         const properties = module.initialProperties();

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
@@ -103,7 +105,7 @@ QQC2.Control {
         if (!view.currentItem)
             return;
         const startRole = InfiniteCalendarViewModel.StartDateRole;
-        let index = view.currentIndex + (date.getFullYear() - view.currentItem.startDate.getFullYear());
+        let index = view.currentIndex + (date.getFullYear() - _rowDate(model, view.currentIndex, startRole).getFullYear());
         let first = _rowDate(model, 1, startRole);
         let last = _rowDate(model, model.rowCount() - 2, startRole);
         while (first >= date) {
@@ -141,7 +143,7 @@ QQC2.Control {
         if (!view.currentItem)
             return;
         const firstDayRole = InfiniteCalendarViewModel.FirstDayOfMonthRole;
-        const page = view.currentItem.firstDayOfMonth;
+        const page = _rowDate(model, view.currentIndex, firstDayRole);
         let index = view.currentIndex + (date.getMonth() - page.getMonth()) + 12 * (date.getFullYear() - page.getFullYear());
         let first = _rowDate(model, 1, firstDayRole);
         let last = _rowDate(model, model.rowCount() - 1, firstDayRole);
@@ -216,7 +218,9 @@ QQC2.Control {
     bottomPadding: Tessera.Units.largeSpacing
     leftPadding: Tessera.Units.largeSpacing
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             Layout.bottomMargin: Tessera.Units.smallSpacing
@@ -331,7 +335,7 @@ QQC2.Control {
                 onCurrentIndexChanged: root._pageChanged(monthPathView, 0, monthModel)
                 onCurrentItemChanged: root._stripReady()
 
-                delegate: Loader {
+                delegate: PageLoader {
                     id: monthViewLoader
 
                     required property int index
@@ -348,10 +352,10 @@ QQC2.Control {
                         rows: 7
 
                         // Until the model is ready the page stays empty.
-                        resources: Loader {
+                        resources: Instantiator {
                             id: monthModelLoader
                             asynchronous: true
-                            sourceComponent: MonthModel {
+                            delegate: MonthModel {
                                 year: monthViewLoader.firstDayOfMonth.getFullYear()
                                 month: monthViewLoader.firstDayOfMonth.getMonth() + 1
                             }
@@ -362,7 +366,7 @@ QQC2.Control {
                         }
 
                         Repeater {
-                            model: monthModelLoader.item ? monthModelLoader.item.weekDays : []
+                            model: (monthModelLoader.object as MonthModel)?.weekDays ?? []
                             delegate: QQC2.Label {
                                 required property string modelData
                                 Layout.fillWidth: true
@@ -378,7 +382,7 @@ QQC2.Control {
 
                         Repeater {
                             id: dayRepeater
-                            model: monthModelLoader.item
+                            model: monthModelLoader.object
                             delegate: DatePickerDelegate {
                                 id: dayCell
 
@@ -427,7 +431,7 @@ QQC2.Control {
                 onCurrentIndexChanged: root._pageChanged(yearPathView, 1, yearModel)
                 onCurrentItemChanged: root._stripReady()
 
-                delegate: Loader {
+                delegate: PageLoader {
                     id: yearViewLoader
 
                     required property int index
@@ -500,7 +504,7 @@ QQC2.Control {
                 onCurrentIndexChanged: root._pageChanged(decadePathView, 2, decadeModel)
                 onCurrentItemChanged: root._stripReady()
 
-                delegate: Loader {
+                delegate: PageLoader {
                     id: decadeViewLoader
 
                     required property int index
@@ -561,74 +565,93 @@ QQC2.Control {
         }
     }
 
-    // The heading's date segments as accessible dials, read and written by assistive tools.
-    Instantiator {
-        model: dateSegmentedButton.children
-        delegate: DateDial {
-            required property Item modelData
-            segment: modelData
+    // A strip's page, made from sourceComponent while active and filling the page, as a Loader
+    // would: Qt 6.4 refuses a Loader of a component of a document whose components are bound.
+    component PageLoader: FocusScope {
+        id: pageLoader
+
+        property bool active: true
+        property Component sourceComponent
+        property Item item: null
+
+        implicitWidth: item?.implicitWidth ?? 0
+        implicitHeight: item?.implicitHeight ?? 0
+
+        Repeater {
+            model: pageLoader.active ? 1 : 0
+            delegate: pageLoader.sourceComponent
+            onItemAdded: (index, item) => {
+                item.anchors.fill = pageLoader;
+                pageLoader.item = item;
+            }
+            onItemRemoved: pageLoader.item = null
         }
     }
 
-    component DateDial: Item {
-        id: dial
+    // The heading's date segments as accessible dials, read and written by assistive tools.
+    Instantiator {
+        model: dateSegmentedButton.children
+        delegate: Item {
+            id: dial
 
-        required property Item segment
-        readonly property var __action: segment.action ?? null
-        // Qt Quick's accessibility reads these four names.
-        property real value: __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year
-        readonly property real minimumValue: {
-            if (__action === dayAction)
-                return root._isSet(root.minimumDate) && root.minimumDate.getFullYear() === root.year
-                       && root.minimumDate.getMonth() === root.month ? root.minimumDate.getDate() : 1;
-            if (__action === monthAction)
-                return root._isSet(root.minimumDate) && root.minimumDate.getFullYear() === root.year
-                       ? root.minimumDate.getMonth() + 1 : 1;
-            return root._isSet(root.minimumDate) ? root.minimumDate.getFullYear() : -9999;
-        }
-        readonly property real maximumValue: {
-            if (__action === dayAction)
-                return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
-                       && root.maximumDate.getMonth() === root.month ? root.maximumDate.getDate()
-                       : new Date(root.year, root.month + 1, 0).getDate();
-            if (__action === monthAction)
-                return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
-                       ? root.maximumDate.getMonth() + 1 : 12;
-            return root._isSet(root.maximumDate) ? root.maximumDate.getFullYear() : 9999;
-        }
-        readonly property real stepSize: 1
-
-        parent: segment
-        anchors.fill: parent
-        Accessible.ignored: !__action
-        Accessible.role: Accessible.Dial
-        Accessible.focusable: true
-        Accessible.focused: segment.activeFocus
-        Accessible.name: __action === dayAction ? I18n.i18n("Day") : __action === monthAction ? I18n.i18n("Month") : I18n.i18n("Year")
-
-        // A written value moves the selection; the day never overflows into another month.
-        onValueChanged: {
-            if (!__action)
-                return;
-            const written = Math.round(value);
-            let date = root.selectedDate;
-            if (__action === dayAction && written !== root.day) {
-                const lastDay = new Date(root.year, root.month + 1, 0).getDate();
-                date = new Date(date.getTime());
-                date.setDate(Math.max(1, Math.min(written, lastDay)));
-            } else if (__action === monthAction && written !== root.month + 1) {
-                date = root._withMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)));
-            } else if (__action === yearsViewCheck && written !== root.year) {
-                date = root._withMonth(date, written, root.month);
-            } else {
-                return;
+            required property Item modelData
+            readonly property Item segment: modelData
+            readonly property var __action: (segment as T.AbstractButton)?.action ?? null
+            // Qt Quick's accessibility reads these four names.
+            property real value: __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year
+            readonly property real minimumValue: {
+                if (__action === dayAction)
+                    return root._isSet(root.minimumDate) && root.minimumDate.getFullYear() === root.year
+                           && root.minimumDate.getMonth() === root.month ? root.minimumDate.getDate() : 1;
+                if (__action === monthAction)
+                    return root._isSet(root.minimumDate) && root.minimumDate.getFullYear() === root.year
+                           ? root.minimumDate.getMonth() + 1 : 1;
+                return root._isSet(root.minimumDate) ? root.minimumDate.getFullYear() : -9999;
             }
-            root.selectedDate = date;
-            value = Qt.binding(() => __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year);
-        }
-        Component.onCompleted: {
-            if (__action)
-                segment.Accessible.ignored = true;
+            readonly property real maximumValue: {
+                if (__action === dayAction)
+                    return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
+                           && root.maximumDate.getMonth() === root.month ? root.maximumDate.getDate()
+                           : new Date(root.year, root.month + 1, 0).getDate();
+                if (__action === monthAction)
+                    return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
+                           ? root.maximumDate.getMonth() + 1 : 12;
+                return root._isSet(root.maximumDate) ? root.maximumDate.getFullYear() : 9999;
+            }
+            readonly property real stepSize: 1
+
+            parent: segment
+            anchors.fill: parent
+            Accessible.ignored: !__action
+            Accessible.role: __action ? Accessible.Dial : Accessible.NoRole
+            Accessible.focusable: true
+            Accessible.focused: segment.activeFocus
+            Accessible.name: __action === dayAction ? I18n.i18n("Day") : __action === monthAction ? I18n.i18n("Month") : I18n.i18n("Year")
+
+            // A written value moves the selection; the day never overflows into another month.
+            onValueChanged: {
+                if (!__action)
+                    return;
+                const written = Math.round(value);
+                let date = root.selectedDate;
+                if (__action === dayAction && written !== root.day) {
+                    const lastDay = new Date(root.year, root.month + 1, 0).getDate();
+                    date = new Date(date.getTime());
+                    date.setDate(Math.max(1, Math.min(written, lastDay)));
+                } else if (__action === monthAction && written !== root.month + 1) {
+                    date = root._withMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)));
+                } else if (__action === yearsViewCheck && written !== root.year) {
+                    date = root._withMonth(date, written, root.month);
+                } else {
+                    return;
+                }
+                root.selectedDate = date;
+                value = Qt.binding(() => __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year);
+            }
+            Component.onCompleted: {
+                if (__action)
+                    segment.Accessible.ignored = true;
+            }
         }
     }
 }

@@ -43,7 +43,7 @@ Delegates.RoundedItemDelegate {
     rightInset: 0
     focusPolicy: inScope ? Qt.TabFocus : Qt.NoFocus
     enabled: inScope
-    focus: inScope && (index === 0 || !(repeater.itemAt(index - 1)?.inScope ?? false))
+    focus: inScope && (index === 0 || !(repeater?.itemAt(index - 1)?.inScope ?? false))
 
     Layout.fillWidth: true
     Layout.fillHeight: true

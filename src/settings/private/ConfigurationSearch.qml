@@ -239,11 +239,9 @@ QtObject {
         }
     }
 
-    // Whether item is an about page of the form card module (AboutPage or AboutNovenPage).
-    // Told by the type name: this build of the form card module has no about pages to test
-    // against with instanceof.
+    // Whether item is one of the form card module's about pages.
     function isAboutPage(item) {
-        return !!item && /^(AboutPage|AboutNovenPage)(_QMLTYPE_[0-9]+)*(_QML_[0-9]+)?\(/.test(String(item));
+        return item instanceof FormCard.AboutPage || item instanceof FormCard.AboutNovenPage;
     }
 
     // Whether item lies inside the parent of the pages being indexed.

@@ -14,7 +14,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property url clip: Qt.resolvedUrl("../data/clip.avi")          // 32 x 24, 2 s, silent
+    readonly property url clip: Qt.resolvedUrl("../data/clip.avi")          // 32 x 24, 20 s, silent
     readonly property url tempImage: Qt.resolvedUrl("../data/temp.png")     // 20 x 10
 
     Component {
@@ -484,10 +484,10 @@ TestCase {
         // The size comes from the resolution.
         tryCompare(video, "width", 32);
         tryCompare(video, "height", 24);
-        tryCompare(video, "duration", 2000);
+        tryCompare(video, "duration", 20000);
         compare(slider.from, 0);
-        compare(slider.to, 2000);
-        compare(label.text, "00:00:00/00:00:02");
+        compare(slider.to, 20000);
+        compare(label.text, "00:00:00/00:00:20");
 
         showControls(page);
         mouseClick(button);
@@ -495,7 +495,6 @@ TestCase {
         tryCompare(page, "playbackState", MediaPlayer.PlayingState, 20000);
         compare(button.action, page.pauseAction);
         compare(button.icon.name, "media-playback-pause");
-        // Pause early in the two-second clip: a loaded machine may otherwise reach its end first.
         tryVerify(() => video.position > 0);
         tryVerify(() => slider.value > 0);
 
@@ -504,6 +503,6 @@ TestCase {
         compare(button.action, page.playAction);
         compare(button.icon.name, "media-playback-start");
         compare(slider.value, video.position);
-        compare(label.text, page.getTimeString(video.position) + "/00:00:02");
+        compare(label.text, page.getTimeString(video.position) + "/00:00:20");
     }
 }
