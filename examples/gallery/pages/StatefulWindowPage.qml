@@ -27,7 +27,7 @@ Page {
         Button {
             text: "Open a stateful window"
             icon.name: "window-new"
-            onClicked: windowComponent.createObject(page).show()
+            onClicked: (windowComponent.createObject(page) as StatefulWindow).show()
         }
 
         Item {
