@@ -22,7 +22,9 @@ AbstractFormDelegate {
     focusPolicy: Qt.NoFocus
     background: null
 
-    contentItem: FormDelegateLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property FormDelegateLayout _contentItem: FormDelegateLayout {
         leading: root.leading
         leadingPadding: root.leadingPadding
         trailing: root.trailing
