@@ -12,6 +12,10 @@ ApplicationWindow {
     visible: true
     title: "Vantile Gallery"
 
+    // The page documents (file names) and the page to open first, given by the program.
+    required property var galleryPages
+    required property string initialPage
+
     function pageTitle(file) {
         return file.replace(/Page\.qml$/, "").replace(/\.qml$/, "")
     }
@@ -22,10 +26,10 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        const wanted = initialPage.length > 0 ? initialPage : (galleryPages.length > 0 ? galleryPages[0] : "")
+        const wanted = root.initialPage.length > 0 ? root.initialPage : (root.galleryPages.length > 0 ? root.galleryPages[0] : "")
         if (wanted.length > 0) {
             const file = wanted.endsWith(".qml") ? wanted : wanted + "Page.qml"
-            pageList.currentIndex = galleryPages.indexOf(file)
+            pageList.currentIndex = root.galleryPages.indexOf(file)
             openPage(file)
         }
     }
@@ -39,7 +43,7 @@ ApplicationWindow {
             Layout.fillHeight: true
             Layout.preferredWidth: 220
             clip: true
-            model: galleryPages
+            model: root.galleryPages
             delegate: ItemDelegate {
                 required property string modelData
                 required property int index

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -110,8 +109,8 @@ int main(int argc, char **argv)
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
     const QStringList pages = QDir(QStringLiteral(":/qt/qml/pages")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryPages"), pages);
-    engine.rootContext()->setContextProperty(QStringLiteral("initialPage"), parser.value(pageOption));
+    engine.setInitialProperties({{QStringLiteral("galleryPages"), pages},
+                                 {QStringLiteral("initialPage"), parser.value(pageOption)}});
     if (!tesseraApp.start("org.noven.vantile.gallery", "Main", &engine)) {
         return 1;
     }

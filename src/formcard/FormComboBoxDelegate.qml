@@ -78,7 +78,9 @@ AbstractFormDelegate {
         }
         onClosed: destroy()
 
-        contentItem: ColumnLayout {
+        // Held by a property: an object with ids inside cannot be a deferred assignment.
+        contentItem: _contentItem
+        readonly property ColumnLayout _contentItem: ColumnLayout {
             spacing: 0
 
             Tessera.Separator {
@@ -257,7 +259,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {

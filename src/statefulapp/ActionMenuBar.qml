@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
+import org.noven.vantile.statefulapp as StatefulApp
 
 // A menu bar of the declared menus of an application's collections (or of one collection):
 // menus of one name merged, in the order file, edit, view, the others, settings, help.
@@ -20,7 +21,7 @@ QQC2.MenuBar {
 
     function resolvedCollections() {
         if (application) {
-            return application.actionCollections();
+            return (application as StatefulApp.AbstractTesseraApplication).actionCollections();
         }
         if (collection) {
             return [collection];

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import org.noven.tessera as Tessera
 import org.noven.vantile.components as Components
+import org.noven.vantile.statefulapp as StatefulApp
 
 // One declared menu, merged across the application's collections, shown as a convergent
 // pop-up.
@@ -78,7 +79,7 @@ Item {
     }
 
     Connections {
-        target: root.menu ? root.menu.collection : null
+        target: root.menu ? (root.menu as StatefulApp.ActionMenuData).collection : null
         function onInserted() { root.rebuild(); }
         function onActionsChanged() { root.rebuild(); }
     }
@@ -90,6 +91,8 @@ Item {
 
     Components.ConvergentContextMenu {
         id: contextMenu
-        actions: root.generatedActions
+        // A copy: Qt 6.4's compiled binding loses a script array on its way into a list
+        // property, the interpreted one keeps it.
+        actions: root.generatedActions.slice()
     }
 }

@@ -62,6 +62,40 @@ TestCase {
         return popup;
     }
 
+    // The dimming rectangle of the window's overlay, when there is one.
+    function dimmer() {
+        const overlay = testCase.Overlay.overlay;
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i];
+            if (child.color !== undefined && Qt.colorEqual(child.color, Qt.rgba(0, 0, 0, 0.3)))
+                return child;
+        }
+        return null;
+    }
+
+    // A modal popup dims the window, fading in and out.
+    function test_modalOverlay_data() {
+        return [
+            {tag: "date", component: datePopupComponent},
+            {tag: "time", component: timePopupComponent},
+        ];
+    }
+
+    function test_modalOverlay(data) {
+        const popup = createTemporaryObject(data.component, testCase, {modal: true});
+        popup.open();
+        const dim = dimmer();
+        verify(dim);
+        // Still fading in when open() returns.
+        verify(dim.opacity < 1, dim.opacity);
+        tryCompare(dim, "opacity", 1);
+        verify(dim.visible);
+        popup.close();
+        verify(dim.opacity > 0, dim.opacity);
+        tryVerify(() => !dimmer() || dimmer().opacity === 0 || !dimmer().visible);
+        tryCompare(popup, "visible", false);
+    }
+
     function test_dateSelect() {
         const popup = openPopup(datePopupComponent, {value: new Date(2026, 2, 15)});
         const events = record(popup, ["accepted", "rejected", "cancelled", "reset"]);

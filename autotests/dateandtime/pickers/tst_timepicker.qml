@@ -104,6 +104,40 @@ TestCase {
         compare(minutesInput.text, number(59));
     }
 
+    // A typed value is committed when the field loses the focus: clamped into the range, shown
+    // formatted, and the field follows the value again.
+    function test_commitOnLeaving() {
+        const picker = createTemporaryObject(pickerComponent, testCase, {hours: 15, minutes: 20});
+        const hoursInput = findChild(picker, "hoursInput");
+        const minutesInput = findChild(picker, "minutesInput");
+        minutesInput.forceActiveFocus();
+        tryCompare(minutesInput, "selectedText", minutesInput.text);
+        keyClick(Qt.Key_7);
+        compare(picker.minutes, 7);
+        compare(minutesInput.text, "7");
+        keyClick(Qt.Key_Tab);
+        verify(!minutesInput.activeFocus);
+        compare(minutesInput.text, picker.formatNumber(7));
+        picker.minutes = 42;
+        compare(minutesInput.text, number(42));
+
+        // Below the range while typing: nothing until the field is left.
+        hoursInput.forceActiveFocus();
+        tryCompare(hoursInput, "selectedText", hoursInput.text);
+        keyClick(Qt.Key_0);
+        if (amPm) {
+            compare(picker.hours, 15);
+            minutesInput.forceActiveFocus();
+            compare(picker.hours, 13);
+            compare(hoursInput.text, picker.formatNumber(1));
+        } else {
+            compare(picker.hours, 0);
+            minutesInput.forceActiveFocus();
+            compare(picker.hours, 0);
+            compare(hoursInput.text, picker.formatNumber(0));
+        }
+    }
+
     function test_tabOrder() {
         const picker = createTemporaryObject(pickerComponent, testCase);
         const hoursInput = findChild(picker, "hoursInput");

@@ -36,7 +36,6 @@ TestCase {
                 application: application
 
                 ActionData { name: "bar_new"; text: "New Thing" }
-                ActionData { name: "bar_copy"; text: "Copy Thing" }
 
                 menus: [
                     ActionMenu {
@@ -54,6 +53,7 @@ TestCase {
                 application: application
 
                 ActionData { name: "bar_export"; text: "Export Thing" }
+                ActionData { name: "bar_copy"; text: "Copy Thing" }
                 ActionData { name: "bar_zoom"; text: "Zoom Thing"; icon.name: "zoom-in" }
 
                 menus: [
@@ -63,12 +63,16 @@ TestCase {
                         text: "Tools"
                         iconName: "tools"
                         ActionMenu.Action { name: "bar_zoom" }
-                        ActionMenu {
-                            name: "zoom"
-                            text: "Zoom"
-                            iconName: "zoom"
-                            ActionMenu.Action { name: "bar_zoom" }
-                        }
+                        menus: [
+                            ActionMenu {
+                                name: "zoom"
+                                text: "Zoom"
+                                iconName: "zoom"
+                                ActionMenu.Action { name: "bar_zoom" }
+                                ActionMenu.Separator {}
+                                ActionMenu.Action { name: "bar_export" }
+                            }
+                        ]
                     },
                     ActionMenu {
                         name: "file"
@@ -94,6 +98,83 @@ TestCase {
         }
     }
 
+    // A collection of no application (its actions added from code, since only an
+    // application's collections take their declared actions), and a second one of no
+    // application, whose "file" menu the first does not see.
+    Component {
+        id: lonelyComponent
+
+        Item {
+            property alias collection: lonely
+            property alias bar: bar
+
+            ActionData { id: openAlone; text: "Open Alone" }
+            ActionData { id: otherAlone; text: "Other Alone" }
+
+            ActionCollection {
+                id: lonely
+                name: "menubarlonely"
+                text: "Lonely"
+
+                menus: [
+                    ActionMenu { name: "help"; text: "Lonely Help"; actions: ["lonely_open"] },
+                    ActionMenu { name: "file"; text: "Lonely File"; actions: ["lonely_open", "lonely_missing"] }
+                ]
+            }
+
+            ActionCollection {
+                id: other
+                name: "menubarlonelyother"
+                text: "Other"
+
+                menus: [
+                    ActionMenu { name: "file"; text: "Other File"; actions: ["lonely_other"] }
+                ]
+            }
+
+            ActionMenuBar {
+                id: bar
+                collection: lonely
+            }
+
+            Component.onCompleted: {
+                lonely.addAction("lonely_open", openAlone)
+                other.addAction("lonely_other", otherAlone)
+            }
+        }
+    }
+
+    Component {
+        id: emptyBarComponent
+        ActionMenuBar {}
+    }
+
+    Component {
+        id: extraCollectionComponent
+
+        ActionCollection {
+            name: "menubarextra"
+            text: "Extra"
+
+            ActionData { name: "bar_extra"; text: "Extra Thing" }
+
+            menus: [
+                ActionMenu {
+                    name: "extra"
+                    text: "Extra"
+                    ActionMenu.Action { name: "bar_extra" }
+                },
+                ActionMenu {
+                    name: "file"
+                    text: "Extra File"
+                    ActionMenu.Separator {}
+                    ActionMenu.Action { name: "bar_extra" }
+                }
+            ]
+        }
+    }
+
+
     function makeFixture() {
         const fixture = createTemporaryObject(fixtureComponent, testCase)
         verify(fixture)
@@ -109,13 +190,24 @@ TestCase {
         return result
     }
 
+    // Entries of a menu: "-" for a separator, "Title[entries]" for a submenu.
     function entries(menu) {
         const result = []
         for (let i = 0; i < menu.count; ++i) {
             const item = menu.itemAt(i)
-            result.push(item instanceof QQC2.MenuSeparator ? "-" : item.text)
+            if (item instanceof QQC2.MenuSeparator) {
+                result.push("-")
+            } else if (item.subMenu) {
+                result.push(item.subMenu.title + "[" + entries(item.subMenu).join(",") + "]")
+            } else {
+                result.push(item.text)
+            }
         }
         return result
+    }
+
+    function menuTitled(bar, title) {
+        return bar.topMenus.find(menu => menu.title === title)
     }
 
     function test_orderAndMerging() {
@@ -134,5 +226,132 @@ TestCase {
         verify(positions.every(position => position > 0))
         verify(positions[0] < positions[1] && positions[1] < positions[2])
         compare(shown.length, 6)
+    }
+
+    function test_menuContents() {
+        const fixture = makeFixture()
+        const bar = fixture.bar
+        compare(titles(bar), ["File", "Edit", "View", "Tools", "Settings", "Help"])
+        // One "file" menu: the application's own (its quit action), then the items of both
+        // collections, the second's separator between them.
+        compare(entries(menuTitled(bar, "File")), ["&Quit", "New Thing", "-", "Export Thing"])
+        compare(entries(menuTitled(bar, "Edit")), ["Copy Thing"])
+        compare(entries(menuTitled(bar, "View")), [])
+        compare(entries(menuTitled(bar, "Tools")), ["Zoom Thing", "Zoom[Zoom Thing,-,Export Thing]"])
+
+        // The generated items mirror the collections' own actions.
+        const file = menuTitled(bar, "File")
+        verify(file.itemAt(2) instanceof QQC2.MenuSeparator)
+        const item = file.itemAt(3)
+        verify(item.action instanceof Tessera.Action)
+        compare(item.action.fromQAction, fixture.application.action("bar_export"))
+        verify(bar.generatedActions.indexOf(item.action) >= 0)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"triggered\" }", testCase)
+        spy.target = fixture.application.action("bar_export")
+        item.action.trigger()
+        compare(spy.count, 1)
+    }
+
+    // Menus have no icon of their own: the entries that open them carry it.
+    function test_submenuIcons() {
+        const fixture = makeFixture()
+        const bar = fixture.bar
+        const index = titles(bar).indexOf("Tools")
+        compare(bar.itemAt(index).icon.name, "tools")
+        compare(bar.itemAt(titles(bar).indexOf("File")).icon.name, "")
+        const tools = bar.menuAt(index)
+        const opener = tools.itemAt(1)
+        verify(opener.subMenu)
+        compare(opener.subMenu.title, "Zoom")
+        compare(opener.icon.name, "zoom")
+    }
+
+    // A burst of changes in one turn of the event loop gives one rebuild.
+    function test_burstRebuild() {
+        const fixture = makeFixture()
+        const bar = fixture.bar
+        verify(!bar.rebuildPending)
+        const before = bar.topMenus
+        const pending = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"rebuildPendingChanged\" }", testCase)
+        pending.target = bar
+        const cleared = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"topMenusChanged\" }", testCase)
+        cleared.target = bar
+
+        fixture.first.changed()
+        fixture.first.menusChanged()
+        fixture.application.objectName = "renamedApplication"
+        fixture.application.actionCollectionsChanged()
+        verify(bar.rebuildPending)
+        compare(pending.count, 1)
+        // Nothing is rebuilt before the queued call runs.
+        compare(bar.topMenus, before)
+        compare(cleared.count, 0)
+
+        tryCompare(bar, "rebuildPending", false)
+        compare(pending.count, 2)
+        // One rebuild: cleared once, then the six menus appended one by one.
+        compare(cleared.count, 1 + 6)
+        compare(titles(bar), ["File", "Edit", "View", "Tools", "Settings", "Help"])
+        verify(bar.topMenus.every(menu => before.indexOf(menu) < 0))
+    }
+
+    // A change of a collection's menus, a submenu's included, shows after one rebuild.
+    function test_menusChangedRebuild() {
+        const fixture = makeFixture()
+        const bar = fixture.bar
+        const edit = fixture.second.menus[4]
+        compare(edit.name, "edit")
+        edit.text = "Editing"
+        verify(bar.rebuildPending)
+        tryCompare(bar, "rebuildPending", false)
+        compare(titles(bar), ["File", "Editing", "View", "Tools", "Settings", "Help"])
+
+        const tools = fixture.second.menus[1]
+        tools.menus[0].text = "Magnify"
+        verify(bar.rebuildPending)
+        tryCompare(bar, "rebuildPending", false)
+        compare(entries(menuTitled(bar, "Tools")), ["Zoom Thing", "Magnify[Zoom Thing,-,Export Thing]"])
+    }
+
+    // A collection that joins the application brings its menus and its "file" entries.
+    function test_newCollection() {
+        const fixture = makeFixture()
+        const bar = fixture.bar
+        const extra = createTemporaryObject(extraCollectionComponent, testCase)
+        extra.application = fixture.application
+        tryVerify(() => titles(bar).indexOf("Extra") >= 0)
+        compare(titles(bar), ["File", "Edit", "View", "Tools", "Extra", "Settings", "Help"])
+        compare(entries(menuTitled(bar, "Extra")), ["Extra Thing"])
+        tryVerify(() => entries(menuTitled(bar, "File")).join() === "&Quit,New Thing,-,Export Thing,-,Extra Thing")
+
+        extra.destroy()
+        tryVerify(() => titles(bar).indexOf("Extra") < 0)
+        compare(entries(menuTitled(bar, "File")), ["&Quit", "New Thing", "-", "Export Thing"])
+    }
+
+    // Without an application the bar shows one collection's menus, merged within it only.
+    function test_collectionOnly() {
+        const fixture = createTemporaryObject(lonelyComponent, testCase)
+        const bar = fixture.bar
+        tryVerify(() => bar.topMenus.length === 2 && entries(bar.topMenus[0]).length > 0)
+        compare(titles(bar), ["Lonely File", "Lonely Help"])
+        compare(entries(menuTitled(bar, "Lonely File")), ["Open Alone"])
+        compare(entries(menuTitled(bar, "Lonely Help")), ["Open Alone"])
+
+        bar.collection = null
+        verify(bar.rebuildPending)
+        tryCompare(bar, "rebuildPending", false)
+        compare(bar.count, 0)
+        compare(bar.topMenus, [])
+        compare(bar.generatedActions, [])
+    }
+
+    function test_emptyBar() {
+        const bar = createTemporaryObject(emptyBarComponent, testCase)
+        verify(bar.componentCompleted)
+        verify(bar.rebuildPending)
+        tryCompare(bar, "rebuildPending", false)
+        compare(bar.count, 0)
+        compare(bar.topMenus, [])
     }
 }

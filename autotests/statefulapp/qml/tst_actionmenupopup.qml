@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.statefulapp
+import org.noven.vantile.components as Components
 
 TestCase {
     id: testCase
@@ -25,6 +26,7 @@ TestCase {
             property alias tools: tools
             property alias hidden: hidden
             property alias popupItem: popupItem
+            property alias lateAction: lateAction
             property int triggerCount: 0
             anchors.fill: parent
 
@@ -51,12 +53,21 @@ TestCase {
                         ActionMenu.Separator {}
                         ActionMenu.Action { name: "popup_b" }
                         ActionMenu.Action { name: "popup_missing" }
-                        ActionMenu {
-                            name: "more"
-                            text: "More"
-                            iconName: "view-more"
-                            ActionMenu.Action { name: "popup_c" }
-                        }
+                        menus: [
+                            ActionMenu {
+                                name: "more"
+                                text: "More"
+                                iconName: "view-more"
+                                ActionMenu.Action { name: "popup_c" }
+                                menus: [
+                                    ActionMenu {
+                                        name: "deeper"
+                                        text: "Deeper"
+                                        ActionMenu.Action { name: "popup_b" }
+                                    }
+                                ]
+                            }
+                        ]
                     },
                     ActionMenu {
                         id: hidden
@@ -67,6 +78,9 @@ TestCase {
                     }
                 ]
             }
+
+            // Joins the collection later, under the name the menu misses.
+            ActionData { id: lateAction; text: "Late" }
 
             ActionMenuPopup {
                 id: popupItem
@@ -82,6 +96,21 @@ TestCase {
         return fixture
     }
 
+    // The actions the pop-up's context menu holds.
+    function shownActions(popupItem) {
+        for (let i = 0; i < popupItem.data.length; ++i) {
+            const child = popupItem.data[i]
+            if (child instanceof Components.ConvergentContextMenu) {
+                const result = []
+                for (let j = 0; j < child.actions.length; ++j) {
+                    result.push(child.actions[j])
+                }
+                return result
+            }
+        }
+        return null
+    }
+
     function describe(actions) {
         return actions.map(action => action.separator ? "-"
                            : action.children.length > 0 ? action.text + "[" + describe(Array.from(action.children)).join(",") + "]"
@@ -91,7 +120,8 @@ TestCase {
     function test_entries() {
         const fixture = makeFixture()
         const actions = fixture.popupItem.generatedActions
-        compare(describe(actions), ["Alpha", "-", "Beta"])
+        compare(describe(actions), ["Alpha", "-", "Beta", "More[Gamma,Deeper[Beta]]"])
+        compare(shownActions(fixture.popupItem), actions)
         verify(actions.every(action => action instanceof Tessera.Action))
         compare(actions[0].fromQAction, fixture.collection.action("popup_a"))
         verify(actions[0].visible)
@@ -111,6 +141,7 @@ TestCase {
         fixture.popupItem.menu = null
         fixture.popupItem.rebuild()
         compare(fixture.popupItem.generatedActions.length, 0)
+        compare(shownActions(fixture.popupItem), [])
     }
 
     function test_popupAndClose() {
@@ -121,5 +152,41 @@ TestCase {
         tryCompare(popupItem, "opened", true)
         popupItem.close()
         tryCompare(popupItem, "opened", false)
+    }
+
+    // Submenus become actions with children, carrying the menu's title and icon.
+    function test_submenus() {
+        const fixture = makeFixture()
+        const more = fixture.popupItem.generatedActions[3]
+        compare(more.text, "More")
+        compare(more.icon.name, "view-more")
+        verify(!more.separator)
+        compare(more.children.length, 2)
+        compare(more.children[0].fromQAction, fixture.collection.action("popup_c"))
+        const deeper = more.children[1]
+        compare(deeper.text, "Deeper")
+        compare(deeper.children[0].fromQAction, fixture.collection.action("popup_b"))
+    }
+
+    // Changes of the menu, its submenus and its collection rebuild the entries anew.
+    function test_rebuilds() {
+        const fixture = makeFixture()
+        const popupItem = fixture.popupItem
+        let previous = popupItem.generatedActions
+
+        // A missing action that joins the collection appears in its place.
+        fixture.collection.addAction("popup_missing", fixture.lateAction)
+        compare(describe(popupItem.generatedActions), ["Alpha", "-", "Beta", "Late", "More[Gamma,Deeper[Beta]]"])
+        verify(popupItem.generatedActions.every(action => previous.indexOf(action) < 0))
+
+        previous = popupItem.generatedActions
+        fixture.tools.menus[0].text = "Even More"
+        compare(describe(popupItem.generatedActions), ["Alpha", "-", "Beta", "Late", "Even More[Gamma,Deeper[Beta]]"])
+        verify(popupItem.generatedActions.every(action => previous.indexOf(action) < 0))
+
+        fixture.tools.actions = ["popup_c"]
+        fixture.tools.menuItems = []
+        compare(describe(popupItem.generatedActions), ["Gamma", "Even More[Gamma,Deeper[Beta]]"])
+        compare(shownActions(popupItem), popupItem.generatedActions)
     }
 }

@@ -85,11 +85,13 @@ TestCase {
                         name: "zfile"
                         text: "Second File"
                         ActionMenu.Action { name: "native_export" }
-                        ActionMenu {
-                            name: "sub"
-                            text: "Sub"
-                            ActionMenu.Action { name: "native_check" }
-                        }
+                        menus: [
+                            ActionMenu {
+                                name: "sub"
+                                text: "Sub"
+                                ActionMenu.Action { name: "native_export" }
+                            }
+                        ]
                     },
                     ActionMenu { name: "edit"; text: "Edit" }
                 ]
@@ -220,7 +222,7 @@ TestCase {
         compare(own, ["First File", "Hidden", "Edit"])
         verify(titles.indexOf("Second File") < 0)
         const file = Array.from(bar.menus)[titles.indexOf("First File")]
-        compare(describeMenu(file), ["New Thing", "-", "Export Thing"])
+        compare(describeMenu(file), ["New Thing", "-", "Export Thing", "Sub[Export Thing]"])
 
         // A new collection's menus come with a rebuild.
         const extra = Qt.createQmlObject("import org.noven.vantile.statefulapp\nActionCollection { name: \"nativeextra\"; text: \"Extra\"; menus: [ActionMenu { name: \"extra\"; text: \"Extra\" }] }", fixture)
@@ -244,6 +246,51 @@ TestCase {
         bar.rebuild()
         compare(bar.menus.length, 0)
         compare(bar.generatedItems.length, 0)
+        bar.destroy()
+    }
+
+    function test_submenus_data() {
+        return modules()
+    }
+
+    // A submenu is a native menu of its own, opened by an entry of its parent menu, filled
+    // with native items of the merged entries.
+    function test_submenus(data) {
+        const fixture = createTemporaryObject(fixtureComponent, testCase)
+        const bar = create(data.uri, "NativeMenuBar {}", fixture)
+        bar.application = fixture.application
+        tryVerify(() => bar.generatedMenus.length > 0)
+        const file = bar.generatedMenus.find(menu => menu.title === "First File")
+        const opener = file.items[file.items.length - 1]
+        verify(opener.subMenu)
+        compare(opener.subMenu.title, "Sub")
+        compare(opener.text, "Sub")
+        const entry = opener.subMenu.items[0]
+        compare(entry.actionName, "native_export")
+        compare(entry.actionObject, fixture.application.action("native_export"))
+        verify(bar.generatedItems.indexOf(entry) >= 0)
+        bar.destroy()
+    }
+
+    function test_menusChangedRebuild_data() {
+        return modules()
+    }
+
+    // A change of the collection's menus, a submenu's included, rebuilds a collection's bar.
+    function test_menusChangedRebuild(data) {
+        const fixture = createTemporaryObject(fixtureComponent, testCase)
+        const bar = create(data.uri, "NativeMenuBar {}", fixture)
+        bar.collection = fixture.second
+        tryVerify(() => bar.generatedMenus.length === 2)
+        const before = bar.generatedMenus
+        const edit = fixture.second.menus[1]
+        edit.text = "Editing"
+        compare(Array.from(bar.menus).map(menu => menu.title), ["Second File", "Editing"])
+        verify(bar.generatedMenus.every(menu => before.indexOf(menu) < 0))
+
+        fixture.second.menus[0].menus[0].text = "Subtle"
+        const file = Array.from(bar.menus)[0]
+        compare(describeMenu(file), ["New Thing", "-", "Export Thing", "Subtle[Export Thing]"])
         bar.destroy()
     }
 }

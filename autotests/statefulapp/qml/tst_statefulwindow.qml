@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
+import org.noven.basis as Basis
+import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.statefulapp
 import org.noven.vantile.statefulapp.private as Private
 
@@ -129,5 +131,62 @@ TestCase {
         application.shortcutsEditorAction()
         compare(layers.depth, 3)
         verify(layers.currentItem !== editor)
+    }
+
+    function test_shortcutsEditorWindow() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application})
+        application.shortcutsEditorAction()
+        const editor = window.pageStack.layers.currentItem
+        compare(editor.width, window.width)
+        const windowProperties = window.pageStack.dialogWindowProperties(editor)
+        compare(windowProperties.width, Tessera.Units.gridUnit * 30)
+        compare(windowProperties.height, Tessera.Units.gridUnit * 30)
+        compare(windowProperties.title, "Shortcuts")
+    }
+
+    function test_aboutPages_data() {
+        return [
+            {tag: "about", request: "openAboutPage", type: FormCard.AboutPage,
+             title: "About " + Basis.AboutData.displayName},
+            {tag: "aboutNoven", request: "openAboutNovenPage", type: FormCard.AboutNovenPage,
+             title: "About Noven"},
+        ]
+    }
+
+    function pressEscape(item) {
+        item.forceActiveFocus()
+        tryVerify(() => item.activeFocus)
+        keyClick(Qt.Key_Escape)
+    }
+
+    // Every request opens a new dialog layer; Escape on a layer closes that layer only.
+    function test_aboutPages(data) {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application, width: 700})
+        const layers = window.pageStack.layers
+        compare(layers.depth, 1)
+        application[data.request]()
+        compare(layers.depth, 2)
+        const first = layers.currentItem
+        verify(first instanceof data.type)
+        compare(first.width, 700)
+        const windowProperties = window.pageStack.dialogWindowProperties(first)
+        compare(windowProperties.width, Tessera.Units.gridUnit * 30)
+        compare(windowProperties.height, Tessera.Units.gridUnit * 30)
+        compare(windowProperties.title, data.title)
+
+        application[data.request]()
+        compare(layers.depth, 3)
+        const second = layers.currentItem
+        verify(second instanceof data.type)
+        verify(second !== first)
+
+        pressEscape(second)
+        tryCompare(layers, "depth", 2)
+        compare(layers.currentItem, first)
+        pressEscape(first)
+        tryCompare(layers, "depth", 1)
+        compare(window.pageStack.dialogWindowProperties(first), null)
     }
 }

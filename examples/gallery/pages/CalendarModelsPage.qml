@@ -134,6 +134,7 @@ Page {
                 onAtXEndChanged: if (atXEnd && count > 0) pages.addDates(true)
                 onAtXBeginningChanged: if (atXBeginning && count > 0) pages.addDates(false)
                 delegate: Frame {
+                    id: monthPage
                     required property date firstDay
                     required property date startDate
 
@@ -142,10 +143,10 @@ Page {
                     Column {
                         Label {
                             font.bold: true
-                            text: firstDay.toLocaleDateString(Qt.locale(), "MMMM yyyy")
+                            text: monthPage.firstDay.toLocaleDateString(Qt.locale(), "MMMM yyyy")
                         }
                         Label {
-                            text: I18n.i18nc("@info", "from %1", startDate.toLocaleDateString(Qt.locale(), Locale.ShortFormat))
+                            text: I18n.i18nc("@info", "from %1", monthPage.startDate.toLocaleDateString(Qt.locale(), Locale.ShortFormat))
                         }
                     }
                 }

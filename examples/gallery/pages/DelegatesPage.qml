@@ -33,6 +33,8 @@ Page {
             clip: true
             currentIndex: 0
             model: 3
+            // The radio rows of all delegates form one group; they find it on their view.
+            ButtonGroup.group: radioGroup
 
             header: Label {
                 padding: 6
@@ -45,19 +47,19 @@ Page {
 
                 required property int index
 
-                width: list.width
+                width: ListView.view.width
 
                 RoundedItemDelegate {
                     listView: section.ListView
                     text: "Rounded item " + (section.index + 1)
                     icon.name: "folder"
-                    onClicked: list.currentIndex = section.index
+                    onClicked: section.ListView.view.currentIndex = section.index
                 }
 
                 RoundedItemDelegate {
                     id: subtitleRow
 
-                    listView: ({ view: list, isCurrentItem: false })
+                    listView: ({ view: section.ListView.view, isCurrentItem: false })
                     text: "With a subtitle"
                     icon.name: "document-open"
                     contentItem: SubtitleContentItem {
@@ -67,15 +69,15 @@ Page {
                 }
 
                 CheckDelegate {
-                    listView: ({ view: list, isCurrentItem: false })
+                    listView: ({ view: section.ListView.view, isCurrentItem: false })
                     text: "Check row " + (section.index + 1)
                     checked: section.index === 0
                 }
 
                 RadioDelegate {
-                    listView: ({ view: list, isCurrentItem: false })
+                    listView: ({ view: section.ListView.view, isCurrentItem: false })
                     text: "Radio row " + (section.index + 1)
-                    ButtonGroup.group: radioGroup
+                    ButtonGroup.group: section.ListView.view.ButtonGroup.group
                     checked: section.index === 1
                 }
             }
@@ -115,7 +117,7 @@ Page {
                         itemDelegate: cell
                         subtitle: cell.index % 2 ? "Odd cell" : "Even cell"
                     }
-                    onClicked: grid.currentIndex = index
+                    onClicked: cell.GridView.view.currentIndex = cell.index
                 }
             }
 
@@ -145,7 +147,7 @@ Page {
                         itemDelegate: message
                         subtitle: message.subtitle
                     }
-                    onClicked: messages.setProperty(index, "unread", !unread)
+                    onClicked: message.ListView.view.model.setProperty(message.index, "unread", !message.unread)
                 }
             }
         }

@@ -119,7 +119,7 @@ FormCard.FormCardPage {
             text: I18n.i18nc("@label:listbox", "Combo box")
             description: I18n.i18nc("@info", "The default on desktops.")
             displayMode: FormCard.FormComboBoxDelegate.ComboBox
-            model: fruitModel
+            model: page.fruitModel
             currentIndex: 0
         }
         FormCard.FormDelegateSeparator {}
@@ -127,7 +127,7 @@ FormCard.FormCardPage {
             text: I18n.i18nc("@label:listbox", "Dialog")
             description: I18n.i18nc("@info", "The default on phones.")
             displayMode: FormCard.FormComboBoxDelegate.Dialog
-            model: fruitModel
+            model: page.fruitModel
             currentIndex: 1
         }
         FormCard.FormDelegateSeparator {}
@@ -135,7 +135,7 @@ FormCard.FormCardPage {
             text: I18n.i18nc("@label:listbox", "Editable dialog")
             displayMode: FormCard.FormComboBoxDelegate.Dialog
             editable: true
-            model: fruitModel
+            model: page.fruitModel
             currentIndex: 2
         }
         FormCard.FormDelegateSeparator {}
@@ -143,7 +143,7 @@ FormCard.FormCardPage {
             text: I18n.i18nc("@label:listbox", "Page")
             description: I18n.i18nc("@info", "Opens the list as a page of a framework application window.")
             displayMode: FormCard.FormComboBoxDelegate.Page
-            model: fruitModel
+            model: page.fruitModel
             currentIndex: 3
         }
         FormCard.FormDelegateSeparator {}
@@ -232,23 +232,23 @@ FormCard.FormCardPage {
             text: I18n.i18nc("@action", "Open a card dialog")
             contentItem: Label {
                 text: dialogRow.text
-
-                FormCard.FormCardDialog {
-                    id: cardDialog
-                    title: I18n.i18nc("@title:window", "Card dialog")
-                    standardButtons: Dialog.Ok | Dialog.Cancel
-                    autoSeparators: true
-
-                    FormCard.FormTextDelegate {
-                        text: I18n.i18nc("@label", "Rows in a dialog")
-                        description: I18n.i18nc("@info", "They have square corners.")
-                    }
-                    FormCard.FormTextDelegate {
-                        text: I18n.i18nc("@label", "The dialog follows the window's width")
-                    }
-                }
             }
             onClicked: cardDialog.open()
+
+            FormCard.FormCardDialog {
+                id: cardDialog
+                title: I18n.i18nc("@title:window", "Card dialog")
+                standardButtons: Dialog.Ok | Dialog.Cancel
+                autoSeparators: true
+
+                FormCard.FormTextDelegate {
+                    text: I18n.i18nc("@label", "Rows in a dialog")
+                    description: I18n.i18nc("@info", "They have square corners.")
+                }
+                FormCard.FormTextDelegate {
+                    text: I18n.i18nc("@label", "The dialog follows the window's width")
+                }
+            }
         }
 
         FormCard.AbstractFormDelegate {

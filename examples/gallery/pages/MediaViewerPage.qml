@@ -12,6 +12,9 @@ QQC2.Page {
 
     title: I18n.i18nc("@title", "Media viewer")
 
+    // The album, made on its first opening (every video page holds a media player), then kept.
+    property Labs.AlbumMaximizeComponent album: null
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Tessera.Units.largeSpacing
@@ -48,10 +51,11 @@ QQC2.Page {
             objectName: "openAlbum"
             text: I18n.i18nc("@action:button", "Open the album")
             icon.name: "view-list-icons"
-            // Made on demand: every video page holds a media player.
             onClicked: {
-                albumLoader.active = true;
-                albumLoader.item.open();
+                if (!page.album) {
+                    page.album = albumComponent.createObject(page) as Labs.AlbumMaximizeComponent;
+                }
+                page.album.open();
             }
         }
 
@@ -253,17 +257,16 @@ QQC2.Page {
         }
     }
 
-    Loader {
-        id: albumLoader
+    Component {
+        id: albumComponent
 
-        active: false
-        sourceComponent: Labs.AlbumMaximizeComponent {
+        Labs.AlbumMaximizeComponent {
             model: albumModel
             downloadAction: clipDownload
             initialIndex: 0
 
-            onSaveItem: albumReport.text = I18n.i18nc("@info", "Save %1 as…", currentItem.caption)
-            onItemRightClicked: albumReport.text = I18n.i18nc("@info", "Context menu for %1", currentItem.caption)
+            onSaveItem: albumReport.text = I18n.i18nc("@info", "Save %1 as…", albumModel.get(currentIndex).caption)
+            onItemRightClicked: albumReport.text = I18n.i18nc("@info", "Context menu for %1", albumModel.get(currentIndex).caption)
         }
     }
 }

@@ -22,25 +22,32 @@ Page {
             // The player opens the audio system: made on demand only.
             Button {
                 text: "List the sounds"
-                enabled: !pickerLoader.active
-                onClicked: pickerLoader.active = true
+                enabled: !pickerHolder.picker
+                onClicked: pickerHolder.picker = pickerComponent.createObject(pickerHolder) as SoundsPicker
             }
         }
 
         Label {
-            text: pickerLoader.item ? "Chosen: " + (pickerLoader.item.selectedUrl || "nothing") : ""
+            text: pickerHolder.picker ? "Chosen: " + (pickerHolder.picker.selectedUrl || "nothing") : ""
             elide: Text.ElideMiddle
             Layout.fillWidth: true
         }
 
-        Loader {
-            id: pickerLoader
+        // Holds the picker once made.
+        Item {
+            id: pickerHolder
 
-            active: false
+            property SoundsPicker picker: null
+
             Layout.fillWidth: true
             Layout.fillHeight: true
+        }
 
-            sourceComponent: SoundsPicker {
+        Component {
+            id: pickerComponent
+
+            SoundsPicker {
+                anchors.fill: parent
                 clip: true
                 notification: notificationSwitch.checked
             }

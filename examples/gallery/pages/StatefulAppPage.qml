@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import org.noven.tessera as Tessera
 import org.noven.vantile.statefulapp
 
@@ -10,26 +13,34 @@ Page {
     title: "Stateful application"
 
     property string lastTriggered: "nothing yet"
+    // The command bar, made while it shows.
+    property NQuickCommandBarPage commandBar: null
 
     Application {
-        id: application
+        id: galleryApplication
 
         onOpenAboutPage: page.lastTriggered = "the about page request"
         onOpenAboutNovenPage: page.lastTriggered = "the about-the-maker page request"
         onShortcutsEditorAction: page.lastTriggered = "the shortcuts editor request"
-        onOpenNCommandBarAction: commandBarLoader.active = true
+        onOpenNCommandBarAction: {
+            if (!page.commandBar) {
+                page.commandBar = commandBarComponent.createObject(page) as NQuickCommandBarPage
+                page.commandBar.open()
+            }
+        }
     }
 
-    // The command bar, loaded while it shows.
-    Loader {
-        id: commandBarLoader
-        active: false
-        sourceComponent: NQuickCommandBarPage {
+    Component {
+        id: commandBarComponent
+        NQuickCommandBarPage {
+            id: bar
             parent: page.Overlay.overlay
-            application: application
-            onClosed: commandBarLoader.active = false
+            application: galleryApplication
+            onClosed: {
+                page.commandBar = null
+                bar.destroy()
+            }
         }
-        onLoaded: item.open()
     }
 
     // The configuration view: the Preferences action calls its open().
@@ -62,7 +73,7 @@ Page {
 
         name: "gallery"
         text: "Gallery"
-        application: application
+        application: galleryApplication
 
         ActionData {
             name: "gallery_greet"
@@ -187,21 +198,27 @@ Page {
                                 }
                                 Repeater {
                                     model: menuColumn.modelData.mergedItems
-                                    delegate: Loader {
-                                        id: entry
-                                        required property var modelData
-                                        sourceComponent: entry.modelData.type === "separator" ? separatorEntry : actionEntry
-                                        Component {
-                                            id: separatorEntry
+                                    delegate: DelegateChooser {
+                                        role: "type"
+                                        DelegateChoice {
+                                            roleValue: "separator"
                                             MenuSeparator {}
                                         }
-                                        Component {
-                                            id: actionEntry
-                                            Button {
-                                                flat: true
-                                                visible: entry.modelData.action.visible
-                                                text: entry.modelData.action.text.replace("&", "")
-                                                onClicked: entry.modelData.action.trigger()
+                                        // A hidden action keeps its place.
+                                        DelegateChoice {
+                                            Item {
+                                                id: entry
+                                                required property var modelData
+                                                implicitWidth: entryButton.implicitWidth
+                                                implicitHeight: entryButton.implicitHeight
+                                                Button {
+                                                    id: entryButton
+                                                    anchors.fill: parent
+                                                    flat: true
+                                                    visible: entry.modelData.action.visible
+                                                    text: entry.modelData.action.text.replace("&", "")
+                                                    onClicked: entry.modelData.action.trigger()
+                                                }
                                             }
                                         }
                                     }
@@ -212,7 +229,7 @@ Page {
 
                     Switch {
                         text: "Configuration view set (adds Configure… to Settings)"
-                        onToggled: application.configurationView = checked ? configurationView : null
+                        onToggled: galleryApplication.configurationView = checked ? configurationView : null
                     }
                 }
             }
@@ -231,7 +248,7 @@ Page {
                         placeholderText: "Search actions…"
                         onTextChanged: commandList.model.filterString = text
                         // Reading the model refreshes it with the actions present now.
-                        onActiveFocusChanged: if (activeFocus) commandList.model = application.actionsModel
+                        onActiveFocusChanged: if (activeFocus) commandList.model = galleryApplication.actionsModel
                     }
 
                     ListView {
@@ -240,6 +257,7 @@ Page {
                         Layout.preferredHeight: 200
                         clip: true
                         delegate: ItemDelegate {
+                            id: commandRow
                             required property string displayName
                             required property string shortcut
                             required property var qaction
@@ -247,11 +265,11 @@ Page {
                             contentItem: RowLayout {
                                 Label {
                                     Layout.fillWidth: true
-                                    text: displayName
+                                    text: commandRow.displayName
                                     elide: Text.ElideRight
                                 }
                                 Label {
-                                    text: shortcut
+                                    text: commandRow.shortcut
                                     opacity: 0.6
                                 }
                             }
@@ -323,7 +341,7 @@ Page {
 
     Component.onCompleted: {
         // Declared actions are registered once their collection is complete.
-        commandList.model = application.actionsModel
-        shortcutList.model = application.shortcutsModel
+        commandList.model = galleryApplication.actionsModel
+        shortcutList.model = galleryApplication.shortcutsModel
     }
 }

@@ -27,7 +27,7 @@ Page {
         Button {
             text: "Open a stateful window"
             icon.name: "window-new"
-            onClicked: windowComponent.createObject(page).show()
+            onClicked: (windowComponent.createObject(page) as StatefulWindow).show()
         }
 
         Item {
@@ -103,13 +103,16 @@ Page {
                         id: viewMenu
                         name: "view"
                         text: "View"
-                        ActionMenu {
-                            name: "zoom"
-                            text: "Zoom"
-                            iconName: "zoom"
-                            ActionMenu.Action { name: "gallery_window_zoom_in" }
-                            ActionMenu.Action { name: "gallery_window_zoom_out" }
-                        }
+                        // Submenus go into menus; children are the menu's own entries.
+                        menus: [
+                            ActionMenu {
+                                name: "zoom"
+                                text: "Zoom"
+                                iconName: "zoom"
+                                ActionMenu.Action { name: "gallery_window_zoom_in" }
+                                ActionMenu.Action { name: "gallery_window_zoom_out" }
+                            }
+                        ]
                     }
                 ]
             }

@@ -20,8 +20,18 @@ QQC2.Control {
     readonly property PageRowGlobalToolBar globalToolBar: PageRowGlobalToolBar {}
     readonly property PageRowColumnView columnView: PageRowColumnView {}
 
-    // Pages pushed by pushDialogLayer that are still open.
+    // Pages pushed by pushDialogLayer that are still open, and the window properties each
+    // was pushed with (same order).
     property var __dialogPages: []
+    property var __dialogWindows: []
+
+    function __forgetDialog(page) {
+        const index = __dialogPages.indexOf(page)
+        if (index >= 0) {
+            __dialogPages = __dialogPages.filter((p, i) => i !== index)
+            __dialogWindows = __dialogWindows.filter((p, i) => i !== index)
+        }
+    }
 
     function __adopt(item) {
         if (item) {
@@ -54,13 +64,21 @@ QQC2.Control {
 
     // Opens page (a component, URL or item) in a new layer above everything and returns the
     // item. windowProperties (width, height, title) describe a dialog window; the layer
-    // takes the row's size, so they are kept with the page only.
+    // takes the row's size, so they are kept with the page only (dialogWindowProperties).
     function pushDialogLayer(page, initialProperties, windowProperties) {
         const item = __adopt(layerStack.push(page, initialProperties || {}))
         if (item) {
             __dialogPages = __dialogPages.concat([item])
+            __dialogWindows = __dialogWindows.concat([windowProperties || {}])
         }
         return item
+    }
+
+    // The window properties page was pushed with as a dialog layer; null when page is not in
+    // an open dialog layer.
+    function dialogWindowProperties(page) {
+        const index = __dialogPages.indexOf(page)
+        return index >= 0 ? __dialogWindows[index] : null
     }
 
     // Closes the dialog layer showing page and the layers above it; false when page is not
@@ -73,7 +91,7 @@ QQC2.Control {
         if (page.QQC2.StackView.view !== layerStack || index < 1) {
             return false
         }
-        __dialogPages = __dialogPages.filter(p => p !== page)
+        __forgetDialog(page)
         layerStack.pop(layerStack.get(index - 1))
         return true
     }
@@ -96,7 +114,7 @@ QQC2.Control {
                 layer.backRequested(event)
             }
             if (!event.accepted) {
-                __dialogPages = __dialogPages.filter(p => p !== layer)
+                __forgetDialog(layer)
                 layerStack.pop()
             }
             return

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Qt.labs.platform as Labs
 import org.noven.vantile.actions as TesseraActions

@@ -12,7 +12,8 @@ Labs.MenuItem {
     property TesseraActions.AbstractTesseraApplication application: null
     // The action itself, given directly where several collections hold one name.
     property QtObject actionObject: null
-    readonly property QtObject _action: actionObject ? actionObject
+    // A QAction, a type QML cannot name.
+    readonly property var _action: actionObject ? actionObject
                                                      : (application && actionName.length > 0 ? application.action(actionName) : null)
     // The action's shortcuts after the first, which the item itself cannot show.
     readonly property Shortcut alternateShortcut: Shortcut {

@@ -41,8 +41,11 @@ FormCard.AbstractFormDelegate {
     }
 
     background: null
+    contentItem: content
 
-    contentItem: ColumnLayout {
+    // Declared outside the deferred contentItem, whose objects could not carry ids.
+    ColumnLayout {
+        id: content
         spacing: Tessera.Units.smallSpacing
 
         QQC2.Label {

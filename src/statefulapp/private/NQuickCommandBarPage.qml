@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
@@ -29,7 +31,8 @@ Tessera.SearchDialog {
         required property string decoration
         required property string displayName
         required property string shortcut
-        required property QtObject qaction
+        // The row's QAction, a type QML cannot name.
+        required property var qaction
 
         icon.name: decoration
         text: displayName
@@ -49,7 +52,7 @@ Tessera.SearchDialog {
         }
 
         onClicked: {
-            qaction.trigger()
+            delegate.qaction.trigger()
             root.close()
         }
     }

@@ -16,6 +16,8 @@ Tessera.ScrollablePage {
 
     // The application's ShortcutsModel.
     property alias model: filterModel.sourceModel
+    // The same model, for its own operations (save, reset), whose type QML cannot name.
+    readonly property var __shortcutsModel: filterModel.sourceModel
 
     // Roles of the shortcuts model read here besides those the delegate names.
     readonly property int __shortcutRole: 258
@@ -25,8 +27,8 @@ Tessera.ScrollablePage {
     property var __approvedTakeOver: null
 
     function __notify(title, message) {
-        const window = QQC2.ApplicationWindow.window;
-        if (window && window.showPassiveNotification) {
+        const window = QQC2.ApplicationWindow.window as Tessera.AbstractApplicationWindow;
+        if (window) {
             window.showPassiveNotification(title + "\n" + message);
         }
     }
@@ -92,11 +94,14 @@ Tessera.ScrollablePage {
 
     title: I18n.i18nc("@title:window", "Shortcuts")
 
+    // The tool bar loads the filter field in a context of its own, so the components of this
+    // page cannot be bound to it (ComponentBehavior: Bound); they reach the page's objects
+    // by id, which the linter reports as unqualified access.
     actions: [
         Tessera.Action {
             displayComponent: Tessera.SearchField {
                 placeholderText: I18n.i18nc("@label:textbox", "Filter…")
-                onTextChanged: filterModel.setFilterFixedString(text)
+                onTextChanged: filterModel.setFilterFixedString(text) // qmllint disable unqualified
             }
         }
     ]
@@ -107,13 +112,13 @@ Tessera.ScrollablePage {
         contentItem: QQC2.DialogButtonBox {
             objectName: "pageButtons"
             padding: Tessera.Units.largeSpacing
-            standardButtons: QQC2.DialogButtonBox.Save | QQC2.DialogButtonBox.Reset
+            standardButtons: QQC2.Dialog.Save | QQC2.Dialog.Reset
 
             onAccepted: {
-                root.model.save();
+                root.__shortcutsModel.save();
                 Tessera.PageStack.closeDialog();
             }
-            onReset: root.model.resetAll()
+            onReset: root.__shortcutsModel.resetAll()
         }
     }
 
@@ -124,7 +129,8 @@ Tessera.ScrollablePage {
         model: RowKit.NSortFilterProxyModel {
             id: filterModel
             filterRoleName: "actionName"
-            filterCaseSensitivity: Qt.CaseInsensitive
+            // Set in script: Qt 6.4's linter cannot name this property's type.
+            Component.onCompleted: filterCaseSensitivity = Qt.CaseInsensitive
         }
 
         delegate: Delegates.RoundedItemDelegate {
@@ -156,11 +162,13 @@ Tessera.ScrollablePage {
             }
 
             onClicked: {
+                // qmllint disable unqualified
                 shortcutDialog.title = I18n.i18nc("@title:window", "Shortcut: %1", text);
                 shortcutDialog.keySequence = shortcut;
                 shortcutDialog.index = filterModel.mapToSource(filterModel.index(index, 0)).row;
                 shortcutDialog.alternateShortcuts = alternateShortcuts;
                 shortcutDialog.open();
+                // qmllint enable unqualified
             }
         }
 
@@ -245,11 +253,11 @@ Tessera.ScrollablePage {
             rightPadding: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
             bottomPadding: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
             topPadding: Tessera.Units.smallSpacing
-            standardButtons: QQC2.DialogButtonBox.Close | QQC2.DialogButtonBox.Reset
+            standardButtons: QQC2.Dialog.Close | QQC2.Dialog.Reset
 
             onRejected: shortcutDialog.close()
             onReset: {
-                shortcutDialog.alternateShortcuts = root.model.reset(shortcutDialog.index);
+                shortcutDialog.alternateShortcuts = root.__shortcutsModel.reset(shortcutDialog.index);
                 // The primary row shows the restored shortcut too; setting it writes nothing.
                 shortcutDialog.keySequence = root.model.data(root.model.index(shortcutDialog.index, 0), root.__shortcutRole);
             }

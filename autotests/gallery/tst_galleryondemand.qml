@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import QtTest
+
+// The parts of the gallery's pages that are made only when asked for: each is made, shows and
+// goes again without a single warning.
+TestCase {
+    id: testCase
+
+    name: "GalleryOnDemand"
+    width: 800
+    height: 600
+    visible: true
+    when: windowShown
+
+    // The media system starts here, so that what it says of a machine without sound (no audio
+    // server) is said before the cases.
+    MediaDevices {
+        id: mediaDevices
+    }
+
+    function initTestCase() {
+        verify(mediaDevices.audioOutputs !== undefined);
+    }
+
+    function init() {
+        failOnWarning(/.?/);
+    }
+
+    function loadPage(name) {
+        const component = Qt.createComponent(Qt.resolvedUrl("../../examples/gallery/pages/" + name + ".qml"));
+        compare(component.status, Component.Ready, component.errorString());
+        const page = createTemporaryObject(component, testCase, { width: testCase.width, height: testCase.height });
+        verify(page);
+        waitForRendering(page);
+        return page;
+    }
+
+    function findItem(item, predicate) {
+        if (predicate(item)) {
+            return item;
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], predicate);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function test_album() {
+        const page = loadPage("MediaViewerPage");
+        const button = findItem(page, item => item.objectName === "openAlbum");
+        verify(button);
+        button.clicked();
+        verify(page.album);
+        tryCompare(page.album, "opened", true);
+        // Its requests name the caption of the current picture.
+        page.album.saveItem();
+        verify(findItem(page, item => item.text === "Save Dusk over the hills, the moon rising in the east. as…"));
+        page.album.close();
+        tryCompare(page.album, "opened", false);
+        // Made once: opened again, it is the same album.
+        const album = page.album;
+        button.clicked();
+        compare(page.album, album);
+        tryCompare(album, "opened", true);
+        album.close();
+        tryCompare(album, "opened", false);
+    }
+
+    function test_soundsList() {
+        const page = loadPage("SoundsPage");
+        const button = findItem(page, item => item.text === "List the sounds");
+        verify(button);
+        button.clicked();
+        const picker = findItem(page, item => item.hasOwnProperty("selectedUrl"));
+        verify(picker);
+        verify(!button.enabled);
+        // It fills the space below the switch, as the page's last row.
+        verify(picker.width > 0 && picker.height > 0);
+        verify(findItem(page, item => item.text === "Chosen: nothing"));
+    }
+
+    function test_commandBar() {
+        const page = loadPage("StatefulAppPage");
+        compare(page.commandBar, null);
+        // The application's command bar action: Ctrl+Alt+I.
+        page.forceActiveFocus();
+        keyClick(Qt.Key_I, Qt.ControlModifier | Qt.AltModifier);
+        verify(page.commandBar);
+        tryCompare(page.commandBar, "opened", true);
+        // It lists the page's declared actions.
+        verify(page.commandBar.application);
+        page.commandBar.close();
+        tryCompare(page, "commandBar", null);
+    }
+}
