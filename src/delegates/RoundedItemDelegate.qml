@@ -13,7 +13,11 @@ T.ItemDelegate {
     // Shows the hover look while set, e.g. from a drop area over the delegate.
     property bool dropAreaHovered: false
 
-    readonly property bool __hasIndex: root.index !== undefined
+    // The index that an instance or a derived type declares (as delegates with required model
+    // properties do), undefined without one. The base type has none, so it is looked up by name
+    // on the object at run time.
+    readonly property var __index: Reflect.get(root, "index")
+    readonly property bool __hasIndex: __index !== undefined
     readonly property var __listViewView: listView ? listView.view : null
     readonly property var __gridViewView: gridView ? gridView.view : null
     // Read by the icon size and the accessible description: the type test is not free.
@@ -21,6 +25,24 @@ T.ItemDelegate {
     readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large
                                       : (Tessera.Settings.tabletMode ? Tessera.Units.iconSizes.smallMedium : Tessera.Units.iconSizes.sizeForLabels)
 
+    highlighted: !!((listView && listView.isCurrentItem) || (gridView && gridView.isCurrentItem))
+
+    padding: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing : Tessera.Units.mediumSpacing
+    spacing: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing * 2 : Tessera.Units.smallSpacing
+    // The vertical and the four side paddings follow these through the control's own fallbacks.
+    horizontalPadding: padding + Math.round(Tessera.Units.smallSpacing / 2)
+
+    hoverEnabled: !Tessera.Settings.hasTransientTouchInput
+
+    topInset: __hasIndex && __index === 0 && __listViewView && __listViewView.topMargin === 0
+              ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
+    bottomInset: __hasIndex && __listViewView && __index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
+                 ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
+    leftInset: Tessera.Units.smallSpacing
+    rightInset: Tessera.Units.smallSpacing
+
+    // After the paddings and insets: bindings are first evaluated in the order written, and
+    // the size then reads their final values once instead of following each of them.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
@@ -31,26 +53,11 @@ T.ItemDelegate {
 
     width: __listViewView ? __listViewView.width : (__gridViewView ? __gridViewView.cellWidth : implicitWidth)
     height: __gridViewView ? __gridViewView.cellHeight : implicitHeight
-    highlighted: !!((listView && listView.isCurrentItem) || (gridView && gridView.isCurrentItem))
-
-    padding: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing : Tessera.Units.mediumSpacing
-    spacing: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing * 2 : Tessera.Units.smallSpacing
-    // The vertical and the four side paddings follow these through the control's own fallbacks.
-    horizontalPadding: padding + Math.round(Tessera.Units.smallSpacing / 2)
-
-    hoverEnabled: !Tessera.Settings.hasTransientTouchInput
-
-    topInset: __hasIndex && root.index === 0 && __listViewView && __listViewView.topMargin === 0
-              ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
-    bottomInset: __hasIndex && __listViewView && root.index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
-                 ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
-    leftInset: Tessera.Units.smallSpacing
-    rightInset: Tessera.Units.smallSpacing
 
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: __subtitleContent ? contentItem.subtitle : ""
+    Accessible.description: __subtitleContent ? (contentItem as SubtitleContentItem).subtitle : ""
 
     background: Rectangle {
         radius: Tessera.Units.cornerRadius

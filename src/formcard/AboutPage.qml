@@ -370,7 +370,9 @@ FormCardPage {
                 objectName: "personRow"
                 background: null
 
-                contentItem: RowLayout {
+                // Held by a property: an object with ids inside cannot be a deferred assignment.
+                contentItem: _contentItem
+                readonly property RowLayout _contentItem: RowLayout {
                     spacing: FormCardUnits.horizontalSpacing
 
                     Components.Avatar {

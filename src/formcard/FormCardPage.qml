@@ -22,7 +22,9 @@ Tessera.ScrollablePage {
     leftPadding: 0
     rightPadding: 0
 
-    background: Rectangle {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    background: _background
+    readonly property Rectangle _background: Rectangle {
         Tessera.Theme.colorSet: Tessera.Theme.Window
         Tessera.Theme.inherit: false
 

@@ -36,7 +36,9 @@ T.CheckDelegate {
 
     Layout.fillWidth: true
 
-    contentItem: FormChoiceDelegateLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property FormChoiceDelegateLayout _contentItem: FormChoiceDelegateLayout {
         id: layout
 
         leading: root.leading
@@ -72,12 +74,12 @@ T.CheckDelegate {
             onDoubleClicked: root.doubleClicked()
         }
 
-        FormChoiceDelegateLayout.ChoiceIcon {
+        FormChoiceIcon {
             control: root
             Layout.rightMargin: visible ? FormCardUnits.horizontalSpacing : 0
         }
 
-        FormChoiceDelegateLayout.ChoiceTitle {
+        FormChoiceTitle {
             control: root
             Accessible.ignored: true
         }

@@ -78,7 +78,9 @@ AbstractFormDelegate {
         }
         onClosed: destroy()
 
-        contentItem: ColumnLayout {
+        // Held by a property: an object with ids inside cannot be a deferred assignment.
+        contentItem: _contentItem
+        readonly property ColumnLayout _contentItem: ColumnLayout {
             spacing: 0
 
             Tessera.Separator {
@@ -149,7 +151,7 @@ AbstractFormDelegate {
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
 
-    property var _selectionPageItem: null
+    property Item _selectionPageItem: null
     property var _selectionDialogItem: null
     property real __indicatorMargin: indicator && indicator.visible && indicator.width > 0
                                      ? spacing + indicator.width + spacing : 0
@@ -257,7 +259,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {

@@ -4,6 +4,7 @@ import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "private" as Private
 
 // Password entry row: the text field row with the framework's password field, a masked summary
 // on phones and, on request, four strength bars.
@@ -79,7 +80,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {
@@ -211,73 +214,19 @@ AbstractFormDelegate {
         }
 
         Loader {
+            id: qualityLoader
             objectName: "passwordQuality"
             active: root.showPasswordQuality && textField.visible
             visible: active
             Layout.fillWidth: true
 
-            sourceComponent: RowLayout {
-                spacing: 2
+            sourceComponent: Private.FormPasswordQuality {}
 
-                PasswordHealth {
-                    id: passwordHealth
-                    password: textField.text
-                }
-
-                Repeater {
-                    model: 4
-
-                    Rectangle {
-                        id: bar
-
-                        required property int index
-
-                        implicitHeight: Tessera.Units.smallSpacing
-                        radius: 1
-                        color: {
-                            switch (passwordHealth.quality) {
-                            case PasswordHealth.Bad:
-                            case PasswordHealth.Poor:
-                                return Tessera.Theme.negativeBackgroundColor;
-                            case PasswordHealth.Weak:
-                                return Tessera.Theme.neutralBackgroundColor;
-                            default:
-                                return Tessera.Theme.positiveBackgroundColor;
-                            }
-                        }
-                        Layout.fillWidth: true
-
-                        Rectangle {
-                            // Each bar shows one quarter of the entropy from 0 to 100 bits.
-                            readonly property real _entropy: Math.min(passwordHealth.entropy, 100)
-
-                            // From the leading edge, as the bars run in a mirrored layout.
-                            anchors.left: parent.left
-                            height: Tessera.Units.smallSpacing
-                            radius: 1
-                            width: {
-                                if (_entropy > 25 * (bar.index + 1)) {
-                                    return bar.width;
-                                }
-                                if (_entropy < 25 * bar.index) {
-                                    return 0;
-                                }
-                                return Math.max(0, bar.width * (_entropy / 100 * 4 - bar.index));
-                            }
-                            color: {
-                                switch (passwordHealth.quality) {
-                                case PasswordHealth.Bad:
-                                case PasswordHealth.Poor:
-                                    return Tessera.Theme.negativeTextColor;
-                                case PasswordHealth.Weak:
-                                    return Tessera.Theme.neutralTextColor;
-                                default:
-                                    return Tessera.Theme.positiveTextColor;
-                                }
-                            }
-                        }
-                    }
-                }
+            // Given from here: the bars' own document cannot see the text field.
+            Binding {
+                target: qualityLoader.item
+                property: "password"
+                value: textField.text
             }
         }
 

@@ -23,7 +23,9 @@ AbstractFormDelegate {
 
     Accessible.description: explanation
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: Tessera.Units.smallSpacing
         visible: root.visible
 

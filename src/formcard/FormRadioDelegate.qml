@@ -36,7 +36,9 @@ T.RadioDelegate {
 
     Layout.fillWidth: true
 
-    contentItem: FormChoiceDelegateLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property FormChoiceDelegateLayout _contentItem: FormChoiceDelegateLayout {
         id: layout
 
         leading: root.leading
@@ -71,12 +73,12 @@ T.RadioDelegate {
             onDoubleClicked: root.doubleClicked()
         }
 
-        FormChoiceDelegateLayout.ChoiceIcon {
+        FormChoiceIcon {
             control: root
             Layout.rightMargin: visible ? Tessera.Units.largeSpacing + Tessera.Units.smallSpacing : 0
         }
 
-        FormChoiceDelegateLayout.ChoiceTitle {
+        FormChoiceTitle {
             control: root
         }
     }

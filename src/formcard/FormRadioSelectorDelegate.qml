@@ -16,7 +16,9 @@ AbstractFormDelegate {
 
     background: null
 
-    contentItem: Components.RadioSelector {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property Components.RadioSelector _contentItem: Components.RadioSelector {
         id: selector
     }
 }

@@ -25,7 +25,9 @@ AbstractFormDelegate {
     focusPolicy: Qt.NoFocus
     background: null
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: FormCardUnits.verticalSpacing
 
         RowLayout {

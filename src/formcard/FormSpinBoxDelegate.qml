@@ -58,7 +58,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: FormCardUnits.verticalSpacing
 
         QQC2.Label {

@@ -40,13 +40,15 @@ T.SwitchDelegate {
     Accessible.onPressAction: switchItem.toggle()
     Accessible.onToggleAction: switchItem.toggle()
 
-    contentItem: FormDelegateLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property FormDelegateLayout _contentItem: FormDelegateLayout {
         leading: root.leading
         leadingPadding: root.leadingPadding
         trailing: root.trailing
         trailingPadding: root.trailingPadding
 
-        FormChoiceDelegateLayout.ChoiceIcon {
+        FormChoiceIcon {
             control: root
             Layout.rightMargin: visible ? FormCardUnits.horizontalSpacing : 0
         }
@@ -55,7 +57,7 @@ T.SwitchDelegate {
             spacing: FormCardUnits.verticalSpacing
             Layout.fillWidth: true
 
-            FormChoiceDelegateLayout.ChoiceTitle {
+            FormChoiceTitle {
                 control: root
                 Accessible.ignored: true
             }

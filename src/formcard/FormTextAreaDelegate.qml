@@ -49,7 +49,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property ColumnLayout _contentItem: ColumnLayout {
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {

@@ -61,6 +61,14 @@ Tessera.PageRow {
         return undefined;
     }
 
+    // Titles the shown page with text when it has no title of its own.
+    function __giveTitle(text) {
+        const shown = root.currentItem as QQC2.Page;
+        if (shown && !shown.title) {
+            shown.title = text;
+        }
+    }
+
     function __selectFirst(list) {
         if (root.__firstSelectionDone || root.width < Tessera.Units.gridUnit * 30) {
             return;
@@ -73,9 +81,7 @@ Tessera.PageRow {
             const first = root.actions[0];
             first.trigger();
             list.currentIndex = 0;
-            if (root.currentItem && !root.currentItem.title) {
-                root.currentItem.title = first.text;
-            }
+            root.__giveTitle(first.text);
         }
         root.__firstSelectionDone = true;
     }
@@ -104,6 +110,10 @@ Tessera.PageRow {
         topPadding: 0
         bottomPadding: 0
 
+        // Qt 6.4's Loader refuses components bound to their document (the page's title is
+        // loaded), so this document is not bound and its components reach the row and the list
+        // by id, which qmllint cannot follow.
+        // qmllint disable unqualified
         titleDelegate: RowLayout {
             spacing: Tessera.Units.smallSpacing
 
@@ -119,6 +129,7 @@ Tessera.PageRow {
                 onTextChanged: actionList.filterText = text.toLowerCase()
             }
         }
+        // qmllint enable unqualified
 
         ListView {
             id: actionList
@@ -145,10 +156,11 @@ Tessera.PageRow {
                 action: modelData
                 checked: ListView.isCurrentItem
                 onClicked: {
+                    // Not bound, as said above the title.
+                    // qmllint disable unqualified
                     actionList.currentIndex = index;
-                    if (root.currentItem && !root.currentItem.title) {
-                        root.currentItem.title = text;
-                    }
+                    root.__giveTitle(text);
+                    // qmllint enable unqualified
                 }
             }
 

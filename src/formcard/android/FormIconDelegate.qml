@@ -15,7 +15,9 @@ AbstractFormDelegate {
     icon.name: "preferences-desktop-emoticons-symbolic"
     background: null
 
-    contentItem: RowLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property RowLayout _contentItem: RowLayout {
         spacing: 0
 
         Tessera.Icon {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -22,7 +24,9 @@ AbstractFormDelegate {
 
     onClicked: chooser.open()
 
-    contentItem: RowLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property RowLayout _contentItem: RowLayout {
         spacing: 0
 
         Tessera.Icon {
@@ -91,7 +95,9 @@ AbstractFormDelegate {
             searchField.forceActiveFocus();
         }
 
-        contentItem: ColumnLayout {
+        // Held by a property: an object with ids inside cannot be a deferred assignment.
+        contentItem: _contentItem
+        readonly property ColumnLayout _contentItem: ColumnLayout {
             spacing: Tessera.Units.smallSpacing
 
             QQC2.TextField {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -51,7 +53,7 @@ Item {
             QQC2.AbstractButton {
                 id: card
 
-                required property QtObject modelData
+                required property var modelData
                 readonly property bool _shown: modelData !== null && modelData.visible
                 readonly property bool _hasIcon: _shown && modelData.buttonIcon !== ""
                 readonly property real _overlayAlpha: {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
@@ -148,7 +150,9 @@ Item {
 
             background: Components.DialogRoundedBackground {}
 
-            contentItem: ListView {
+            // Held by a property: an object with ids inside cannot be a deferred assignment.
+            contentItem: _contentItem
+            readonly property ListView _contentItem: ListView {
                 id: hintListView
 
                 objectName: "hintListView"

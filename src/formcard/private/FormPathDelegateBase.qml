@@ -90,7 +90,9 @@ AbstractFormDelegate {
             Qt.callLater(_forwardFocus);
     }
 
-    contentItem: RowLayout {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property RowLayout _contentItem: RowLayout {
         spacing: 0
 
         Tessera.Icon {

@@ -82,7 +82,9 @@ QQC2.Dialog {
         }
     }
 
-    contentItem: Item {
+    // Held by a property: an object with ids inside cannot be a deferred assignment.
+    contentItem: _contentItem
+    readonly property Item _contentItem: Item {
         implicitWidth: scrollView.implicitWidth
         implicitHeight: scrollView.implicitHeight
 

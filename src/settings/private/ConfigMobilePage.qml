@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.private
+import org.noven.vantile.settings as Settings
 
 // The settings on a phone: a search field and the modules grouped by category. A module's
 // page goes onto the window's layers; pages are made on first use and kept.
@@ -28,7 +31,6 @@ FormCard.FormCardPage {
             const layer = root.window ? root.window.pageStack.layers.currentItem : null;
             return layer === root ? null : layer;
         }
-        filterText: searchField.text
 
         onResultAccepted: module => root.openModule(module)
     }
@@ -125,10 +127,9 @@ FormCard.FormCardPage {
             background: null
 
             contentItem: Tessera.SearchField {
-                id: searchField
-
                 autoAccept: false
                 background: null
+                onTextChanged: root.search.filterText = text
                 onAccepted: root.search.acceptFirstResult()
                 Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
             }
@@ -159,7 +160,7 @@ FormCard.FormCardPage {
                     delegate: FormCard.AbstractFormDelegate {
                         id: moduleRow
 
-                        required property QtObject modelData
+                        required property Settings.ConfigurationModule modelData
 
                         text: modelData ? modelData.text : ""
                         Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)

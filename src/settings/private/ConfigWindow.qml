@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import org.noven.tessera as Tessera
 import org.noven.vantile.delegates as Delegates
 import org.noven.vantile.private
+import org.noven.vantile.settings as Settings
 
 // The settings window: the searchable module list in a side drawer, the chosen module's page
 // beside it. Pages are made on first use and kept.
@@ -108,7 +111,7 @@ Tessera.ApplicationWindow {
     }
 
     function __giveTitle(module) {
-        const shown = root.pageStack.currentItem;
+        const shown = root.pageStack.currentItem as QQC2.Page;
         if (shown && !shown.title) {
             shown.title = module.text;
         }
@@ -158,7 +161,8 @@ Tessera.ApplicationWindow {
         Tessera.Theme.colorSet: Tessera.Theme.View
         Tessera.Theme.inherit: false
 
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            anchors.fill: parent
             spacing: 0
 
             QQC2.ToolBar {
@@ -166,9 +170,10 @@ Tessera.ApplicationWindow {
                 Layout.preferredHeight: root.pageStack.globalToolBar.preferredHeight
                 visible: !Tessera.Settings.isMobile
 
-                contentItem: Tessera.SearchField {
+                Tessera.SearchField {
                     id: searchField
 
+                    anchors.fill: parent
                     autoAccept: false
                     onAccepted: root.search.acceptFirstResult()
                     Keys.onDownPressed: root.focusRow(0)
@@ -189,7 +194,7 @@ Tessera.ApplicationWindow {
                     delegate: Delegates.RoundedItemDelegate {
                         id: row
 
-                        required property QtObject modelData
+                        required property Settings.ConfigurationModule modelData
                         required property int index
 
                         text: modelData ? modelData.text : ""

@@ -134,7 +134,8 @@ QtObject {
         target: root.pageParent ? root.pageParent.Window.window : null
 
         function onActiveFocusItemChanged() {
-            const item = target.activeFocusItem;
+            const window = root.pageParent ? root.pageParent.Window.window : null;
+            const item = window ? window.activeFocusItem : null;
             if (!item) {
                 return;
             }
