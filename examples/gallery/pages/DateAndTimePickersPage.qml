@@ -30,6 +30,9 @@ Page {
                 }
 
                 ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: false
+
                     Switch {
                         id: showDaysSwitch
                         text: I18n.i18nc("@option:check", "Show days")
@@ -72,6 +75,9 @@ Page {
 
     DatePopup {
         id: datePopup
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
         resettable: true
         onAccepted: result.text = I18n.i18nc("@label", "Date: %1", value.toLocaleDateString(Qt.locale(), Locale.ShortFormat))
         onReset: result.text = I18n.i18nc("@label", "Date reset")
@@ -79,6 +85,9 @@ Page {
 
     TimePopup {
         id: timePopup
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
         resettable: true
         onAccepted: result.text = I18n.i18nc("@label", "Time: %1", value.toLocaleTimeString(Qt.locale(), Locale.ShortFormat))
         onReset: result.text = I18n.i18nc("@label", "Time reset")
