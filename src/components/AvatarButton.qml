@@ -34,9 +34,12 @@ QQC2.AbstractButton {
         visible: root.visualFocus || root.down
     }
 
-    contentItem: Avatar {
+    // Held by a property of its own, so that the aliases above can name it.
+    readonly property Avatar __avatar: Avatar {
         id: avatar
     }
+
+    contentItem: __avatar
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

@@ -31,7 +31,8 @@ T.ToolBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
-    contentItem: GridLayout {
+    // Held by a property of its own, so that its parts can be named.
+    readonly property GridLayout __layout: GridLayout {
         columns: 3
         columnSpacing: Tessera.Units.mediumSpacing
         rowSpacing: 0
@@ -112,8 +113,6 @@ T.ToolBar {
         }
 
         Tessera.ActionToolBar {
-            id: actionsLayout
-
             Layout.row: 2
             Layout.column: 0
             Layout.columnSpan: 3
@@ -125,6 +124,8 @@ T.ToolBar {
             visible: root.actions.length > 0
         }
     }
+
+    contentItem: __layout
 
     background: Item {
         Rectangle {
@@ -145,8 +146,6 @@ T.ToolBar {
 
         // Just below the banner in a header, just above it otherwise.
         Rectangle {
-            id: separator
-
             readonly property color __hueSource: {
                 switch (root.type) {
                 case Tessera.MessageType.Positive:

@@ -238,7 +238,8 @@ Item {
                 }
             }
 
-            contentItem: QQC2.StackView {
+            // Held by a property of its own, so that the header can name it.
+            readonly property QQC2.StackView __stack: QQC2.StackView {
                 id: dialogStack
 
                 implicitWidth: currentItem ? currentItem.implicitWidth : 0
@@ -262,6 +263,8 @@ Item {
                     anchors.top: parent.top
                 }
             }
+
+            contentItem: __stack
 
             onClosed: root.__presentationClosed(dialog)
         }

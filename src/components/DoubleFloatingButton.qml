@@ -84,7 +84,8 @@ Templates.DoubleFloatingButton {
             }
         }
 
-        background: Tessera.ShadowedRectangle {
+        // Held by a property of its own, so that the stacking above can name its animation.
+        readonly property Tessera.ShadowedRectangle __background: Tessera.ShadowedRectangle {
             Tessera.Theme.colorSet: Tessera.Theme.Button
             Tessera.Theme.inherit: false
 
@@ -120,6 +121,8 @@ Templates.DoubleFloatingButton {
                 }
             }
         }
+
+        background: __background
 
         QQC2.ToolTip.text: (action as Tessera.Action)?.tooltip ?? ""
         QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0

@@ -118,12 +118,16 @@ QQC2.Control {
         }
     }
 
-    contentItem: Item {
+    // The field's place while the pop-up is closed. The items below are held by properties of
+    // their own, so that the field can be handed over between them by name.
+    readonly property Item __fieldHome: Item {
         id: fieldHome
 
         implicitWidth: root.searchField ? root.searchField.implicitWidth : 0
         implicitHeight: root.searchField ? root.searchField.implicitHeight : 0
     }
+
+    contentItem: __fieldHome
 
     T.Popup {
         id: popup
@@ -131,7 +135,7 @@ QQC2.Control {
         readonly property real searchFieldY: root.searchField ? root.height / 2 - root.searchField.height / 2 : 0
         readonly property real collapsedHeight: (root.searchField ? root.searchField.implicitHeight : 0)
                                                 + topMargin + bottomMargin + topPadding + bottomPadding
-        readonly property QtObject __overlay: root.QQC2.Overlay.overlay
+        readonly property Item __overlay: root.QQC2.Overlay.overlay
         readonly property real realisticHeight: __overlay
             ? Math.min((root.searchField ? root.searchField.implicitHeight : 0) + 20 * Tessera.Units.gridUnit,
                        __overlay.height - topMargin - bottomMargin)
@@ -266,7 +270,7 @@ QQC2.Control {
             }
         }
 
-        contentItem: Item {
+        readonly property Item __content: Item {
             clip: true
 
             ColumnLayout {
@@ -299,9 +303,12 @@ QQC2.Control {
             }
         }
 
-        background: DialogRoundedBackground {
+        readonly property DialogRoundedBackground __background: DialogRoundedBackground {
             id: dialogRoundedBackground
             opacity: 0
         }
+
+        contentItem: __content
+        background: __background
     }
 }

@@ -44,7 +44,8 @@ Templates.SegmentedButton {
             labelItem.horizontalAlignment: Text.AlignHCenter
         }
 
-        background: Tessera.ShadowedRectangle {
+        // Held by a property of its own, so that its states can name it.
+        readonly property Tessera.ShadowedRectangle __background: Tessera.ShadowedRectangle {
             id: segmentBackground
 
             corners.topLeftRadius: segment.__leftRadius
@@ -115,5 +116,7 @@ Templates.SegmentedButton {
                 corners.bottomRightRadius: segment.__rightRadius
             }
         }
+
+        background: __background
     }
 }

@@ -11,7 +11,11 @@ T.ItemDelegate {
     property var gridView: GridView
     property bool dropAreaHovered: false
 
-    readonly property bool __hasIndex: root.index !== undefined
+    // The index that an instance or a derived type declares (as delegates with required model
+    // properties do), undefined without one. The base type has none, so it is looked up by name
+    // on the object at run time.
+    readonly property var __index: Reflect.get(root, "index")
+    readonly property bool __hasIndex: __index !== undefined
     readonly property var __listViewView: listView ? listView.view : null
     readonly property var __gridViewView: gridView ? gridView.view : null
     // Read by the icon size and the accessible description: the type test is not free.
@@ -44,9 +48,9 @@ T.ItemDelegate {
 
     hoverEnabled: !Tessera.Settings.hasTransientTouchInput
 
-    topInset: __hasIndex && root.index === 0 && __listViewView && __listViewView.topMargin === 0
+    topInset: __hasIndex && __index === 0 && __listViewView && __listViewView.topMargin === 0
               ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
-    bottomInset: __hasIndex && __listViewView && root.index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
+    bottomInset: __hasIndex && __listViewView && __index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
                  ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
     leftInset: Tessera.Units.smallSpacing
     rightInset: Tessera.Units.smallSpacing
@@ -54,7 +58,7 @@ T.ItemDelegate {
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: __subtitleContent ? contentItem.subtitle : ""
+    Accessible.description: __subtitleContent ? (contentItem as SubtitleContentItem).subtitle : ""
 
     indicator: QQC2.CheckBox {
         x: root.mirrored ? root.width - width - root.horizontalPadding

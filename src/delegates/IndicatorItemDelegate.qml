@@ -8,7 +8,7 @@ T.ItemDelegate {
     required property int index
     // The row is unread: shows the bar at the leading edge.
     required property bool unread
-    property ListView listView: ListView.view
+    property ListView listView: ListView.view as ListView
     // A separator is due under this row: it is not the last row of its list.
     readonly property bool showSeparator: listView !== null && index !== listView.count - 1
 
@@ -35,7 +35,7 @@ T.ItemDelegate {
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: __subtitleContent ? contentItem.subtitle : ""
+    Accessible.description: __subtitleContent ? (contentItem as SubtitleContentItem).subtitle : ""
 
     background: Rectangle {
         color: {

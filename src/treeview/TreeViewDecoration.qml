@@ -58,11 +58,13 @@ RowLayout {
         onClicked: {
             // Without a descendants model (another kind of list model) there is nothing to expand.
             if (decoration.model) {
-                decoration.model.toggleChildren(decoration.parentDelegate.index)
+                // The holder declares the index (a tree delegate's required model property).
+                decoration.model.toggleChildren(Reflect.get(decoration.parentDelegate, "index"))
             }
         }
 
-        contentItem: Item {
+        // Held by a property of its own, so that its lines can name the icon.
+        readonly property Item __content: Item {
             implicitWidth: Tessera.Units.gridUnit
 
             Rectangle {
@@ -121,5 +123,7 @@ RowLayout {
                 opacity: 0.5
             }
         }
+
+        contentItem: __content
     }
 }

@@ -20,6 +20,8 @@ QQC2.ScrollView {
         id: row
 
         required property T.Action modelData
+        // The page that shows the row.
+        required property ContextMenuPage menuPage
         readonly property bool __nested: modelData instanceof Tessera.Action
                                          && (modelData as Tessera.Action).children.length > 0
 
@@ -32,30 +34,17 @@ QQC2.ScrollView {
 
         leadingPadding: modelData.checkable ? Tessera.Units.largeSpacing : 0
         leading: Loader {
+            id: marksLoader
+
             active: row.modelData.checkable
             visible: active
-            sourceComponent: RowLayout {
-                spacing: 0
+            sourceComponent: ActionMarks {}
 
-                QQC2.CheckBox {
-                    action: row.modelData
-                    visible: !(row.modelData instanceof Tessera.Action && (row.modelData as Tessera.Action).autoExclusive)
-                    text: ""
-                    focusPolicy: Qt.NoFocus
-                    padding: 0
-                    spacing: 0
-                    Accessible.ignored: true
-                }
-
-                QQC2.RadioButton {
-                    action: row.modelData
-                    visible: row.modelData instanceof Tessera.Action && (row.modelData as Tessera.Action).autoExclusive
-                    text: ""
-                    focusPolicy: Qt.NoFocus
-                    padding: 0
-                    spacing: 0
-                    Accessible.ignored: true
-                }
+            Binding {
+                target: marksLoader.item
+                property: "action"
+                value: row.modelData
+                when: marksLoader.item !== null
             }
         }
 
@@ -68,14 +57,14 @@ QQC2.ScrollView {
 
         onClicked: {
             if (__nested) {
-                page.stackView.push(Qt.resolvedUrl("./ContextMenuPage.qml"), {
-                    stackView: page.stackView,
-                    popup: page.popup,
+                row.menuPage.stackView.push(Qt.resolvedUrl("./ContextMenuPage.qml"), {
+                    stackView: row.menuPage.stackView,
+                    popup: row.menuPage.popup,
                     actions: (modelData as Tessera.Action).children,
                     title: text,
                 });
             } else {
-                (page.popup as T.Popup).close();
+                (row.menuPage.popup as T.Popup).close();
             }
         }
     }
@@ -92,6 +81,35 @@ QQC2.ScrollView {
 
         active: !(action instanceof Tessera.Action) || (action as Tessera.Action).visible
         Layout.fillWidth: item && item.Layout.fillWidth !== undefined ? item.Layout.fillWidth : true
+    }
+
+    // The check box or radio button in front of a checkable action's row.
+    component ActionMarks: RowLayout {
+        id: marks
+
+        property T.Action action
+
+        spacing: 0
+
+        QQC2.CheckBox {
+            action: marks.action
+            visible: !(marks.action instanceof Tessera.Action && (marks.action as Tessera.Action).autoExclusive)
+            text: ""
+            focusPolicy: Qt.NoFocus
+            padding: 0
+            spacing: 0
+            Accessible.ignored: true
+        }
+
+        QQC2.RadioButton {
+            action: marks.action
+            visible: marks.action instanceof Tessera.Action && (marks.action as Tessera.Action).autoExclusive
+            text: ""
+            focusPolicy: Qt.NoFocus
+            padding: 0
+            spacing: 0
+            Accessible.ignored: true
+        }
     }
 
     readonly property alias actionsInstantiator: instantiator
@@ -123,7 +141,7 @@ QQC2.ScrollView {
                     row = page.loaderDelegate.createObject(null, { action: action,
                                                                    sourceComponent: frameworkAction.displayComponent });
                 } else {
-                    row = page.itemDelegate.createObject(null, { modelData: action });
+                    row = page.itemDelegate.createObject(null, { modelData: action, menuPage: page });
                 }
                 row.parent = column;
             }

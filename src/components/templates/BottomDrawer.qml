@@ -39,7 +39,8 @@ QQC2.Drawer {
     onAboutToShow: interactive = true
     onClosed: interactive = false
 
-    contentItem: ColumnLayout {
+    // Held by properties of their own, so that the aliases above can name their parts.
+    readonly property ColumnLayout _column: ColumnLayout {
         id: column
 
         spacing: 0
@@ -53,7 +54,7 @@ QQC2.Drawer {
             padding: 0
             Layout.fillWidth: true
 
-            contentItem: ColumnLayout {
+            readonly property ColumnLayout __header: ColumnLayout {
                 id: header
 
                 spacing: 0
@@ -73,6 +74,8 @@ QQC2.Drawer {
                     Layout.fillHeight: true
                 }
             }
+
+            contentItem: __header
         }
 
         Handle {
@@ -99,4 +102,6 @@ QQC2.Drawer {
             Layout.fillHeight: true
         }
     }
+
+    contentItem: _column
 }

@@ -244,7 +244,8 @@ T.Dialog {
         }
     }
 
-    contentItem: GridLayout {
+    // Held by a property of its own, so that the style hooks above can name its parts.
+    readonly property GridLayout _messageGrid: GridLayout {
         id: gridLayout
 
         columns: root._messageColumns
@@ -286,6 +287,8 @@ T.Dialog {
             }
         }
     }
+
+    contentItem: _messageGrid
 
     // The footer grid sits in an item of its own: Qt 6.4's grid layout lays out children that
     // were already deleted when it is moved before it has updated itself, which happens when

@@ -30,7 +30,8 @@ T.Control {
             ? repeater.itemAt(selectedIndex) as T.AbstractButton : null;
     }
 
-    contentItem: RowLayout {
+    // Held by a property of its own, so that the selection code can name its parts.
+    readonly property RowLayout _row: RowLayout {
         id: row
 
         spacing: control.spacing
@@ -63,6 +64,8 @@ T.Control {
             }
         }
     }
+
+    contentItem: _row
 
     QQC2.ButtonGroup {
         id: buttonGroup

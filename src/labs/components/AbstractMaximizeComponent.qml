@@ -51,7 +51,8 @@ QQC2.Popup {
         color: Qt.rgba(0, 0, 0, 0.5)
     }
 
-    contentItem: ColumnLayout {
+    // Held by properties of their own, so that the aliases and holders above can name their parts.
+    readonly property ColumnLayout __layout: ColumnLayout {
         spacing: 0
 
         QQC2.Control {
@@ -75,7 +76,7 @@ QQC2.Popup {
                 }
             }
 
-            contentItem: RowLayout {
+            readonly property RowLayout __bar: RowLayout {
                 spacing: Tessera.Units.largeSpacing
 
                 Item {
@@ -139,6 +140,8 @@ QQC2.Popup {
                     QQC2.ToolTip.delay: Tessera.Units.toolTipDelay
                 }
             }
+
+            contentItem: __bar
         }
 
         Item {
@@ -152,9 +155,11 @@ QQC2.Popup {
             id: footerHolder
 
             // Read by name: a derived type may declare hideCaption, this one does not.
-            visible: root.footer !== null && root["hideCaption"] !== true
+            visible: root.footer !== null && Reflect.get(root, "hideCaption") !== true
             Layout.fillWidth: true
             Layout.preferredHeight: root.footer ? Math.min(root.footer.implicitHeight, Tessera.Units.gridUnit * 12) : 0
         }
     }
+
+    contentItem: __layout
 }

@@ -31,6 +31,13 @@ AbstractMaximizeComponent {
     property Tessera.Action pauseAction: null
 
     readonly property Item currentItem: listView.currentItem
+    // The current page as what it is: an image page or a video page.
+    readonly property ImageMaximizeDelegate __imagePage: currentItem as ImageMaximizeDelegate
+    readonly property VideoMaximizeDelegate __videoPage: currentItem as VideoMaximizeDelegate
+    readonly property var __currentScaleFactor: __imagePage ? __imagePage.scaleFactor
+                                                            : (__videoPage ? __videoPage.scaleFactor : 1)
+    readonly property string __currentCaption: __imagePage ? __imagePage.caption
+                                                           : (__videoPage ? __videoPage.caption : "")
     property alias currentIndex: listView.currentIndex
 
     // A page reported a right click or a touch long press on its media.
@@ -40,18 +47,29 @@ AbstractMaximizeComponent {
 
     // Starts the new current page after a move by the arrow buttons.
     function __startCurrentPage() {
-        const page = listView.currentItem;
+        // Only video pages play.
+        const page = root.__videoPage;
         if (root.autoPlay && page && page.playAction) {
             page.playAction.trigger();
         }
     }
 
     function __move(step) {
-        if (listView.currentItem) {
-            listView.currentItem.pause();
+        if (root.__imagePage) {
+            root.__imagePage.pause();
+        } else if (root.__videoPage) {
+            root.__videoPage.pause();
         }
         listView.currentIndex += step;
         __startCurrentPage();
+    }
+
+    function __setScaleFactor(factor) {
+        if (root.__imagePage) {
+            root.__imagePage.scaleFactor = factor;
+        } else if (root.__videoPage) {
+            root.__videoPage.scaleFactor = factor;
+        }
     }
 
     onAboutToShow: {
@@ -64,30 +82,30 @@ AbstractMaximizeComponent {
         Tessera.Action {
             text: Private.I18n.i18n("Zoom in")
             icon.name: "zoom-in"
-            onTriggered: root.currentItem.scaleFactor = Math.min(root.currentItem.scaleFactor + 0.25, 3)
+            onTriggered: root.__setScaleFactor(Math.min(root.__currentScaleFactor + 0.25, 3))
         },
         Tessera.Action {
             text: Private.I18n.i18n("Zoom out")
             icon.name: "zoom-out"
-            onTriggered: root.currentItem.scaleFactor = Math.max(root.currentItem.scaleFactor - 0.25, 0.25)
+            onTriggered: root.__setScaleFactor(Math.max(root.__currentScaleFactor - 0.25, 0.25))
         },
         Tessera.Action {
             text: Private.I18n.i18n("Rotate left")
             icon.name: "object-rotate-left"
-            visible: root.currentItem !== null && root.currentItem.type === AlbumModelItem.Image
-            onTriggered: root.currentItem.rotationAngle -= 90
+            visible: root.__imagePage !== null && root.__imagePage.type === AlbumModelItem.Image
+            onTriggered: root.__imagePage.rotationAngle -= 90
         },
         Tessera.Action {
             text: Private.I18n.i18n("Rotate right")
             icon.name: "object-rotate-right"
-            visible: root.currentItem !== null && root.currentItem.type === AlbumModelItem.Image
-            onTriggered: root.currentItem.rotationAngle += 90
+            visible: root.__imagePage !== null && root.__imagePage.type === AlbumModelItem.Image
+            onTriggered: root.__imagePage.rotationAngle += 90
         },
         Tessera.Action {
             text: root.hideCaption ? Private.I18n.i18nc("@action:intoolbar", "Show caption")
                                    : Private.I18n.i18nc("@action:intoolbar", "Hide caption")
             icon.name: "add-subtitle"
-            visible: root.showCaption && root.currentItem !== null && root.currentItem.caption.length > 0
+            visible: root.showCaption && root.__currentCaption.length > 0
             onTriggered: root.hideCaption = !root.hideCaption
         },
         Tessera.Action {
@@ -196,8 +214,7 @@ AbstractMaximizeComponent {
     // the pages take the height: a hidden footer would leave an empty band.
     footer: __captionShown ? captionBar : null
 
-    readonly property bool __captionShown: root.showCaption && root.currentItem !== null
-                                           && root.currentItem.caption.length > 0 && !root.hideCaption
+    readonly property bool __captionShown: root.showCaption && root.__currentCaption.length > 0 && !root.hideCaption
 
     readonly property QQC2.Control __captionBar: QQC2.Control {
         id: captionBar
@@ -219,7 +236,8 @@ AbstractMaximizeComponent {
             }
         }
 
-        contentItem: QQC2.ScrollView {
+        // Held by a property of its own, so that the scroll view can name the label.
+        readonly property QQC2.ScrollView __scrollView: QQC2.ScrollView {
             QQC2.ScrollBar.vertical.policy: QQC2.ScrollBar.AlwaysOn
             QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AsNeeded
             contentWidth: captionLabel.width - captionLabel.padding * 2
@@ -234,12 +252,14 @@ AbstractMaximizeComponent {
                     id: captionLabel
 
                     objectName: "captionLabel"
-                    text: root.currentItem !== null ? root.currentItem.caption : ""
+                    text: root.__currentCaption
                     wrapMode: Text.WordWrap
                     padding: Tessera.Units.largeSpacing
                     width: root.width - padding * 2
                 }
             }
         }
+
+        contentItem: __scrollView
     }
 }

@@ -200,7 +200,9 @@ Item {
                 shadow.size: 8
             }
 
-            contentItem: RowLayout {
+            // Held by properties of their own, so that the video's hover state can name the
+            // volume controls.
+            readonly property RowLayout __controls: RowLayout {
                 QQC2.ToolButton {
                     readonly property bool playing: video.playbackState === MediaPlayer.PlayingState
 
@@ -280,7 +282,7 @@ Item {
                             shadow.size: 8
                         }
 
-                        contentItem: Item {
+                        readonly property Item __content: Item {
                             implicitWidth: volumeSlider.implicitWidth
                             implicitHeight: volumeSlider.implicitHeight
 
@@ -315,9 +317,13 @@ Item {
                                 }
                             }
                         }
+
+                        contentItem: __content
                     }
                 }
             }
+
+            contentItem: __controls
         }
 
         HoverHandler {

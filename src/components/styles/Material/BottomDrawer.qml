@@ -20,11 +20,12 @@ Templates.BottomDrawer {
                                  Qt.alpha(Material.primary, 0.05))
     Material.elevation: 1
 
+    // The handle is loaded inside the drawer, whose foreground it inherits.
     _handle: Rectangle {
         implicitWidth: Tessera.Units.largeSpacing * 4
         implicitHeight: Tessera.Units.smallSpacing
         radius: height / 2
-        color: Qt.alpha(drawer.Material.foreground, 0.4)
+        color: Qt.alpha(Material.foreground, 0.4)
     }
 
     // Qt 6.4 has neither per-corner rectangle radii (6.7) nor Material's rounded elevation

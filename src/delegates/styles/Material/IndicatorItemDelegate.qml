@@ -8,7 +8,7 @@ Material.ItemDelegate {
 
     required property int index
     required property bool unread
-    property ListView listView: ListView.view
+    property ListView listView: ListView.view as ListView
     // Computed for the application: this look draws no separator.
     readonly property bool showSeparator: listView !== null && index !== listView.count - 1
 

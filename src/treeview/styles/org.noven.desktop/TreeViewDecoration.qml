@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -23,6 +25,8 @@ RowLayout {
         model: Math.max(decoration.nDescendantLevel - 1, 0)
 
         delegate: Lattice.StyleItem {
+            id: branch
+
             required property int index
 
             Layout.preferredWidth: expander.width
@@ -31,7 +35,7 @@ RowLayout {
             elementType: "itembranchindicator"
             properties: {
                 "isItem": false,
-                "hasSibling": !!decoration.nDescendantHasSiblings[index]
+                "hasSibling": !!decoration.nDescendantHasSiblings[branch.index]
             }
         }
     }
@@ -39,14 +43,15 @@ RowLayout {
     T.Button {
         id: expander
 
-        Layout.preferredWidth: contentItem.pixelMetric("treeviewindentation")
+        Layout.preferredWidth: (contentItem as Lattice.StyleItem).pixelMetric("treeviewindentation")
         Layout.fillHeight: true
 
         enabled: decoration.nDescendantExpandable
         onClicked: {
             // Without a descendants model (another kind of list model) there is nothing to expand.
             if (decoration.model) {
-                decoration.model.toggleChildren(decoration.parentDelegate.index)
+                // The holder declares the index (a tree delegate's required model property).
+                decoration.model.toggleChildren(Reflect.get(decoration.parentDelegate, "index"))
             }
         }
 
