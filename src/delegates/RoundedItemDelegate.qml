@@ -25,16 +25,6 @@ T.ItemDelegate {
     readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large
                                       : (Tessera.Settings.tabletMode ? Tessera.Units.iconSizes.smallMedium : Tessera.Units.iconSizes.sizeForLabels)
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding,
-                             Tessera.Units.gridUnit * 2)
-
-    width: __listViewView ? __listViewView.width : (__gridViewView ? __gridViewView.cellWidth : implicitWidth)
-    height: __gridViewView ? __gridViewView.cellHeight : implicitHeight
     highlighted: !!((listView && listView.isCurrentItem) || (gridView && gridView.isCurrentItem))
 
     padding: Tessera.Settings.tabletMode ? Tessera.Units.largeSpacing : Tessera.Units.mediumSpacing
@@ -50,6 +40,19 @@ T.ItemDelegate {
                  ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
     leftInset: Tessera.Units.smallSpacing
     rightInset: Tessera.Units.smallSpacing
+
+    // After the paddings and insets: bindings are first evaluated in the order written, and
+    // the size then reads their final values once instead of following each of them.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding,
+                             Tessera.Units.gridUnit * 2)
+
+    width: __listViewView ? __listViewView.width : (__gridViewView ? __gridViewView.cellWidth : implicitWidth)
+    height: __gridViewView ? __gridViewView.cellHeight : implicitHeight
 
     icon.width: __iconSize
     icon.height: __iconSize

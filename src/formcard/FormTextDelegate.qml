@@ -31,15 +31,24 @@ AbstractFormDelegate {
         trailingPadding: root.trailingPadding
 
         Tessera.Icon {
+            id: internalIconItem
+
             // Read once: every read of the delegate's icon copies the whole icon group.
             readonly property bool _named: source !== ""
 
             source: root.icon.name
             color: root.icon.color
-            visible: _named
-            implicitWidth: _named ? Tessera.Units.iconSizes.smallMedium : 0
-            implicitHeight: _named ? Tessera.Units.iconSizes.smallMedium : 0
-            Layout.rightMargin: _named ? FormCardUnits.horizontalSpacing : 0
+            // Hidden and without room until it is named; most rows have no icon, and their
+            // icon then evaluates no size binding.
+            visible: false
+            implicitWidth: 0
+            implicitHeight: 0
+            on_NamedChanged: {
+                internalIconItem.visible = Qt.binding(() => internalIconItem._named);
+                internalIconItem.implicitWidth = Qt.binding(() => internalIconItem._named ? Tessera.Units.iconSizes.smallMedium : 0);
+                internalIconItem.implicitHeight = Qt.binding(() => internalIconItem._named ? Tessera.Units.iconSizes.smallMedium : 0);
+                internalIconItem.Layout.rightMargin = Qt.binding(() => internalIconItem._named ? FormCardUnits.horizontalSpacing : 0);
+            }
         }
 
         ColumnLayout {

@@ -91,6 +91,8 @@ Item {
 
     Components.ConvergentContextMenu {
         id: contextMenu
-        actions: root.generatedActions
+        // A copy: Qt 6.4's compiled binding loses a script array on its way into a list
+        // property, the interpreted one keeps it.
+        actions: root.generatedActions.slice()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.statefulapp
+import org.noven.vantile.components as Components
 
 TestCase {
     id: testCase
@@ -95,6 +96,21 @@ TestCase {
         return fixture
     }
 
+    // The actions the pop-up's context menu holds.
+    function shownActions(popupItem) {
+        for (let i = 0; i < popupItem.data.length; ++i) {
+            const child = popupItem.data[i]
+            if (child instanceof Components.ConvergentContextMenu) {
+                const result = []
+                for (let j = 0; j < child.actions.length; ++j) {
+                    result.push(child.actions[j])
+                }
+                return result
+            }
+        }
+        return null
+    }
+
     function describe(actions) {
         return actions.map(action => action.separator ? "-"
                            : action.children.length > 0 ? action.text + "[" + describe(Array.from(action.children)).join(",") + "]"
@@ -105,6 +121,7 @@ TestCase {
         const fixture = makeFixture()
         const actions = fixture.popupItem.generatedActions
         compare(describe(actions), ["Alpha", "-", "Beta", "More[Gamma,Deeper[Beta]]"])
+        compare(shownActions(fixture.popupItem), actions)
         verify(actions.every(action => action instanceof Tessera.Action))
         compare(actions[0].fromQAction, fixture.collection.action("popup_a"))
         verify(actions[0].visible)
@@ -124,6 +141,7 @@ TestCase {
         fixture.popupItem.menu = null
         fixture.popupItem.rebuild()
         compare(fixture.popupItem.generatedActions.length, 0)
+        compare(shownActions(fixture.popupItem), [])
     }
 
     function test_popupAndClose() {
@@ -169,5 +187,6 @@ TestCase {
         fixture.tools.actions = ["popup_c"]
         fixture.tools.menuItems = []
         compare(describe(popupItem.generatedActions), ["Gamma", "Even More[Gamma,Deeper[Beta]]"])
+        compare(shownActions(popupItem), popupItem.generatedActions)
     }
 }

@@ -103,13 +103,16 @@ Page {
                         id: viewMenu
                         name: "view"
                         text: "View"
-                        ActionMenu {
-                            name: "zoom"
-                            text: "Zoom"
-                            iconName: "zoom"
-                            ActionMenu.Action { name: "gallery_window_zoom_in" }
-                            ActionMenu.Action { name: "gallery_window_zoom_out" }
-                        }
+                        // Submenus go into menus; children are the menu's own entries.
+                        menus: [
+                            ActionMenu {
+                                name: "zoom"
+                                text: "Zoom"
+                                iconName: "zoom"
+                                ActionMenu.Action { name: "gallery_window_zoom_in" }
+                                ActionMenu.Action { name: "gallery_window_zoom_out" }
+                            }
+                        ]
                     }
                 ]
             }

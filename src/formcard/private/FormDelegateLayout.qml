@@ -17,13 +17,31 @@ RowLayout {
     spacing: 0
     Layout.fillWidth: true
 
+    // The slots take their items on a change only: a binding would hand every new row's empty
+    // slots a null item, and a loader runs its whole exchange on each assignment.
+    onLeadingChanged: {
+        if (leadingSlot.contentItem !== root.leading) {
+            leadingSlot.contentItem = root.leading;
+        }
+    }
+    onTrailingChanged: {
+        if (trailingSlot.contentItem !== root.trailing) {
+            trailingSlot.contentItem = root.trailing;
+        }
+    }
+
     ContentItemLoader {
+        id: leadingSlot
+
         readonly property bool _visible: root.leading !== null && root.leading.visible
 
-        contentItem: root.leading
-        implicitWidth: _visible ? root.leading.implicitWidth : 0
-        implicitHeight: _visible ? root.leading.implicitHeight : 0
-        Layout.rightMargin: _visible ? root.leadingPadding : 0
+        // Sized by bindings made once the slot first shows an item: most rows have no side
+        // items, and an empty slot keeps its zero size and margin without evaluating anything.
+        on_VisibleChanged: {
+            leadingSlot.implicitWidth = Qt.binding(() => leadingSlot._visible ? root.leading.implicitWidth : 0);
+            leadingSlot.implicitHeight = Qt.binding(() => leadingSlot._visible ? root.leading.implicitHeight : 0);
+            leadingSlot.Layout.rightMargin = Qt.binding(() => leadingSlot._visible ? root.leadingPadding : 0);
+        }
     }
 
     RowLayout {
@@ -33,11 +51,15 @@ RowLayout {
     }
 
     ContentItemLoader {
+        id: trailingSlot
+
         readonly property bool _visible: root.trailing !== null && root.trailing.visible
 
-        contentItem: root.trailing
-        implicitWidth: _visible ? root.trailing.implicitWidth : 0
-        implicitHeight: _visible ? root.trailing.implicitHeight : 0
-        Layout.leftMargin: _visible ? root.trailingPadding : 0
+        // Filled and sized like the leading slot.
+        on_VisibleChanged: {
+            trailingSlot.implicitWidth = Qt.binding(() => trailingSlot._visible ? root.trailing.implicitWidth : 0);
+            trailingSlot.implicitHeight = Qt.binding(() => trailingSlot._visible ? root.trailing.implicitHeight : 0);
+            trailingSlot.Layout.leftMargin = Qt.binding(() => trailingSlot._visible ? root.trailingPadding : 0);
+        }
     }
 }

@@ -67,11 +67,36 @@ Item {
 
             // What a delegate reads from its parent to round its outer corners.
             readonly property real _cornerRadius: root._cornerRadius
-            readonly property list<Item> _visibleItems: {
+            // Set once the card is complete with the delegates it was declared with: these are
+            // then counted once, instead of once per delegate added and per height it passes
+            // through while the card is being built.
+            property bool _complete: false
+            // One character per visible child, "1" for a child with a height. Every height change
+            // of a delegate re-evaluates this; as long as no delegate empties or fills up, the text
+            // stays the same and the list below, with all that follows it, is left alone.
+            readonly property string _nonEmptyMask: {
+                if (!_complete) {
+                    return "";
+                }
                 const items = visibleChildren;
+                let mask = "";
+                for (let i = 0; i < items.length; ++i) {
+                    mask += items[i].height !== 0 ? "1" : "0";
+                }
+                return mask;
+            }
+            readonly property list<Item> _visibleItems: {
+                if (!_complete) {
+                    return [];
+                }
+                const items = visibleChildren;
+                const mask = _nonEmptyMask;
+                // The mask follows a change of the children after this list: until then, the
+                // heights are read here.
+                const masked = mask.length === items.length;
                 const result = [];
                 for (let i = 0; i < items.length; ++i) {
-                    if (items[i].height !== 0) {
+                    if (masked ? mask[i] === "1" : items[i].height !== 0) {
                         result.push(items[i]);
                     }
                 }
@@ -79,6 +104,8 @@ Item {
             }
             readonly property Item _firstVisibleItem: _visibleItems.length > 0 ? _visibleItems[0] : null
             readonly property Item _lastVisibleItem: _visibleItems.length > 0 ? _visibleItems[_visibleItems.length - 1] : null
+
+            Component.onCompleted: _complete = true
 
             spacing: root.autoSeparators && separatorRepeater.count > 0 && separatorRepeater.itemAt(0)
                 ? separatorRepeater.itemAt(0).implicitHeight : 0
