@@ -77,6 +77,48 @@ private Q_SLOTS:
         QCOMPARE(helper.folderForFileName(QStringLiteral("loose")).toLocalFile(), m_root);
     }
 
+    // A typed name starting with ":" is a file of the working folder, never one of the
+    // program's embedded resources (Qt's reading of such names).
+    void colonNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("absolute");
+
+        QTest::newRow("file") << ":notes #1.txt" << true << false << "ROOT" << "ROOT/:notes #1.txt";
+        QTest::newRow("folder") << ":folder" << false << true << "ROOT" << "ROOT/:folder";
+        QTest::newRow("below a folder") << ":folder/new" << false << false << "ROOT/:folder" << "ROOT/:folder/new";
+        QTest::newRow("resource-like") << ":/qt-project.org" << false << false << "ROOT/:" << "ROOT/:/qt-project.org";
+        QTest::newRow("colons only") << "::" << false << false << "ROOT" << "ROOT/::";
+    }
+
+    void colonNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, file);
+        QFETCH(bool, folder);
+        QFETCH(QString, parent);
+        QFETCH(QString, absolute);
+        // A working folder of its own, which the other tests do not list.
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        parent.replace(QStringLiteral("ROOT"), working.path());
+        absolute.replace(QStringLiteral("ROOT"), working.path());
+        QVERIFY(QDir::setCurrent(working.path()));
+        QVERIFY(QDir().mkpath(working.path() + QStringLiteral("/:folder")));
+        QFile notes(working.path() + QStringLiteral("/:notes #1.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+
+        FileHelper helper;
+        QCOMPARE(helper.fileExists(path), file);
+        QCOMPARE(helper.folderExists(path), folder);
+        QCOMPARE(helper.parentDirectoryExists(path), QFileInfo(parent).isDir());
+        QCOMPARE(helper.folderForFileName(path).toLocalFile(), parent);
+        QCOMPARE(helper.urlForPath(path).toLocalFile(), absolute);
+    }
+
     // The URL names the folder itself: no character of the path is read as URL syntax.
     void folderUrls_data()
     {
@@ -125,12 +167,19 @@ private Q_SLOTS:
         QTest::newRow("relative") << QStringLiteral("hash#tag/x%41") << QStringLiteral("ROOT/hash#tag/x%41");
         QTest::newRow("relative dots") << QStringLiteral("plain/../what?") << QStringLiteral("ROOT/what?");
         QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
+        // Made absolute, these read "//", whose URL held no path at all.
+        QTest::newRow("root twice") << QStringLiteral("//") << QStringLiteral("/");
+        QTest::newRow("up to the root") << QStringLiteral("UP") << QStringLiteral("/");
+        QTest::newRow("trailing slash") << QStringLiteral("plain/") << QStringLiteral("ROOT/plain");
     }
 
     void pathConversions()
     {
         QFETCH(QString, path);
         QFETCH(QString, absolute);
+        // As many steps up as lead from the working folder to the root, and a slash.
+        if (path == QLatin1String("UP"))
+            path = QStringLiteral("../").repeated(m_root.count(u'/'));
         path.replace(QStringLiteral("ROOT"), m_root);
         absolute.replace(QStringLiteral("ROOT"), m_root);
         QVERIFY(QDir::setCurrent(m_root));

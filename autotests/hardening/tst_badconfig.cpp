@@ -2,7 +2,9 @@
 // crashes, reads give the defaults, and a write keeps every other entry of the file (or, when
 // the file cannot be written, leaves it exactly as it was).
 #include "aboutcomponent.h"
+#include "abstracttesseraapplication.h"
 #include "messagedialoghelper.h"
+#include "ncommandbarmodel.h"
 #include "tesseraactioncollection.h"
 
 #include <nconfiggroup.h>
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +105,24 @@ Consumer consumer(const QString &name)
                 },
                 QStringLiteral("Ctrl+B")};
     }
+    if (name == QLatin1String("AbstractTesseraApplication")) {
+        // The command bar's recently used actions, read with its model, stored when the
+        // application object goes.
+        const auto history = [](AbstractTesseraApplication &application) {
+            return qobject_cast<NCommandBarModel *>(application.actionsModel()->sourceModel());
+        };
+        return {QStringLiteral("General"), QStringLiteral("CommandBarLastUsedActions"),
+                [] { return NSharedConfig::openConfig()->name(); },
+                [history](const QString &) {
+                    AbstractTesseraApplication application;
+                    return history(application)->lastUsedActions().isEmpty();
+                },
+                [history](const QString &) {
+                    AbstractTesseraApplication application;
+                    history(application)->setLastUsedActions({QStringLiteral("Quit")});
+                },
+                QStringLiteral("Quit")};
+    }
     // AboutComponent keeps the last version seen in the application's state file.
     return {QStringLiteral("WhatsNew"), QStringLiteral("LastSeenVersion"),
             [] { return NSharedConfig::openStateConfig()->name(); },
@@ -121,7 +142,7 @@ Consumer consumer(const QString &name)
 }
 
 const QStringList consumers = {QStringLiteral("MessageDialogHelper"), QStringLiteral("TesseraActionCollection"),
-                               QStringLiteral("AboutComponent")};
+                               QStringLiteral("AboutComponent"), QStringLiteral("AbstractTesseraApplication")};
 }
 
 class BadConfigTest : public QObject

@@ -9,6 +9,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -306,6 +307,50 @@ private Q_SLOTS:
 
         collection.readSettings(&group);
         QCOMPARE(action.shortcuts(), keys(expected));
+    }
+
+    // A stored sequence naming a key unknown here reads as an empty slot, and the entry is
+    // stored back in a form that reads the same: never empty ("use the defaults"), never as
+    // the known chords of the sequence only.
+    void unknownKeysInStoredEntry_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<QKeySequence>>("expected");
+        QTest::addColumn<QString>("storedAgain");
+
+        const QKeySequence ctrlB(QStringLiteral("Ctrl+B"));
+        QTest::newRow("unknown key") << "Ctrl+Foo" << QList<QKeySequence>{{}} << "none";
+        QTest::newRow("modifier without a key") << "Ctrl+" << QList<QKeySequence>{{}} << "none";
+        QTest::newRow("unknown second chord") << "Ctrl+A, Foo" << QList<QKeySequence>{{}} << "none";
+        QTest::newRow("beside a known one") << "Foo; Ctrl+B" << QList<QKeySequence>{{}, ctrlB} << "; Ctrl+B";
+        QTest::newRow("mangled separators") << "trl+;; Ctrl+B; " << QList<QKeySequence>{{}, ctrlB, {}} << "; Ctrl+B; ";
+    }
+
+    void unknownKeysInStoredEntry()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<QKeySequence>, expected);
+        QFETCH(QString, storedAgain);
+
+        const QString path = configPath(QStringLiteral("unknown-%1rc").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        QFile::remove(path);
+        for (int run = 0; run < 2; ++run) {
+            NConfig config(path);
+            NConfigGroup group(&config, shortcutsGroup);
+            if (run == 0)
+                group.writeEntry(QStringLiteral("act"), stored);
+            TesseraActionCollection collection;
+            QAction action;
+            collection.addAction(QStringLiteral("act"), &action);
+            TesseraActionCollection::setDefaultShortcuts(&action, keys(QStringLiteral("Ctrl+A")));
+            if (run == 0)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Unknown key in the stored shortcuts of act: ")));
+            collection.readSettings(&group);
+            // Stored back as "none", the entry then reads as no shortcut at all.
+            QCOMPARE(action.shortcuts(), run == 1 && storedAgain == QLatin1String("none") ? QList<QKeySequence>() : expected);
+            collection.writeSettings(&group);
+            QCOMPARE(group.readEntry(QStringLiteral("act"), QString()), storedAgain);
+        }
     }
 
     void notConfigurableIsLeftAlone()

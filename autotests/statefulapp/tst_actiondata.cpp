@@ -8,8 +8,12 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
 
 struct ContextSpec {
     bool active;
@@ -138,6 +142,13 @@ private Q_SLOTS:
         QTest::newRow("key sequence") << QVariant::fromValue(ctrlE) << QVariant() << QList<QKeySequence>{ctrlE, {}};
         QTest::newRow("both") << QVariant(QStringLiteral("Ctrl+E")) << QVariant(int(Qt::Key_F5)) << QList<QKeySequence>{ctrlE, f5};
         QTest::newRow("alternate only") << QVariant() << QVariant(QStringLiteral("F5")) << QList<QKeySequence>{{}, f5};
+        QTest::newRow("key code as a number") << QVariant(double(Qt::Key_F5)) << QVariant() << QList<QKeySequence>{f5, {}};
+        // Numbers no int holds name no key (they were cast to int regardless).
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("NaN") << QVariant(nan) << QVariant() << QList<QKeySequence>{{}, {}};
+        QTest::newRow("infinite alternate") << QVariant(QStringLiteral("Ctrl+E")) << QVariant(-std::numeric_limits<double>::infinity())
+                                            << QList<QKeySequence>{ctrlE, {}};
+        QTest::newRow("beyond int") << QVariant(1e300) << QVariant(2147483648.0) << QList<QKeySequence>{{}, {}};
     }
 
     void defaultShortcuts()
@@ -149,6 +160,10 @@ private Q_SLOTS:
         ActionData action;
         QSignalSpy primarySpy(&action, &ActionData::defaultShortcutChanged);
         QSignalSpy alternateSpy(&action, &ActionData::defaultAlternateShortcutChanged);
+        for (const QVariant &value : {primary, alternate}) {
+            if (value.metaType() == QMetaType::fromType<double>() && !(std::abs(value.toDouble()) < 2147483648.0))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No key code: ")));
+        }
         if (primary.isValid())
             action.setDefaultShortcut(primary);
         if (alternate.isValid())

@@ -151,7 +151,7 @@ AbstractFormDelegate {
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
 
-    property var _selectionPageItem: null
+    property Item _selectionPageItem: null
     property var _selectionDialogItem: null
     property real __indicatorMargin: indicator && indicator.visible && indicator.width > 0
                                      ? spacing + indicator.width + spacing : 0

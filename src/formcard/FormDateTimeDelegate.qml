@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -29,9 +31,10 @@ AbstractFormDelegate {
     property string description: ""
     property var popupParent: QQC2.ApplicationWindow.window
 
-    readonly property real _cardCornerRadius: parent && parent._cornerRadius !== undefined ? parent._cornerRadius : 0
-    readonly property real _topCornerRadius: parent && parent._firstVisibleItem === root && !headingLabel.visible ? _cardCornerRadius : 0
-    readonly property real _bottomCornerRadius: parent && parent._lastVisibleItem === root && !formErrorHandler.visible && !internalDescriptionItem.visible ? _cardCornerRadius : 0
+    // Read by name: whichever item holds the delegate (a card's column, a grid cell) may report them.
+    readonly property real _cardCornerRadius: parent && Reflect.get(parent, "_cornerRadius") !== undefined ? Reflect.get(parent, "_cornerRadius") : 0
+    readonly property real _topCornerRadius: parent && Reflect.get(parent, "_firstVisibleItem") === root && !headingLabel.visible ? _cardCornerRadius : 0
+    readonly property real _bottomCornerRadius: parent && Reflect.get(parent, "_lastVisibleItem") === root && !formErrorHandler.visible && !internalDescriptionItem.visible ? _cardCornerRadius : 0
     readonly property bool _android: Qt.platform.os === "android"
     readonly property Item _overlay: QQC2.Overlay.overlay
 

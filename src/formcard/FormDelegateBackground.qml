@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as QQT
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard.templates as T
 
@@ -10,7 +11,7 @@ T.FormDelegateBackground {
         if (!control || !control.enabled) {
             return 0;
         }
-        if (control.pressed) {
+        if ((control as QQT.AbstractButton)?.pressed) {
             return 0.2;
         }
         if (control.visualFocus) {

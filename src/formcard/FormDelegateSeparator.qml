@@ -8,7 +8,7 @@ Tessera.Separator {
 
     property Item above: _index > 0 ? _siblings[_index - 1] : null
     property Item below: _index !== -1 && _index < _siblings.length - 1 ? _siblings[_index + 1] : null
-    property real hMargins: parent && parent._internal_formcard_margins ? parent._internal_formcard_margins : Tessera.Units.largeSpacing
+    property real hMargins: parent && Reflect.get(parent, "_internal_formcard_margins") ? Reflect.get(parent, "_internal_formcard_margins") : Tessera.Units.largeSpacing
 
     readonly property var _siblings: parent ? Array.from(parent.visibleChildren) : []
     readonly property int _index: visible ? _siblings.indexOf(root) : -1

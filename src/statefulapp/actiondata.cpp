@@ -1,11 +1,14 @@
 #include "actiondata.h"
 
+#include "statefulapp_debug.h"
 #include "tesseraactioncollection.h"
 
 #include <nstandardactions.h>
 
 #include <QIcon>
 #include <QQmlProperty>
+
+#include <limits>
 
 namespace
 {
@@ -36,8 +39,18 @@ QKeySequence toKeySequence(const QVariant &value)
         || value.metaType() == QMetaType::fromType<qlonglong>()) {
         return QKeySequence(value.toInt());
     }
-    if (value.metaType() == QMetaType::fromType<double>())
-        return QKeySequence(static_cast<int>(value.toDouble()));
+    if (value.metaType() == QMetaType::fromType<double>()) {
+        // A key code from QML may arrive as a number: one whose whole part no int holds
+        // (NaN, infinite, huge) names no key.
+        const double number = value.toDouble();
+        constexpr double below = double(std::numeric_limits<int>::min()) - 1.0;
+        constexpr double above = double(std::numeric_limits<int>::max()) + 1.0;
+        if (!(number > below && number < above)) {
+            qCWarning(STATEFULAPP) << "No key code:" << number;
+            return {};
+        }
+        return QKeySequence(static_cast<int>(number));
+    }
     return QKeySequence::fromString(value.toString(), QKeySequence::PortableText);
 }
 }

@@ -50,6 +50,26 @@ QString shortcutsText(const QList<QKeySequence> &shortcuts)
     });
     return anyKey ? QKeySequence::listToString(shortcuts, QKeySequence::PortableText) : QStringLiteral("none");
 }
+
+// The shortcut list of a stored entry. A sequence naming a key this system does not know (a
+// typing error, a key name of another platform) reads as an empty slot: kept as the unknown
+// key it would show as nothing, be stored back as nothing or as its known part only, and an
+// entry made only of such sequences would then be stored empty, which reads as "use the
+// defaults".
+QList<QKeySequence> storedShortcuts(const QString &name, const QString &entry)
+{
+    QList<QKeySequence> shortcuts = QKeySequence::listFromString(entry, QKeySequence::PortableText);
+    for (QKeySequence &sequence : shortcuts) {
+        for (int i = 0; i < sequence.count(); ++i) {
+            if (sequence[i].key() == Qt::Key_unknown) {
+                qCWarning(STATEFULAPP).noquote() << "Unknown key in the stored shortcuts of" << name + u':' << entry;
+                sequence = QKeySequence();
+                break;
+            }
+        }
+    }
+    return shortcuts;
+}
 }
 
 class TesseraActionCollectionPrivate
@@ -533,7 +553,7 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
             // Cleared by the user: names no key, and must not read as "use the defaults".
             action->setShortcuts({});
         } else if (!entry.isEmpty()) {
-            action->setShortcuts(QKeySequence::listFromString(entry, QKeySequence::PortableText));
+            action->setShortcuts(storedShortcuts(it.key(), entry));
         } else {
             action->setShortcuts(defaultShortcuts(action));
         }

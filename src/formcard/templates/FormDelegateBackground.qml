@@ -11,13 +11,14 @@ Tessera.ShadowedRectangle {
 
     readonly property real _cornerRadius: {
         const parentItem = control ? control.parent : null;
-        if (!parentItem || parentItem._cornerRadius === undefined) {
+        if (!parentItem || Reflect.get(parentItem, "_cornerRadius") === undefined) {
             return 0;
         }
-        return parentItem._cornerRadius;
+        return Reflect.get(parentItem, "_cornerRadius");
     }
-    readonly property real _topRadius: control && control.parent && control.parent._firstVisibleItem === control ? _cornerRadius : 0
-    readonly property real _bottomRadius: control && control.parent && control.parent._lastVisibleItem === control ? _cornerRadius : 0
+    // Read by name: whichever item holds the delegate (a card's column, a grid cell) may report them.
+    readonly property real _topRadius: control && control.parent && Reflect.get(control.parent, "_firstVisibleItem") === control ? _cornerRadius : 0
+    readonly property real _bottomRadius: control && control.parent && Reflect.get(control.parent, "_lastVisibleItem") === control ? _cornerRadius : 0
 
     corners.topLeftRadius: _topRadius
     corners.topRightRadius: _topRadius

@@ -28,8 +28,14 @@ T.FormCardDialog {
     bottomPadding: 12
 
     background: Components.DialogRoundedBackground {
-        _roundedScale: root._roundedScale
         Material.elevation: root.Material.elevation
+    }
+
+    // The scale is a property of the Material background only, which tools do not see.
+    Binding {
+        target: root.background
+        property: "_roundedScale"
+        value: root._roundedScale
     }
 
     _headerImplicitWidth: Math.ceil(_titleMetrics.advanceWidth) + 2 * _horizontalContentPadding

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as QQT
 import QtQuick.Controls.Material
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard.templates as T
@@ -11,7 +12,7 @@ T.FormDelegateBackground {
         if (!control || !control.enabled) {
             return 0;
         }
-        if (control.pressed || control.visualFocus) {
+        if ((control as QQT.AbstractButton)?.pressed || control.visualFocus) {
             return 0.12;
         }
         if (control.hovered) {
