@@ -58,6 +58,8 @@ QQC2.Dialog {
             objectName: "cancelButton"
             text: I18n.i18nc("@action:button", "Cancel")
             icon.name: "dialog-cancel-symbolic"
+            // Like the box's own buttons, which are flat in the Material look.
+            flat: true
             QQC2.DialogButtonBox.buttonRole: QQC2.DialogButtonBox.RejectRole
             // The role makes the dialog emit rejected and close.
             onClicked: root.cancelled()
@@ -66,6 +68,7 @@ QQC2.Dialog {
             objectName: "selectButton"
             text: I18n.i18nc("@action:button", "Select")
             icon.name: "dialog-ok-apply-symbolic"
+            flat: true
             QQC2.DialogButtonBox.buttonRole: QQC2.DialogButtonBox.AcceptRole
             // The role makes the dialog emit accepted and close, after value is written.
             onClicked: root.value = datePicker.selectedDate

@@ -113,7 +113,10 @@ Item {
                     overlay.forceActiveFocus();
             }
 
-            contentItem: Item {
+            // Set through an alias: the content replaces the style's own at once, and its
+            // parts can be named.
+            property alias __content: toolTip.contentItem
+            __content: Item {
                 implicitWidth: column.implicitWidth
                 implicitHeight: column.implicitHeight
                 focus: true
@@ -128,7 +131,7 @@ Item {
                     id: column
 
                     readonly property bool showsAdditionalData: additionalData.status === Loader.Ready
-                        && additionalData.item !== null && additionalData.item.visible
+                        && additionalData.item !== null && (additionalData.item as Item)?.visible
                     readonly property color separatorColor: Platform.ColorUtils.linearInterpolation(
                         toolTip.Platform.Theme.backgroundColor, toolTip.Platform.Theme.textColor,
                         toolTip.Platform.Theme.frameContrast)
@@ -160,7 +163,7 @@ Item {
                         Layout.maximumWidth: Tessera.Units.gridUnit * 14
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredHeight: column.showsAdditionalData && item
-                            ? Math.min(item.implicitHeight, Tessera.Units.gridUnit * 10) : 0
+                            ? Math.min((item as Item).implicitHeight, Tessera.Units.gridUnit * 10) : 0
                         sourceComponent: overlay.Onboarding.additionalDataComponent
                         active: overlay.Onboarding.additionalDataComponent !== null
                         visible: active

@@ -200,7 +200,8 @@ Tessera.ApplicationWindow {
                         text: modelData ? modelData.text : ""
                         icon.name: modelData ? modelData.icon.name : ""
                         icon.source: modelData ? modelData.icon.source : ""
-                        checked: modelData === root.currentModule
+                        // The window is gone while its rows are torn down at shutdown.
+                        checked: !!root && modelData === root.currentModule
 
                         Keys.onUpPressed: root.focusRow(index - 1)
                         Keys.onDownPressed: root.focusRow(index + 1)

@@ -33,7 +33,8 @@ QQC2.Control {
     property bool __movable: true
     readonly property bool __draggable: root.__movable && !!root.headerComponent && root.headerComponent.draggable
     readonly property bool __dropCandidate: root.enabled && root.__draggable && dropArea.containsDrag
-                                            && !!dropArea.drag.source && dropArea.drag.source.index !== root.index
+                                            && !!dropArea.drag.source
+                                            && Reflect.get(dropArea.drag.source, "index") !== root.index
 
     signal clicked()
     signal doubleClicked()
@@ -58,13 +59,16 @@ QQC2.Control {
         if (!header)
             return
         const owner = header.syncView ? header.syncView : header
-        if (typeof owner.setColumnWidth !== "function")
+        // A view of this Qt keeps no column widths: the tables give theirs a setColumnWidth().
+        const setColumnWidth = Reflect.get(owner, "setColumnWidth")
+        if (typeof setColumnWidth !== "function")
             return
-        owner.setColumnWidth(column, width)
+        setColumnWidth.call(owner, column, width)
         owner.forceLayout()
     }
 
-    contentItem: DropArea {
+    // Held by a property of its own, so that the drop state above can name it.
+    readonly property DropArea __dropArea: DropArea {
         id: dropArea
 
         implicitWidth: row.implicitWidth
@@ -130,6 +134,8 @@ QQC2.Control {
             }
         }
     }
+
+    contentItem: __dropArea
 
     MouseArea {
         id: resizeGrip
