@@ -98,6 +98,27 @@ void ApplicationLintTest::lintsApplicationDocument_data()
                                          << "property M.NQuickCommandBarPage probe: null\n"
                                             "property var application: probe.application\n"
                                             "property var wrong: probe.noSuchProperty";
+    QTest::newRow("settings") << "import org.noven.vantile.settings as M"
+                              << "M.ConfigurationView { id: probe; title: \"Preferences\" }\n"
+                                 "property string title: probe.title\n"
+                                 "property var wrong: probe.noSuchProperty";
+    QTest::newRow("settings.private") << "import org.noven.vantile.settings.private as M"
+                                      << "property M.ConfigurationSearch probe: null\n"
+                                         "property string searchText: probe.searchText\n"
+                                         "property string styleName: M.Helper.styleName\n"
+                                         "property var wrong: probe.noSuchProperty";
+    QTest::newRow("actions") << "import org.noven.vantile.actions as M"
+                             << "property M.AbstractTesseraApplication probe: null\n"
+                                "property var configurationView: probe.configurationView\n"
+                                "property var wrong: probe.noSuchProperty";
+    QTest::newRow("actions.labs") << "import org.noven.vantile.actions.labs as M"
+                                  << "property M.NativeMenuItem probe: M.NativeMenuItem { actionName: \"quit\" }\n"
+                                     "property string actionName: probe.actionName\n"
+                                     "property var wrong: probe.noSuchProperty";
+    QTest::newRow("statefulapp.labs") << "import org.noven.vantile.statefulapp.labs as M"
+                                      << "property M.NativeMenuBar probe: M.NativeMenuBar {}\n"
+                                         "property var menus: probe.generatedMenus\n"
+                                         "property var wrong: probe.noSuchProperty";
     QTest::newRow("tableview") << "import org.noven.vantile.tableview as M"
                                << "M.ListTableView { id: probe }\n"
                                   "property bool alternatingRows: probe.alternatingRows\n"
