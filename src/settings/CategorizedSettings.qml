@@ -113,7 +113,6 @@ Tessera.PageRow {
         // Qt 6.4's Loader refuses components bound to their document (the page's title is
         // loaded), so this document is not bound and its components reach the row and the list
         // by id, which qmllint cannot follow.
-        // qmllint disable unqualified
         titleDelegate: RowLayout {
             spacing: Tessera.Units.smallSpacing
 
@@ -129,7 +128,6 @@ Tessera.PageRow {
                 onTextChanged: actionList.filterText = text.toLowerCase()
             }
         }
-        // qmllint enable unqualified
 
         ListView {
             id: actionList
@@ -157,10 +155,8 @@ Tessera.PageRow {
                 checked: ListView.isCurrentItem
                 onClicked: {
                     // Not bound, as said above the title.
-                    // qmllint disable unqualified
                     actionList.currentIndex = index;
                     root.__giveTitle(text);
-                    // qmllint enable unqualified
                 }
             }
 

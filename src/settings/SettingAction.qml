@@ -8,10 +8,8 @@ Tessera.PagePoolAction {
     // The name by which CategorizedSettings.defaultPage refers to this action.
     required property string actionName
 
-    // qmllint disable unqualified
     pageStack: _stack
     pagePool: _pool
     basePage: _stack.initialPage
-    // qmllint enable unqualified
     checkable: false
 }

@@ -74,13 +74,11 @@ Tessera.ApplicationWindow {
         // Qt 6.4's Loader creates its item in a context of its own, so this component cannot be
         // bound to the document (ComponentBehavior: Bound); it reaches the window by id, which the
         // linter reports as unqualified access.
-        // qmllint disable unqualified
         sourceComponent: Private.NQuickCommandBarPage {
             application: root.application
             parent: root.QQC2.Overlay.overlay
             onClosed: ncommandbarLoader.active = false
         }
-        // qmllint enable unqualified
         onLoaded: (item as Private.NQuickCommandBarPage).open()
     }
 }

@@ -101,7 +101,7 @@ Tessera.ScrollablePage {
         Tessera.Action {
             displayComponent: Tessera.SearchField {
                 placeholderText: I18n.i18nc("@label:textbox", "Filter…")
-                onTextChanged: filterModel.setFilterFixedString(text) // qmllint disable unqualified
+                onTextChanged: filterModel.setFilterFixedString(text)
             }
         }
     ]
@@ -162,13 +162,11 @@ Tessera.ScrollablePage {
             }
 
             onClicked: {
-                // qmllint disable unqualified
                 shortcutDialog.title = I18n.i18nc("@title:window", "Shortcut: %1", text);
                 shortcutDialog.keySequence = shortcut;
                 shortcutDialog.index = filterModel.mapToSource(filterModel.index(index, 0)).row;
                 shortcutDialog.alternateShortcuts = alternateShortcuts;
                 shortcutDialog.open();
-                // qmllint enable unqualified
             }
         }
 
