@@ -54,8 +54,6 @@ const QStringList typeLines = {
     QStringLiteral("ContentItemLoader 1.0 private/ContentItemLoader.qml"),
     QStringLiteral("FormCardBackground 1.0 private/FormCardBackground.qml"),
     QStringLiteral("FormChoiceDelegateLayout 1.0 private/FormChoiceDelegateLayout.qml"),
-    QStringLiteral("FormChoiceIcon 1.0 private/FormChoiceIcon.qml"),
-    QStringLiteral("FormChoiceTitle 1.0 private/FormChoiceTitle.qml"),
     QStringLiteral("FormDelegateLayout 1.0 private/FormDelegateLayout.qml"),
     QStringLiteral("FormInfoGrid 1.0 private/FormInfoGrid.qml"),
     QStringLiteral("FormInlineMessage 1.0 private/FormInlineMessage.qml"),

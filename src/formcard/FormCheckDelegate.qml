@@ -4,6 +4,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import "private" as Private
 
 // Row with a check box, an optional icon and a title; the description lies under the whole
 // row. The row owns the check state; the check box mirrors it and passes the user's clicks on.
@@ -74,12 +75,12 @@ T.CheckDelegate {
             onDoubleClicked: root.doubleClicked()
         }
 
-        FormChoiceIcon {
+        Private.FormChoiceIcon {
             control: root
             Layout.rightMargin: visible ? FormCardUnits.horizontalSpacing : 0
         }
 
-        FormChoiceTitle {
+        Private.FormChoiceTitle {
             control: root
             Accessible.ignored: true
         }

@@ -4,6 +4,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import "private" as Private
 
 // One option of an exclusive choice: the radio rows that share a parent uncheck each other.
 // The description lies under the whole row.
@@ -73,12 +74,12 @@ T.RadioDelegate {
             onDoubleClicked: root.doubleClicked()
         }
 
-        FormChoiceIcon {
+        Private.FormChoiceIcon {
             control: root
             Layout.rightMargin: visible ? Tessera.Units.largeSpacing + Tessera.Units.smallSpacing : 0
         }
 
-        FormChoiceTitle {
+        Private.FormChoiceTitle {
             control: root
         }
     }

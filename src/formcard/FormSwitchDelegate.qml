@@ -4,6 +4,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import "private" as Private
 
 // Row for one on/off setting: an optional icon, the title over an optional description, and
 // a switch at the trailing edge. A turn of the switch is written into the row's checked.
@@ -48,7 +49,7 @@ T.SwitchDelegate {
         trailing: root.trailing
         trailingPadding: root.trailingPadding
 
-        FormChoiceIcon {
+        Private.FormChoiceIcon {
             control: root
             Layout.rightMargin: visible ? FormCardUnits.horizontalSpacing : 0
         }
@@ -57,7 +58,7 @@ T.SwitchDelegate {
             spacing: FormCardUnits.verticalSpacing
             Layout.fillWidth: true
 
-            FormChoiceTitle {
+            Private.FormChoiceTitle {
                 control: root
                 Accessible.ignored: true
             }
