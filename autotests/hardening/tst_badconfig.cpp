@@ -6,6 +6,7 @@
 #include "messagedialoghelper.h"
 #include "ncommandbarmodel.h"
 #include "tesseraactioncollection.h"
+#include "filecontents.h"
 
 #include <nconfiggroup.h>
 #include <nsharedconfig.h>
@@ -33,11 +34,6 @@ void writeFile(const QString &path, const QByteArray &data)
     QCOMPARE(file.write(data), data.size());
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString storedEntry(const QString &path, const QString &group, const QString &key)
 {
@@ -238,7 +234,7 @@ private Q_SLOTS:
         });
 
         const QString keptBefore = storedEntry(path, otherGroup, otherKey);
-        const QByteArray before = readFile(path);
+        const QByteArray before = fileContents(path);
 
         // A value cut short reads as what is left of it; anything else reads as the default.
         const bool partialValue = QByteArray(QTest::currentDataTag()).contains("value")
@@ -253,7 +249,7 @@ private Q_SLOTS:
             // What could be read before is still there.
             QCOMPARE(storedEntry(path, otherGroup, otherKey), keptBefore);
         } else {
-            QCOMPARE(readFile(path), before);
+            QCOMPARE(fileContents(path), before);
             QCOMPARE(storedEntry(path, c.group, c.key), QStringLiteral("<missing>"));
         }
         // A second round reads what the first one stored, or the default again.

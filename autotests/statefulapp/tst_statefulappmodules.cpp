@@ -6,19 +6,12 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include "filecontents.h"
+
 #include <memory>
 
 namespace
 {
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-// A declaration of each type that completes without further set-up.
 // A declaration of each type that completes without further set-up. Through the qualifier M:
 // a type that reaches a document only through a module's "import" line (Application through
 // org.noven.vantile.actions) loses to Qt Quick's own type of that name.
@@ -164,7 +157,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, expected);
-        QCOMPARE(contents(QStringLiteral(VANTILE_QML_DIR "/") + path + QStringLiteral("/qmldir")), expected);
+        QCOMPARE(fileContents(QStringLiteral(VANTILE_QML_DIR "/") + path + QStringLiteral("/qmldir")), expected);
     }
 
     // One source for each served document: the build folders and the plug-ins' resources
@@ -189,13 +182,13 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, module);
         QFETCH(QString, document);
-        const QByteArray original = contents(source + document);
+        const QByteArray original = fileContents(source + document);
         QVERIFY(!original.isEmpty());
-        QCOMPARE(contents(QStringLiteral(VANTILE_QML_DIR "/") + module + u'/' + document), original);
+        QCOMPARE(fileContents(QStringLiteral(VANTILE_QML_DIR "/") + module + u'/' + document), original);
         // Importing the module loads its plug-in, which registers its resources.
         const QString uri = QString(module).replace(u'/', u'.');
         QVERIFY(create(QStringLiteral("import ") + uri, QStringLiteral("QtObject {}")).isEmpty());
-        QCOMPARE(contents(QStringLiteral(":/qt/qml/") + module + u'/' + document), original);
+        QCOMPARE(fileContents(QStringLiteral(":/qt/qml/") + module + u'/' + document), original);
     }
 };
 

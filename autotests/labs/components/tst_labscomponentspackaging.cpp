@@ -5,16 +5,7 @@
 #include <QLibrary>
 #include <QTest>
 
-namespace
-{
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-}
+#include "filecontents.h"
 
 class LabsComponentsPackagingTest : public QObject
 {
@@ -30,7 +21,7 @@ private Q_SLOTS:
             if (qstrcmp(path, LABS_COMPONENTS_PLUGIN_PATH) == 0) {
                 // The labs plug-in alone brings in the components library, which it lists
                 // among the libraries it needs although it calls none of it.
-                QVERIFY(contents(QStringLiteral("/proc/self/maps")).contains("libcomponents-library.so"));
+                QVERIFY(fileContents(QStringLiteral("/proc/self/maps")).contains("libcomponents-library.so"));
             }
         }
     }
@@ -59,8 +50,8 @@ private Q_SLOTS:
             "SearchPopupField 1.0 SearchPopupField.qml\n"
             "DialogRoundedBackground 1.0 DialogRoundedBackground.qml\n"
             "depends QtQuick\n";
-        QCOMPARE(contents(QStringLiteral(":/qt/qml/org/noven/vantile/labs/components/qmldir")), expected);
-        QCOMPARE(contents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/labs/components/qmldir")), expected);
+        QCOMPARE(fileContents(QStringLiteral(":/qt/qml/org/noven/vantile/labs/components/qmldir")), expected);
+        QCOMPARE(fileContents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/labs/components/qmldir")), expected);
     }
 
     void sameBytes_data()
@@ -75,13 +66,13 @@ private Q_SLOTS:
     void sameBytes()
     {
         QFETCH(QString, document);
-        const QByteArray original = contents(QStringLiteral(COMPONENTS_SOURCE_DIR "/") + document);
+        const QByteArray original = fileContents(QStringLiteral(COMPONENTS_SOURCE_DIR "/") + document);
         QVERIFY(!original.isEmpty());
 
-        QCOMPARE(contents(QStringLiteral(":/qt/qml/org/noven/vantile/labs/components/") + document), original);
-        QCOMPARE(contents(QStringLiteral(":/qt/qml/org/noven/vantile/components/") + document), original);
-        QCOMPARE(contents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/labs/components/") + document), original);
-        QCOMPARE(contents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/components/") + document), original);
+        QCOMPARE(fileContents(QStringLiteral(":/qt/qml/org/noven/vantile/labs/components/") + document), original);
+        QCOMPARE(fileContents(QStringLiteral(":/qt/qml/org/noven/vantile/components/") + document), original);
+        QCOMPARE(fileContents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/labs/components/") + document), original);
+        QCOMPARE(fileContents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/components/") + document), original);
     }
 };
 

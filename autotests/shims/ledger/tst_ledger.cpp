@@ -1,6 +1,8 @@
 #include <nauthorized.h>
 #include <nconfiggroup.h>
 
+#include "filecontents.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,11 +30,6 @@ QString configPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tst_ledgerrc");
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &data)
 {
@@ -107,7 +104,7 @@ private Q_SLOTS:
         group.writeEntry(":no", false, NConfig::Persistent | NConfig::Global);
         QVERIFY(group.sync());
 
-        const QByteArray file = contents(configPath());
+        const QByteArray file = fileContents(configPath());
         QVERIFY2(file.contains("\nyes=true\n"), file);
         QVERIFY2(QRegularExpression(QStringLiteral("\n%3Ano=false\n")).match(QString::fromUtf8(file)).hasMatch(), file);
 
@@ -204,14 +201,14 @@ private Q_SLOTS:
         first.reset();
         QVERIFY(!QFile::exists(configPath()));
         second.reset();
-        QVERIFY(contents(configPath()).contains("CommandBarLastUsedActions=x"));
+        QVERIFY(fileContents(configPath()).contains("CommandBarLastUsedActions=x"));
 
         // A group holding a shared configuration keeps it alive.
         {
             NConfigGroup group(NSharedConfig::openConfig(), QStringLiteral("General"));
             group.writeEntry("other", "y");
         }
-        QVERIFY(contents(configPath()).contains("other=y"));
+        QVERIFY(fileContents(configPath()).contains("other=y"));
     }
 
     void stateKeptApart()
@@ -226,7 +223,7 @@ private Q_SLOTS:
         NConfigGroup whatsNew(state, QStringLiteral("WhatsNew"));
         whatsNew.writeEntry("LastSeenVersion", QStringLiteral("1.2"), NConfig::Normal);
         QVERIFY(whatsNew.sync());
-        QVERIFY(contents(state->name()).contains("LastSeenVersion=1.2"));
+        QVERIFY(fileContents(state->name()).contains("LastSeenVersion=1.2"));
         QVERIFY(!NConfigGroup(settings, QStringLiteral("WhatsNew")).exists());
         QVERIFY(!QFile::exists(settings->name()));
     }
@@ -250,7 +247,7 @@ private Q_SLOTS:
         // Without Persistent an entry lives in memory only.
         QCOMPARE(group.readEntry("memory", ""), QStringLiteral("only"));
         QVERIFY(config.sync());
-        const QByteArray file = contents(configPath());
+        const QByteArray file = fileContents(configPath());
         QVERIFY(file.contains("plain=true"));
         QVERIFY(file.contains("%3Aglobal=true"));
         QVERIFY(!file.contains("memory"));
