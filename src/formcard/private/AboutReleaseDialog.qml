@@ -9,7 +9,8 @@ import org.noven.vantile.formcard
 AboutDialog {
     id: root
 
-    required property var releases
+    // The about data's releases, newest first.
+    property var releases: []
 
     title: I18n.i18n("Release history")
 
