@@ -18,7 +18,9 @@ AboutDialog {
                              32 * Tessera.Units.gridUnit,
                              implicitHeaderHeight + releaseColumn.implicitHeight + 2 * Tessera.Units.gridUnit)
 
-    contentItem: QQC2.ScrollView {
+    // Set through an alias: assigned at once, so that its parts can be named.
+    property alias __content: root.contentItem
+    __content: QQC2.ScrollView {
         id: scrollView
 
         contentWidth: availableWidth

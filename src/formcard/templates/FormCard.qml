@@ -70,7 +70,9 @@ Item {
         topPadding: root.topPadding + root._borderWidth
         bottomPadding: root.bottomPadding + root._borderWidth
 
-        contentItem: ColumnLayout {
+        // Set through an alias: assigned at once, so that its parts can be named.
+        property alias __content: frame.contentItem
+        __content: ColumnLayout {
             id: internalColumn
 
             // What a delegate reads from its parent to round its outer corners.
