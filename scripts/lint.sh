@@ -57,7 +57,7 @@ printf '%s\0' "${documents[@]}" \
     | xargs -0 -n 1 -P "${VANTILE_LINT_JOBS:-$(nproc)}" bash -c 'lint_document "$1"' lint || true
 
 python3 - "$work" "$root" "$root/scripts/lint-tolerated.txt" "${#documents[@]}" "$#" <<'PY'
-import glob, json, os, sys
+import glob, json, os, re, sys
 
 work, root, tolerated_file = sys.argv[1:4]
 expected, whole_tree = int(sys.argv[4]), sys.argv[5] == "0"
@@ -81,18 +81,26 @@ for status_file in sorted(glob.glob(os.path.join(work, "*.status"))):
         continue
     files += document_files
 
-# Lines "<document>: <message>"; "#" lines give the Qt 6.4 defect behind the entries below them.
-tolerated = {}
+# Lines "<document>: <message>" or "<document> (at most N): <message>"; "#" lines give the Qt 6.4
+# defect behind the entries below them. A limited entry tolerates N reports in its document; the
+# next one fails, so that a new warning of the same kind is not hidden behind it.
+tolerated, limits = {}, {}
+limit_pattern = re.compile(r"^(.*) \(at most (\d+)\)$")
 with open(tolerated_file) as f:
     for line in f:
         line = line.rstrip("\n")
         if line.strip() and not line.lstrip().startswith("#"):
             path, _, message = line.partition(": ")
-            tolerated[(path.strip(), message.strip())] = 0
+            path = path.strip()
+            limited = limit_pattern.match(path)
+            if limited:
+                path = limited.group(1)
+                limits[(path, message.strip())] = int(limited.group(2))
+            tolerated[(path, message.strip())] = 0
 
 def is_tolerated(path, message):
     for key in ((path, message), ("*", message)):
-        if key in tolerated:
+        if key in tolerated and tolerated[key] < limits.get(key, float("inf")):
             tolerated[key] += 1
             return True
     return False
@@ -138,8 +146,14 @@ if linted != expected:
     print("qmllint ran on %d of %d document(s)" % (linted, expected))
 
 for (path, message), seen in tolerated.items():
-    if whole_tree and not seen and (path == "*" or os.path.exists(os.path.join(root, path))):
+    limit = limits.get((path, message))
+    if not whole_tree or not (path == "*" or os.path.exists(os.path.join(root, path))):
+        continue
+    if not seen:
         print("note: tolerated warning no longer reported (remove it): %s: %s" % (path, message))
+    elif limit is not None and seen < limit:
+        print("note: tolerated warning reported %d time(s), not %d (lower its limit): %s: %s"
+              % (seen, limit, path, message))
 
 print("qmllint: %d document(s), %d crashed, %d warning(s) not tolerated"
       % (linted, len(crashed), warnings_reported))
