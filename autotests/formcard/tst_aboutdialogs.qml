@@ -67,6 +67,16 @@ TestCase {
         return dialog;
     }
 
+    function test_releasesRequired() {
+        let errors = "";
+        try {
+            Qt.createQmlObject("import org.noven.vantile.formcard\nAboutReleaseDialog {}", host, "missingReleases");
+        } catch (error) {
+            errors = error.qmlErrors ? error.qmlErrors.map(e => e.message).join("\n") : String(error);
+        }
+        verify(/Required property releases/.test(errors), errors);
+    }
+
     function test_width_data() {
         return [
             { tag: "wide window", hostWidth: 800, width: 30 },

@@ -351,12 +351,6 @@ FormCardPage {
 
         Binding {
             target: releaseHistoryLoader.item as AboutReleaseDialog
-            property: "releases"
-            value: page._releases
-        }
-
-        Binding {
-            target: releaseHistoryLoader.item as AboutReleaseDialog
             property: "parent"
             value: page.QQC2.Overlay.overlay
         }
@@ -398,7 +392,15 @@ FormCardPage {
         visible: false
         Layout.maximumHeight: 0
 
-        sourceComponent: AboutReleaseDialog {}
+        // The dialog's releases are required, so they are given at its creation, each time the
+        // loader becomes active.
+        onActiveChanged: {
+            if (active)
+                setSource(Qt.resolvedUrl("private/AboutReleaseDialog.qml"),
+                          { releases: Qt.binding(() => page._releases) });
+            else
+                source = "";
+        }
         onLoaded: {
             (item as AboutReleaseDialog).open();
             AboutComponent.updateLastSeenVersion();

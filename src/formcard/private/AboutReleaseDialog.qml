@@ -9,8 +9,7 @@ import org.noven.vantile.formcard
 AboutDialog {
     id: root
 
-    // The about data's releases, newest first.
-    property var releases: []
+    required property var releases
 
     title: I18n.i18n("Release history")
 
