@@ -36,11 +36,16 @@ done < <(find "$build/src" "$build/shims" "$build/examples" -path '*/.rcc/*.qrc'
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 printf '%s\0' --bare -I "$build/qml" -I "$qt_qml_dir" "${resources[@]}" > "$work/arguments"
+# Qt 6.4's qmllint cannot follow a relative import that climbs out of the document's folder
+# ("../") once resource files are given, though the engine can; such a document is linted
+# against the source tree (which has the resource tree's layout) without the resource files.
+printf '%s\0' --bare -I "$build/qml" -I "$qt_qml_dir" > "$work/arguments-source-tree"
 lint_document() {
-    local document="$1" out
+    local document="$1" out arguments_file="$LINT_WORK/arguments"
     out="$LINT_WORK/$(printf '%s' "$document" | sed 's|/|__|g')"
+    grep -q '^import "\.\./' "$document" && arguments_file="$LINT_WORK/arguments-source-tree"
     local arguments=()
-    mapfile -d '' -t arguments < "$LINT_WORK/arguments"
+    mapfile -d '' -t arguments < "$arguments_file"
     local status=0
     timeout 300 "$LINT_QMLLINT" "${arguments[@]}" --json "$out.json" "$document" \
         > "$out.log" 2>&1 || status=$?
@@ -100,7 +105,8 @@ for entry in files:
     i = 0
     while i < len(warnings):
         w = warnings[i]
-        if w["message"].startswith("Warnings occurred while importing module"):
+        if w["message"].startswith(("Warnings occurred while importing module",
+                                    "Warnings occurred while importing base modules")):
             # The import's own warnings follow it, without a position.
             j = i + 1
             while j < len(warnings) and "line" not in warnings[j]:

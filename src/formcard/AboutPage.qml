@@ -6,6 +6,7 @@ import org.noven.basis as Basis
 import org.noven.vantile.private
 import org.noven.vantile.components as Components
 import org.noven.vantile.formcard
+import "private" as Private
 import "private/AboutEndpoints.js" as Endpoints
 
 // The application's About page, built from its about data: identity, copyright, licences,
@@ -146,7 +147,12 @@ FormCardPage {
                 required property var modelData
 
                 text: modelData.name
-                onClicked: licenseLoader.open(modelData.name, modelData.text)
+            }
+
+            // The dialog is the page's: a row is told here what to open.
+            onItemAdded: (index, item) => {
+                const license = page.aboutData.licenses[index];
+                (item as FormButtonDelegate).clicked.connect(() => licenseLoader.open(license.name, license.text));
             }
         }
     }
@@ -215,70 +221,14 @@ FormCardPage {
     }
 
     Loader {
+        id: releasesLoader
+
         objectName: "releasesLoader"
         active: page._releases.length > 0
         visible: active
         Layout.fillWidth: true
 
-        sourceComponent: FormCard {
-            autoSeparators: true
-
-            AbstractFormDelegate {
-                objectName: "latestRelease"
-                background: null
-
-                contentItem: ColumnLayout {
-                    readonly property var release: page._releases[0]
-                    readonly property string description: release.description ?? ""
-                    readonly property string url: release.url ? String(release.url) : ""
-
-                    spacing: Tessera.Units.smallSpacing
-                    Layout.preferredWidth: Tessera.Units.gridUnit * 30
-
-                    QQC2.Label {
-                        objectName: "releaseVersion"
-                        text: parent.release.version
-                        font.bold: true
-                        Layout.fillWidth: true
-                    }
-
-                    QQC2.Label {
-                        objectName: "releaseDate"
-                        text: parent.release.date ? parent.release.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat) : ""
-                        color: Tessera.Theme.disabledTextColor
-                        wrapMode: Text.WordWrap
-                        visible: text !== ""
-                        Layout.fillWidth: true
-                    }
-
-                    QQC2.Label {
-                        objectName: "releaseDescription"
-                        text: "<style>ul { margin-left: -30px; }</style>" + parent.description
-                        textFormat: Text.RichText
-                        wrapMode: Text.WordWrap
-                        visible: parent.description !== ""
-                        Layout.fillWidth: true
-                        onLinkActivated: link => Qt.openUrlExternally(link)
-                    }
-
-                    QQC2.Label {
-                        objectName: "releaseLink"
-                        text: "<a href=\"" + parent.url.replace(/&/g, "&amp;").replace(/"/g, "&quot;") + "\">"
-                              + I18n.i18n("More information") + "</a>"
-                        textFormat: Text.RichText
-                        visible: parent.url !== ""
-                        Layout.fillWidth: true
-                        onLinkActivated: link => Qt.openUrlExternally(link)
-                    }
-                }
-            }
-
-            FormButtonDelegate {
-                objectName: "previousReleasesButton"
-                text: I18n.i18nc("@action:button", "Show previous releases")
-                onClicked: releaseHistoryLoader.active = true
-            }
-        }
+        sourceComponent: Private.AboutLatestReleaseCard {}
     }
 
     FormHeader {
@@ -302,7 +252,12 @@ FormCardPage {
         Repeater {
             objectName: "librariesRepeater"
             model: page.showLibraries ? AboutComponent.components : []
-            delegate: libraryRow
+            delegate: Private.AboutLibraryRow {}
+
+            onItemAdded: (index, item) => {
+                const row = item as Private.AboutLibraryRow;
+                row.licenseRequested.connect(() => licenseLoader.open(row.modelData.name, row.modelData.licenses.text));
+            }
         }
     }
 
@@ -333,7 +288,7 @@ FormCardPage {
 
                 Repeater {
                     model: peopleSection.people
-                    delegate: personRow
+                    delegate: Private.AboutPersonRow {}
                 }
             }
         }
@@ -355,157 +310,61 @@ FormCardPage {
             value: page._releases.map(release => release.version)
         }
 
-        Component {
-            id: personRow
+        // The loaded cards and dialogs are handed what they show, and report back here.
+        Binding {
+            target: releasesLoader.item as Private.AboutLatestReleaseCard
+            property: "release"
+            value: page._releases[0]
+        }
 
-            AbstractFormDelegate {
-                id: person
-
-                required property var modelData
-                readonly property string _avatarUrl: modelData.avatarUrl ? String(modelData.avatarUrl) : ""
-                readonly property string _storeName: modelData.ocsUsername ?? ""
-                readonly property string _emailAddress: modelData.emailAddress ?? ""
-                readonly property string _webAddress: modelData.webAddress ? String(modelData.webAddress) : ""
-
-                objectName: "personRow"
-                background: null
-
-                // Held by a property: an object with ids inside cannot be a deferred assignment.
-                contentItem: _contentItem
-                readonly property RowLayout _contentItem: RowLayout {
-                    spacing: FormCardUnits.horizontalSpacing
-
-                    Components.Avatar {
-                        id: avatar
-                        objectName: "personAvatar"
-                        implicitWidth: Tessera.Units.iconSizes.medium
-                        implicitHeight: Tessera.Units.iconSizes.medium
-                        name: person.modelData.name
-                        source: person._avatarUrl.startsWith("https://")
-                            ? person._avatarUrl + (person._avatarUrl.includes("?") ? "&" : "?") + "s=" + avatar.width : ""
-                        Layout.rightMargin: FormCardUnits.horizontalSpacing
-                    }
-
-                    ColumnLayout {
-                        spacing: FormCardUnits.verticalSpacing
-                        Layout.fillWidth: true
-
-                        QQC2.Label {
-                            text: person.modelData.name
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-
-                        QQC2.Label {
-                            text: person.modelData.task ?? ""
-                            color: Tessera.Theme.disabledTextColor
-                            font: Tessera.Theme.smallFont
-                            elide: Text.ElideRight
-                            visible: text !== ""
-                            Layout.fillWidth: true
-                        }
-                    }
-
-                    AboutLinkButton {
-                        objectName: "storeButton"
-                        icon.name: "get-hot-new-stuff-symbolic"
-                        text: I18n.i18n("Visit %1's Noven Store page", person.modelData.name)
-                        toolTipText: text
-                        visible: person._storeName !== ""
-                        link: Endpoints.storePageUrl(person._storeName)
-                    }
-
-                    AboutLinkButton {
-                        objectName: "emailButton"
-                        icon.name: "mail-sent-symbolic"
-                        text: I18n.i18n("Send an email to %1", person._emailAddress)
-                        toolTipText: text
-                        visible: person._emailAddress !== ""
-                        link: "mailto:" + person._emailAddress
-                    }
-
-                    AboutLinkButton {
-                        objectName: "webButton"
-                        icon.name: "globe-symbolic"
-                        text: I18n.i18nc("@action:button", "Visit %1's website", person.modelData.name)
-                        toolTipText: person._webAddress
-                        visible: person._webAddress !== ""
-                        link: person._webAddress
-                    }
-                }
+        Connections {
+            target: releasesLoader.item as Private.AboutLatestReleaseCard
+            function onPreviousReleasesRequested() {
+                releaseHistoryLoader.active = true;
             }
         }
 
-        Component {
-            id: libraryRow
+        Binding {
+            target: licenseLoader.item as AboutLicenseDialog
+            property: "title"
+            value: licenseLoader.title
+        }
 
-            AbstractFormDelegate {
-                id: library
+        Binding {
+            target: licenseLoader.item as AboutLicenseDialog
+            property: "text"
+            value: licenseLoader.text
+        }
 
-                required property var modelData
-                readonly property string _webAddress: modelData.webAddress ?? ""
+        Binding {
+            target: licenseLoader.item as AboutLicenseDialog
+            property: "parent"
+            value: page.QQC2.Overlay.overlay
+        }
 
-                objectName: "libraryRow"
-                background: null
-                Layout.fillWidth: true
-
-                contentItem: RowLayout {
-                    spacing: FormCardUnits.horizontalSpacing
-
-                    ColumnLayout {
-                        spacing: FormCardUnits.verticalSpacing
-                        Layout.fillWidth: true
-
-                        QQC2.Label {
-                            text: library.modelData.name + " " + library.modelData.version
-                            wrapMode: Text.WordWrap
-                            Layout.fillWidth: true
-                        }
-
-                        QQC2.Label {
-                            text: library.modelData.description
-                            color: Tessera.Theme.disabledTextColor
-                            font: Tessera.Theme.smallFont
-                            wrapMode: Text.WordWrap
-                            visible: text !== ""
-                            Layout.fillWidth: true
-                        }
-                    }
-
-                    AboutLinkButton {
-                        objectName: "licenseButton"
-                        icon.name: "license-symbolic"
-                        text: I18n.i18nc("@action:button", "Show license for %1", library.modelData.name)
-                        toolTipText: visible ? library.modelData.licenses.name : ""
-                        visible: library.modelData.licenses.key !== 0
-                        onClicked: licenseLoader.open(library.modelData.name, library.modelData.licenses.text)
-                    }
-
-                    AboutLinkButton {
-                        objectName: "webButton"
-                        icon.name: "globe-symbolic"
-                        text: I18n.i18nc("@action:button", "Visit %1's website", library.modelData.name)
-                        toolTipText: library._webAddress
-                        visible: library._webAddress !== ""
-                        link: library._webAddress
-                    }
-                }
+        Connections {
+            target: licenseLoader.item as AboutLicenseDialog
+            function onClosed() {
+                licenseLoader.active = false;
             }
         }
-    }
 
-    // An icon-only button with a tool tip; opens its link, when it has one.
-    component AboutLinkButton: QQC2.ToolButton {
-        property string toolTipText
-        property string link
+        Binding {
+            target: releaseHistoryLoader.item as AboutReleaseDialog
+            property: "releases"
+            value: page._releases
+        }
 
-        display: QQC2.AbstractButton.IconOnly
-        QQC2.ToolTip.text: toolTipText
-        QQC2.ToolTip.visible: hovered && toolTipText !== ""
-        QQC2.ToolTip.delay: Tessera.Units.toolTipDelay
-        onClicked: {
-            if (link !== "") {
-                Qt.openUrlExternally(link);
+        Binding {
+            target: releaseHistoryLoader.item as AboutReleaseDialog
+            property: "parent"
+            value: page.QQC2.Overlay.overlay
+        }
+
+        Connections {
+            target: releaseHistoryLoader.item as AboutReleaseDialog
+            function onClosed() {
+                releaseHistoryLoader.active = AboutComponent.hasNewReleases;
             }
         }
     }
@@ -527,13 +386,8 @@ FormCardPage {
         visible: false
         Layout.maximumHeight: 0
 
-        sourceComponent: AboutLicenseDialog {
-            title: licenseLoader.title
-            text: licenseLoader.text
-            parent: page.QQC2.Overlay.overlay
-            onClosed: licenseLoader.active = false
-        }
-        onLoaded: item.open()
+        sourceComponent: AboutLicenseDialog {}
+        onLoaded: (item as AboutLicenseDialog).open()
     }
 
     Loader {
@@ -544,13 +398,9 @@ FormCardPage {
         visible: false
         Layout.maximumHeight: 0
 
-        sourceComponent: AboutReleaseDialog {
-            releases: page._releases
-            parent: page.QQC2.Overlay.overlay
-            onClosed: releaseHistoryLoader.active = AboutComponent.hasNewReleases
-        }
+        sourceComponent: AboutReleaseDialog {}
         onLoaded: {
-            item.open();
+            (item as AboutReleaseDialog).open();
             AboutComponent.updateLastSeenVersion();
         }
     }

@@ -30,7 +30,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: FormDelegateLayout {
+    // Set through an alias: assigned at once, so that its parts can be named.
+    property alias __content: root.contentItem
+    __content: FormDelegateLayout {
         leading: root.leading
         leadingPadding: root.leadingPadding
         trailing: root.trailing

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -130,23 +132,9 @@ AbstractFormDelegate {
         }
     }
 
-    property Component page: Tessera.ScrollablePage {
-        title: controlRoot.text
-
-        ListView {
-            spacing: 0
-            model: controlRoot.model
-            delegate: controlRoot.dialogDelegate
-
-            footer: QQC2.TextField {
-                objectName: "editTextField"
-                visible: controlRoot.editable
-                width: ListView.view ? ListView.view.width : implicitWidth
-                text: controlRoot.editText
-                onTextChanged: controlRoot._writeEditText(text)
-            }
-        }
-    }
+    // From its own document: a page stack does not make components of a bound document.
+    property Component page: _selectionPage
+    readonly property Component _selectionPage: Qt.createComponent("private/FormComboBoxSelectionPage.qml")
 
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
@@ -235,7 +223,10 @@ AbstractFormDelegate {
                 console.error("FormComboBoxDelegate: showing the list as a page needs an application window with a page stack");
                 return;
             }
-            _selectionPageItem = window.pageStack.pushDialogLayer(page);
+            // The default page is told which delegate it lists.
+            _selectionPageItem = page === _selectionPage
+                ? window.pageStack.pushDialogLayer(page, { comboBox: controlRoot })
+                : window.pageStack.pushDialogLayer(page);
             break;
         }
         default:

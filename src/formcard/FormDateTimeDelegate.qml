@@ -191,7 +191,9 @@ AbstractFormDelegate {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Set through an alias: assigned at once, so that its parts can be named.
+    property alias __content: root.contentItem
+    __content: ColumnLayout {
         id: column
 
         spacing: 0
@@ -241,7 +243,9 @@ AbstractFormDelegate {
                     corners.bottomRightRadius: rightRounded ? root._bottomCornerRadius : 0
                 }
 
-                contentItem: RowLayout {
+                // Set through an alias: assigned at once, so that its parts can be named.
+                property alias __content: dateButton.contentItem
+                __content: RowLayout {
                     spacing: 0
 
                     Tessera.Icon {
@@ -320,7 +324,9 @@ AbstractFormDelegate {
                     corners.bottomRightRadius: rightRounded ? root._bottomCornerRadius : 0
                 }
 
-                contentItem: RowLayout {
+                // Set through an alias: assigned at once, so that its parts can be named.
+                property alias __content: timeButton.contentItem
+                __content: RowLayout {
                     spacing: 0
 
                     Tessera.Icon {

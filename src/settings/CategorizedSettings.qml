@@ -111,8 +111,8 @@ Tessera.PageRow {
         bottomPadding: 0
 
         // Qt 6.4's Loader refuses components bound to their document (the page's title is
-        // loaded), so this document is not bound and its components reach the row and the list
-        // by id, which qmllint cannot follow.
+        // loaded), so this document is not bound and the title reaches the row and the list by
+        // id, which qmllint cannot follow.
         titleDelegate: RowLayout {
             spacing: Tessera.Units.smallSpacing
 
@@ -129,10 +129,8 @@ Tessera.PageRow {
             }
         }
 
-        ListView {
+        SettingsActionList {
             id: actionList
-
-            property string filterText
 
             currentIndex: -1
             topMargin: Math.round(Tessera.Units.smallSpacing / 2)
@@ -153,13 +151,13 @@ Tessera.PageRow {
 
                 action: modelData
                 checked: ListView.isCurrentItem
-                onClicked: {
-                    // Not bound, as said above the title.
-                    actionList.currentIndex = index;
-                    root.__giveTitle(text);
-                }
+                onClicked: (ListView.view as SettingsActionList).rowClicked(index, text)
             }
 
+            onRowClicked: (index, text) => {
+                actionList.currentIndex = index;
+                root.__giveTitle(text);
+            }
             onWidthChanged: root.__selectFirst(actionList)
         }
     }

@@ -15,7 +15,9 @@ AboutDialog {
         return text.replace(/([^\r\n])\r?\n(?!\s)/g, "$1 ");
     }
 
-    contentItem: QQC2.ScrollView {
+    // Set through an alias: assigned at once, so that its parts can be named.
+    property alias __content: root.contentItem
+    __content: QQC2.ScrollView {
         id: scrollView
 
         contentWidth: availableWidth

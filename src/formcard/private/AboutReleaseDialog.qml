@@ -9,7 +9,8 @@ import org.noven.vantile.formcard
 AboutDialog {
     id: root
 
-    required property var releases
+    // The about data's releases, newest first.
+    property var releases: []
 
     title: I18n.i18n("Release history")
 
@@ -17,7 +18,9 @@ AboutDialog {
                              32 * Tessera.Units.gridUnit,
                              implicitHeaderHeight + releaseColumn.implicitHeight + 2 * Tessera.Units.gridUnit)
 
-    contentItem: QQC2.ScrollView {
+    // Set through an alias: assigned at once, so that its parts can be named.
+    property alias __content: root.contentItem
+    __content: QQC2.ScrollView {
         id: scrollView
 
         contentWidth: availableWidth

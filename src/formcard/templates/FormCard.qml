@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -29,6 +31,12 @@ Item {
     property real _borderWidth: 0
     property real _cornerRadius: 0
     property real _horizontalInset: 0
+
+    // The visible delegate at index, or null. The separators ask here: Qt 6.4's compiled form
+    // of a binding that reads an entry of this list found no delegate.
+    function _visibleDelegateAt(index) {
+        return _visibleDelegates[index] ?? null;
+    }
 
     Layout.fillWidth: true
 
@@ -62,7 +70,9 @@ Item {
         topPadding: root.topPadding + root._borderWidth
         bottomPadding: root.bottomPadding + root._borderWidth
 
-        contentItem: ColumnLayout {
+        // Set through an alias: assigned at once, so that its parts can be named.
+        property alias __content: frame.contentItem
+        __content: ColumnLayout {
             id: internalColumn
 
             // What a delegate reads from its parent to round its outer corners.
@@ -121,8 +131,8 @@ Item {
                 required property int index
 
                 objectName: "automaticSeparator"
-                above: root._visibleDelegates[index] ?? null
-                below: root._visibleDelegates[index + 1] ?? null
+                above: root._visibleDelegateAt(index)
+                below: root._visibleDelegateAt(index + 1)
                 hMargins: Tessera.Units.largeSpacing
 
                 x: internalColumn.x + hMargins

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard as Form
+import "private" as Private
 
 // Form delegates two to a row, each on a surface of its own. Without delegates it shows the
 // older grid of info cards instead. The style supplies the surfaces.
@@ -96,71 +97,24 @@ Item {
         _appendChildControls();
     }
 
-    GridLayout {
+    Private.FormGridCells {
         id: grid
 
+        // Copies: Qt 6.4's compiled bindings fail to hand one object list property to another.
+        delegates: Array.from(root.delegates)
+        visibleDelegates: Array.from(root._visibleDelegates)
+        cardWidthRestricted: root.cardWidthRestricted
+        borderWidth: root._borderWidth
+        cornerRadius: root._cornerRadius
+        backgroundDelegate: root._backgroundDelegate
+        holder: root
+        onDelegateDestroyed: root._destroyedDelegates++
         visible: root.hasDelegates
         anchors.fill: parent
         anchors.leftMargin: root._sideMargin + root.leftPadding
         anchors.rightMargin: root._sideMargin + root.rightPadding
         anchors.topMargin: root.topPadding
         anchors.bottomMargin: root.bottomPadding
-        columns: 2
-        columnSpacing: Tessera.Units.smallSpacing
-        rowSpacing: Tessera.Units.smallSpacing
-
-        Repeater {
-            model: root.delegates
-
-            Item {
-                id: cell
-
-                // The entry as given: a cell never takes over another cell's delegate while the
-                // list is replaced. Reads null once the delegate is destroyed.
-                required property Item modelData
-                readonly property Item delegateItem: modelData
-
-                visible: delegateItem !== null && delegateItem.visible
-                onDelegateItemChanged: {
-                    if (delegateItem === null) {
-                        root._destroyedDelegates++;
-                    }
-                }
-                implicitWidth: delegateItem ? delegateItem.implicitWidth : 0
-                implicitHeight: delegateItem ? delegateItem.implicitHeight : 0
-
-                Layout.preferredWidth: Tessera.Units.gridUnit * 10
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.columnSpan: {
-                    const shown = root._visibleDelegates;
-                    return shown.length % 2 === 1 && delegateItem !== null && shown[shown.length - 1] === delegateItem ? 2 : 1;
-                }
-
-                Loader {
-                    anchors.fill: parent
-                    anchors.leftMargin: root.cardWidthRestricted ? 0 : -root._borderWidth
-                    anchors.rightMargin: root.cardWidthRestricted ? 0 : -root._borderWidth
-                    sourceComponent: root._backgroundDelegate
-                }
-
-                // Over the cell, not in it: a delegate inside a hidden cell would read itself as
-                // hidden and never show again.
-                Form.ContentItemLoader {
-                    // What the delegate's background reads to round all four corners.
-                    readonly property real _cornerRadius: root._cornerRadius
-                    readonly property Item _firstVisibleItem: cell.delegateItem
-                    readonly property Item _lastVisibleItem: cell.delegateItem
-
-                    parent: root
-                    x: grid.x + cell.x + root._borderWidth
-                    y: grid.y + cell.y + root._borderWidth
-                    width: Math.max(0, cell.width - 2 * root._borderWidth)
-                    height: Math.max(0, cell.height - 2 * root._borderWidth)
-                    contentItem: cell.delegateItem
-                }
-            }
-        }
     }
 
     Form.FormInfoGrid {

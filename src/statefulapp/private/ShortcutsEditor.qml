@@ -7,7 +7,7 @@ import org.noven.vantile.private
 import org.noven.vantile.components as Components
 import org.noven.vantile.delegates as Delegates
 import org.noven.vantile.formcard as FormCard
-import org.noven.vantile.statefulapp.private
+import org.noven.vantile.statefulapp.private as Private
 
 // The page on which the user reviews and changes the shortcuts of an application's
 // configurable actions. Changes reach the actions at once; Save stores them.
@@ -95,8 +95,8 @@ Tessera.ScrollablePage {
     title: I18n.i18nc("@title:window", "Shortcuts")
 
     // The tool bar loads the filter field in a context of its own, so the components of this
-    // page cannot be bound to it (ComponentBehavior: Bound); they reach the page's objects
-    // by id, which the linter reports as unqualified access.
+    // page cannot be bound to it (ComponentBehavior: Bound); the field reaches the filter by
+    // id, which the linter reports as unqualified access.
     actions: [
         Tessera.Action {
             displayComponent: Tessera.SearchField {
@@ -122,7 +122,7 @@ Tessera.ScrollablePage {
         }
     }
 
-    ListView {
+    ShortcutList {
         id: list
 
         currentIndex: -1
@@ -161,13 +161,15 @@ Tessera.ScrollablePage {
                 }
             }
 
-            onClicked: {
-                shortcutDialog.title = I18n.i18nc("@title:window", "Shortcut: %1", text);
-                shortcutDialog.keySequence = shortcut;
-                shortcutDialog.index = filterModel.mapToSource(filterModel.index(index, 0)).row;
-                shortcutDialog.alternateShortcuts = alternateShortcuts;
-                shortcutDialog.open();
-            }
+            onClicked: (ListView.view as ShortcutList).rowClicked(index, text, shortcut, alternateShortcuts)
+        }
+
+        onRowClicked: (index, text, shortcut, alternateShortcuts) => {
+            shortcutDialog.title = I18n.i18nc("@title:window", "Shortcut: %1", text);
+            shortcutDialog.keySequence = shortcut;
+            shortcutDialog.index = filterModel.mapToSource(filterModel.index(index, 0)).row;
+            shortcutDialog.alternateShortcuts = alternateShortcuts;
+            shortcutDialog.open();
         }
 
         Tessera.PlaceholderMessage {
@@ -179,7 +181,7 @@ Tessera.ScrollablePage {
     }
 
     // Only its sequence texts are used.
-    KeySequenceHelper {
+    Private.KeySequenceHelper {
         id: sequenceText
     }
 

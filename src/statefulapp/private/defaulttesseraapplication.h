@@ -2,7 +2,15 @@
 
 #include "abstracttesseraapplication.h"
 
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
+
+// The base type in this module's type information too (without a name of its own here), so that
+// tools reading only this module's types know the default application is an application.
+struct AbstractTesseraApplicationBase {
+    Q_GADGET
+    QML_FOREIGN(AbstractTesseraApplication)
+    QML_ANONYMOUS
+};
 
 // The application object of windows that bring none of their own: standard actions, menus
 // and the user's stored shortcuts. One per QML engine.
