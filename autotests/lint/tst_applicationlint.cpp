@@ -98,6 +98,11 @@ void ApplicationLintTest::lintsApplicationDocument_data()
                                          << "property M.NQuickCommandBarPage probe: null\n"
                                             "property var application: probe.application\n"
                                             "property var wrong: probe.noSuchProperty";
+    // The default application object is an application: a property of the base type takes it.
+    QTest::newRow("statefulapp default application")
+        << "import org.noven.vantile.statefulapp as M\nimport org.noven.vantile.statefulapp.private as P"
+        << "property M.AbstractTesseraApplication probe: P.DefaultTesseraApplication\n"
+           "property var wrong: probe.noSuchProperty";
     QTest::newRow("settings") << "import org.noven.vantile.settings as M"
                               << "M.ConfigurationView { id: probe; title: \"Preferences\" }\n"
                                  "property string title: probe.title\n"

@@ -14,9 +14,21 @@ T.FormGridContainer {
     _cornerRadius: cardWidthRestricted ? Tessera.Units.cornerRadius : 0
     _backgroundDelegate: Component {
         FormCardBackground {
-            rounded: root.cardWidthRestricted
-            radius: root._cornerRadius
-            border.width: root._borderWidth
+            // The container this surface is drawn for: the nearest one among its ancestors
+            // (the cells and the info grid load it).
+            readonly property T.FormGridContainer container: {
+                for (let item = parent; item; item = item.parent) {
+                    const found = item as T.FormGridContainer;
+                    if (found) {
+                        return found;
+                    }
+                }
+                return null;
+            }
+
+            rounded: container ? container.cardWidthRestricted : false
+            radius: container ? container._cornerRadius : 0
+            border.width: container ? container._borderWidth : 0
         }
     }
 }

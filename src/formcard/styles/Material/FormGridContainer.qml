@@ -17,8 +17,20 @@ T.FormGridContainer {
     _horizontalInset: Tessera.Units.largeSpacing
     _backgroundDelegate: Component {
         MaterialCardBackground {
-            Material.theme: root.Material.theme
-            radius: root._cornerRadius
+            // The container this surface is drawn for: the nearest one among its ancestors
+            // (the cells and the info grid load it).
+            readonly property T.FormGridContainer container: {
+                for (let item = parent; item; item = item.parent) {
+                    const found = item as T.FormGridContainer;
+                    if (found) {
+                        return found;
+                    }
+                }
+                return null;
+            }
+
+            Material.theme: container ? container.Material.theme : Material.Light
+            radius: container ? container._cornerRadius : 0
         }
     }
 }
