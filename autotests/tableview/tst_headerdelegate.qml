@@ -166,6 +166,14 @@ TestCase {
         tryCompare(loaders(cell)[2].item, "rotation", 180)
     }
 
+    // An indicator shown for a descending sort appears pointing down, without a turn.
+    function test_descendingIndicatorAppearsTurned() {
+        const cell = createRow().cells[1]
+        cell.sortOrder = Qt.DescendingOrder
+        cell.sortEnabled = true
+        compare(loaders(cell)[2].item.rotation, 180)
+    }
+
     function test_taps() {
         const cell = createRow().cells[2]
         const clicked = createTemporaryObject(spyComponent, testCase, { target: cell, signalName: "clicked" })

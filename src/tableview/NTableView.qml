@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls as QQC2
 import "private" as Private
@@ -78,12 +80,22 @@ Private.AbstractTable {
         interactive: false
         rowHeightProvider: () => root.__rowHeight
 
+        // A relayout lets go of the header cells it replaces, which take taps until they are
+        // deleted: only the cell the header holds for a column reports them.
         delegate: Private.HeaderDelegate {
+            id: headerCell
+
             __movable: false
-            sortEnabled: headerComponent.role === root.sortRole
+            sortEnabled: headerCell.headerComponent.role === root.sortRole
             sortOrder: root.sortOrder
-            onClicked: root.columnClicked(index, headerComponent)
-            onDoubleClicked: root.columnDoubleClicked(index, headerComponent)
+            onClicked: {
+                if (header.itemAtCell(headerCell.index, 0) === headerCell)
+                    root.columnClicked(headerCell.index, headerCell.headerComponent)
+            }
+            onDoubleClicked: {
+                if (header.itemAtCell(headerCell.index, 0) === headerCell)
+                    root.columnDoubleClicked(headerCell.index, headerCell.headerComponent)
+            }
         }
     }
 

@@ -468,6 +468,19 @@ TestCase {
         closeAndWait(dialog);
     }
 
+    // Buttons of a later button set take their place and margins as the first ones do.
+    function test_buttonMarginsOfNewButtonSet() {
+        const dialog = createDialog({ standardButtons: T.Dialog.Ok });
+        dialog._mobileLayout = false;
+        dialog.standardButtons = T.Dialog.Save | T.Dialog.Discard | T.Dialog.Cancel;
+        compare(dialog._buttonCount, 3);
+        const buttons = dialog._buttonModel.children;
+        compare([0, 1, 2].map(i => buttons[i].index), [0, 1, 2]);
+        const edge = material ? dialog.padding : Tessera.Units.smallSpacing;
+        compare([0, 1, 2].map(i => buttons[i].Layout.leftMargin), [edge, 0, 0]);
+        compare([0, 1, 2].map(i => buttons[i].Layout.rightMargin), [0, 0, edge]);
+    }
+
     function test_buttonMargins_data() {
         return [
             { tag: "side by side", mobile: false },

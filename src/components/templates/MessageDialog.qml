@@ -168,6 +168,17 @@ T.Dialog {
         }
     }
 
+    // The box makes the buttons outside the style's document, so they cannot read the dialog
+    // from there: a button delegate that declares _dialog is handed it.
+    function _handOverToButtons() {
+        const buttons = dialogButtonBox.contentChildren;
+        for (let i = 0; i < buttons.length; ++i) {
+            if ("_dialog" in buttons[i]) {
+                Reflect.set(buttons[i], "_dialog", root);
+            }
+        }
+    }
+
     function _applyStandardIcons() {
         const icons = [
             [T.Dialog.Ok, "dialog-ok"],
@@ -343,6 +354,7 @@ T.Dialog {
                 contentItem: Item {}
 
                 onStandardButtonsChanged: root._applyStandardIcons()
+                onContentChildrenChanged: root._handOverToButtons()
                 onClicked: button => root._storeChoice(button)
                 onAccepted: root.accept()
                 onRejected: root.reject()

@@ -17,7 +17,8 @@ QQC2.Control {
         source: "arrow-up-symbolic"
         implicitWidth: Tessera.Units.iconSizes.small
         implicitHeight: Tessera.Units.iconSizes.small
-        rotation: root.sortEnabled && root.sortOrder === Qt.DescendingOrder ? 180 : 0
+        // Its loader is its parent from its creation on, so it appears already turned.
+        rotation: (parent as SortIndicatorLoader)?.descending ? 180 : 0
 
         Behavior on rotation {
             RotationAnimation {
@@ -127,9 +128,10 @@ QQC2.Control {
                 sourceComponent: root.headerComponent ? root.headerComponent.headerDelegate : null
             }
 
-            Loader {
+            SortIndicatorLoader {
                 Layout.alignment: Qt.AlignVCenter
                 visible: root.sortEnabled
+                descending: root.sortEnabled && root.sortOrder === Qt.DescendingOrder
                 sourceComponent: root.sortEnabled ? root.sortIndicator : null
             }
         }

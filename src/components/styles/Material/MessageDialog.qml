@@ -38,18 +38,23 @@ Templates.MessageDialog {
     _buttonDelegate: QQC2.Button {
         id: button
 
+        // The dialog the button belongs to, handed over by the template.
+        property Templates.MessageDialog _dialog: null
+        readonly property bool _mobileLayout: button._dialog ? button._dialog._mobileLayout : false
+        readonly property int _last: button._dialog ? button._dialog._buttonCount - 1 : -1
+        readonly property real _padding: button._dialog ? button._dialog.padding : 0
         // Position among the dialog's buttons, which tells the first and the last one.
-        readonly property int index: Array.prototype.indexOf.call(root._buttonModel.children, button)
+        readonly property int index: button._dialog ? Array.prototype.indexOf.call(button._dialog._buttonModel.children, button) : -1
 
         flat: true
         display: QQC2.AbstractButton.TextOnly
-        Material.foreground: root.Material.accent
+        Material.foreground: button._dialog ? button._dialog.Material.accent : button.Material.accent
         Tessera.MnemonicData.controlType: Tessera.MnemonicData.DialogButton
 
         Layout.alignment: Qt.AlignRight
-        Layout.leftMargin: root._mobileLayout || button.index === 0 ? root.padding : 0
-        Layout.rightMargin: root._mobileLayout || button.index === root._buttonCount - 1 ? root.padding : 0
-        Layout.bottomMargin: root._mobileLayout && button.index !== root._buttonCount - 1 ? 0 : root.padding
+        Layout.leftMargin: button._mobileLayout || button.index === 0 ? button._padding : 0
+        Layout.rightMargin: button._mobileLayout || button.index === button._last ? button._padding : 0
+        Layout.bottomMargin: button._mobileLayout && button.index !== button._last ? 0 : button._padding
     }
 
     background: DialogRoundedBackground {
