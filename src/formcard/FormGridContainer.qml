@@ -2,6 +2,7 @@ import QtQuick
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard.templates as T
 import org.noven.vantile.formcard
+import "private/Ancestors.js" as Ancestors
 
 // Grid of delegates on bordered surfaces: square while it fits, centred and rounded once it
 // is wider than its maximum width.
@@ -16,15 +17,8 @@ T.FormGridContainer {
         FormCardBackground {
             // The container this surface is drawn for: the nearest one among its ancestors
             // (the cells and the info grid load it).
-            readonly property T.FormGridContainer container: {
-                for (let item = parent; item; item = item.parent) {
-                    const found = item as T.FormGridContainer;
-                    if (found) {
-                        return found;
-                    }
-                }
-                return null;
-            }
+            readonly property T.FormGridContainer container:
+                Ancestors.nearest(parent, item => item instanceof T.FormGridContainer)
 
             rounded: container ? container.cardWidthRestricted : false
             radius: container ? container._cornerRadius : 0

@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard.templates as T
 import "MaterialCompat.js" as MaterialCompat
+import "../../private/Ancestors.js" as Ancestors
 
 // Material grid: always rounded, inset from the sides, each cell floating on its own shadow.
 T.FormGridContainer {
@@ -19,15 +20,8 @@ T.FormGridContainer {
         MaterialCardBackground {
             // The container this surface is drawn for: the nearest one among its ancestors
             // (the cells and the info grid load it).
-            readonly property T.FormGridContainer container: {
-                for (let item = parent; item; item = item.parent) {
-                    const found = item as T.FormGridContainer;
-                    if (found) {
-                        return found;
-                    }
-                }
-                return null;
-            }
+            readonly property T.FormGridContainer container:
+                Ancestors.nearest(parent, item => item instanceof T.FormGridContainer)
 
             Material.theme: container ? container.Material.theme : Material.Light
             radius: container ? container._cornerRadius : 0
