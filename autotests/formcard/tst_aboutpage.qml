@@ -205,6 +205,7 @@ TestCase {
         tryVerify(() => loader.item && loader.item.opened);
         compare(loader.item.title, "MIT");
         compare(loader.item.text, "m");
+        compare(loader.item.parent, page.QQC2.Overlay.overlay, "centred on the window");
         loader.item.close();
         tryCompare(loader, "active", false);
         compare(loader.item, null);
@@ -238,6 +239,7 @@ TestCase {
         compare(seen.count, 1, "the version is marked as seen");
         verify(!AboutComponent.hasNewReleases);
         compare(loader.item.releases.length, 3);
+        compare(loader.item.parent, page.QQC2.Overlay.overlay, "centred on the window");
         loader.item.close();
         tryCompare(loader, "active", false);
         compare(loader.item, null);

@@ -54,6 +54,16 @@ FormCardPage {
         return link ? String(link) : "";
     }
 
+    // A dialog is made from its document, with what it shows given at its creation (the release
+    // history requires its releases), each time its loader becomes active.
+    function _loadDialog(loader: Loader, document: string, properties: var) {
+        if (!loader.active) {
+            loader.source = "";
+            return;
+        }
+        loader.setSource(Qt.resolvedUrl(document), properties);
+    }
+
     function _copyReport() {
         AboutComponent.copyToClipboard();
         const window = page.Window.window;
@@ -324,35 +334,11 @@ FormCardPage {
             }
         }
 
-        Binding {
-            target: licenseLoader.item as AboutLicenseDialog
-            property: "title"
-            value: licenseLoader.title
-        }
-
-        Binding {
-            target: licenseLoader.item as AboutLicenseDialog
-            property: "text"
-            value: licenseLoader.text
-        }
-
-        Binding {
-            target: licenseLoader.item as AboutLicenseDialog
-            property: "parent"
-            value: page.QQC2.Overlay.overlay
-        }
-
         Connections {
             target: licenseLoader.item as AboutLicenseDialog
             function onClosed() {
                 licenseLoader.active = false;
             }
-        }
-
-        Binding {
-            target: releaseHistoryLoader.item as AboutReleaseDialog
-            property: "parent"
-            value: page.QQC2.Overlay.overlay
         }
 
         Connections {
@@ -380,7 +366,10 @@ FormCardPage {
         visible: false
         Layout.maximumHeight: 0
 
-        sourceComponent: AboutLicenseDialog {}
+        onActiveChanged: page._loadDialog(licenseLoader, "private/AboutLicenseDialog.qml", {
+            title: Qt.binding(() => licenseLoader.title),
+            text: Qt.binding(() => licenseLoader.text)
+        })
         onLoaded: (item as AboutLicenseDialog).open()
     }
 
@@ -392,15 +381,9 @@ FormCardPage {
         visible: false
         Layout.maximumHeight: 0
 
-        // The dialog's releases are required, so they are given at its creation, each time the
-        // loader becomes active.
-        onActiveChanged: {
-            if (active)
-                setSource(Qt.resolvedUrl("private/AboutReleaseDialog.qml"),
-                          { releases: Qt.binding(() => page._releases) });
-            else
-                source = "";
-        }
+        onActiveChanged: page._loadDialog(releaseHistoryLoader, "private/AboutReleaseDialog.qml", {
+            releases: Qt.binding(() => page._releases)
+        })
         onLoaded: {
             (item as AboutReleaseDialog).open();
             AboutComponent.updateLastSeenVersion();
