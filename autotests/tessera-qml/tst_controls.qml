@@ -171,6 +171,48 @@ Item {
         }
 
         Component {
+            id: tintedIcon
+            Rectangle {
+                property alias icon: shown
+                width: 44
+                height: 44
+                color: "black"
+                Tessera.Icon {
+                    id: shown
+                    anchors.fill: parent
+                    color: "#2060ff"
+                }
+            }
+        }
+
+        function near(pixel, colour) {
+            const expected = Qt.color(colour)
+            return Math.abs(pixel.r - expected.r) < 0.1 && Math.abs(pixel.g - expected.g) < 0.1
+                && Math.abs(pixel.b - expected.b) < 0.1
+        }
+
+        // The images hold a cross over a square: the coloured one a white cross on red, the
+        // symbolic one a cross cut out of a dark square.
+        function test_iconTint_data() {
+            return [
+                { tag: "coloured icon keeps its mark", source: "mark.svg", isMask: false, mark: "white", ground: "#2060ff" },
+                { tag: "coloured mask is one colour", source: "mark.svg", isMask: true, mark: "#2060ff", ground: "#2060ff" },
+                { tag: "symbolic icon takes the colour", source: "symbolic.svg", isMask: false, mark: "black", ground: "#2060ff" },
+            ]
+        }
+
+        function test_iconTint(data) {
+            const scene = createTemporaryObject(tintedIcon, canvas)
+            scene.icon.isMask = data.isMask
+            scene.icon.source = Qt.resolvedUrl(data.source)
+            tryCompare(scene.icon, "valid", true)
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            verify(near(image.pixel(22, 22), data.mark), "the mark at the centre: " + image.pixel(22, 22))
+            verify(near(image.pixel(8, 8), data.ground), "the ground beside the mark: " + image.pixel(8, 8))
+        }
+
+        Component {
             id: selectableLabel
             Tessera.SelectableLabel {
                 width: 300
