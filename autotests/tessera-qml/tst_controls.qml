@@ -249,6 +249,45 @@ Item {
             compare(spy.signalArguments[1][0], "")
         }
 
+        // The link is found where the text is drawn, whatever the label's alignment and paddings.
+        function test_selectableLabelLinkPosition_data() {
+            return [
+                { tag: "centred", verticalAlignment: TextEdit.AlignVCenter, leftPadding: 0, topPadding: 0, bottomPadding: 0 },
+                { tag: "at the bottom", verticalAlignment: TextEdit.AlignBottom, leftPadding: 0, topPadding: 0, bottomPadding: 0 },
+                { tag: "padded at the top", verticalAlignment: TextEdit.AlignTop, leftPadding: 40, topPadding: 60, bottomPadding: 0 },
+                { tag: "padded and centred", verticalAlignment: TextEdit.AlignVCenter, leftPadding: 40, topPadding: 10, bottomPadding: 70 },
+                { tag: "centred both ways", verticalAlignment: TextEdit.AlignVCenter, horizontalAlignment: TextEdit.AlignHCenter, leftPadding: 20, topPadding: 30, bottomPadding: 0 },
+            ]
+        }
+
+        function test_selectableLabelLinkPosition(data) {
+            const label = createTemporaryObject(selectableLabel, canvas, {
+                height: 200,
+                verticalAlignment: data.verticalAlignment,
+                horizontalAlignment: data.horizontalAlignment ?? TextEdit.AlignLeft,
+                leftPadding: data.leftPadding,
+                topPadding: data.topPadding,
+                bottomPadding: data.bottomPadding,
+            })
+            const activated = createTemporaryObject(spyComponent, canvas, { target: label, signalName: "linkActivated" })
+            const linkRect = label.positionToRectangle(1)
+            verify(linkRect.y > 20, "the text lies well below the label's top: " + linkRect.y)
+            const onLink = Qt.point(linkRect.x + 2, linkRect.y + linkRect.height / 2)
+            // Where the text would be without alignment and paddings: blank here.
+            const aboveLink = Qt.point(5, 5)
+
+            mouseMove(label, aboveLink.x, aboveLink.y)
+            mouseMove(label, onLink.x, onLink.y)
+            tryCompare(label, "hoveredLink", "https://example.org")
+            mouseMove(label, aboveLink.x, aboveLink.y)
+            tryCompare(label, "hoveredLink", "")
+
+            mouseClick(label, aboveLink.x, aboveLink.y)
+            mouseClick(label, onLink.x, onLink.y)
+            tryCompare(activated, "count", 1)
+            compare(activated.signalArguments[0][0], "https://example.org")
+        }
+
         Component {
             id: promptDialog
             Tessera.PromptDialog {}
