@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
+import org.noven.vantile.private as Private
 import org.noven.vantile.statefulapp as StatefulApp
 
 // A menu bar of the declared menus of an application's collections (or of one collection):
@@ -163,6 +164,6 @@ QQC2.MenuBar {
     }
     Component {
         id: menuComponent
-        QQC2.Menu {}
+        Private.FittedMenu {}
     }
 }

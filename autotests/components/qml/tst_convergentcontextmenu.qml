@@ -425,4 +425,29 @@ TestCase {
         menu.close();
         tryCompare(menu, "opened", false);
     }
+
+    // The menu is as wide as its widest entry, within the window.
+    function test_menuFitsEntries_data() {
+        return [
+            { tag: "long label", label: "Configure Keyboard Shortcut\u2026" },
+            { tag: "label wider than the window", label: "Share contact ".repeat(40) },
+        ];
+    }
+
+    function test_menuFitsEntries(data) {
+        const window = createWindow();
+        window.copy.text = data.label;
+        const presentation = openDesktopMenu(window);
+        const entry = presentation.itemAt(0);
+        compare(entry.action, window.copy);
+        if (entry.implicitWidth + presentation.leftPadding + presentation.rightPadding <= window.width) {
+            tryVerify(() => entry.width >= entry.implicitWidth, 1000, "entry " + entry.width + " of " + entry.implicitWidth);
+        } else {
+            tryCompare(presentation, "width", window.width);
+        }
+        const left = presentation.contentItem.parent.mapToItem(null, 0, 0).x;
+        verify(left >= 0 && left + presentation.width <= window.width, "menu " + left + " " + presentation.width);
+        window.menu.close();
+        tryCompare(window.menu, "opened", false);
+    }
 }

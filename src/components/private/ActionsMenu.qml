@@ -5,10 +5,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.components
+import org.noven.vantile.private
 
 // The desktop form of the context menu. Its entries exist only while it is open: they are
 // made each time it opens and removed when it closes; submenus do the same.
-QQC2.Menu {
+FittedMenu {
     id: menu
 
     property alias actions: instantiator.model
