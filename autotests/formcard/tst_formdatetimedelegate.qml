@@ -68,6 +68,29 @@ TestCase {
         }
     }
 
+    // Sized by whatever holds it.
+    Component {
+        id: bareRowComponent
+        FormDateTimeDelegate {
+            popupParent: testCase
+        }
+    }
+
+    Component {
+        id: emptyCardComponent
+        FormCard {
+            width: 400
+        }
+    }
+
+    Component {
+        id: otherWindowComponent
+        Window {
+            width: 300
+            height: 200
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -341,5 +364,33 @@ TestCase {
         chain.before.forceActiveFocus();
         keyClick(Qt.Key_Tab);
         compare(chain.after.activeFocus, !data.reached);
+    }
+
+    // However the row came to be, once it is in a card the two buttons share its width.
+    function test_buttonsShareWidth_data() {
+        return [
+            { tag: "created without parent", parentOf: () => null, text: "" },
+            { tag: "created without parent, with a heading", parentOf: () => null, text: "When" },
+            { tag: "created in another window", parentOf: () => {
+                const window = createTemporaryObject(otherWindowComponent, testCase);
+                return window.contentItem;
+            }, text: "" },
+            { tag: "created on the card", parentOf: card => card, text: "" },
+        ];
+    }
+
+    function test_buttonsShareWidth(data) {
+        const card = createTemporaryObject(emptyCardComponent, testCase);
+        const row = bareRowComponent.createObject(data.parentOf(card), { text: data.text });
+        card.delegates.push(row);
+        // The card's column lays the row out at its own width.
+        tryVerify(() => card.height > 0 && row.width > card.width / 2 && row.width === row.parent.width);
+        const date = dateButton(row);
+        const time = timeButton(row);
+        tryVerify(() => date.width > row.width / 3 && time.width > row.width / 3, 5000,
+                  "date " + date.width + ", time " + time.width + " of " + row.width);
+        fuzzyCompare(date.width, time.width, 1);
+        fuzzyCompare(date.width + time.width + 1, row.width, 1);
+        row.destroy();
     }
 }

@@ -196,6 +196,10 @@ AbstractFormDelegate {
     __content: ColumnLayout {
         id: column
 
+        // The width each shown button asks for: the wider one's, so that both fit.
+        readonly property real _buttonWidth: Math.max(dateButton.visible ? dateButton.implicitWidth : 0,
+                                                      timeButton.visible ? timeButton.implicitWidth : 0)
+
         spacing: 0
 
         QQC2.Label {
@@ -229,7 +233,10 @@ AbstractFormDelegate {
                 horizontalPadding: FormCardUnits.horizontalPadding
                 verticalPadding: FormCardUnits.verticalPadding
                 Layout.fillWidth: true
-                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? column.width / 2 : column.width
+                // Both buttons ask for the same width and grow alike, so each gets half the row
+                // without a bound on the row's own width, which would be worked out from them.
+                Layout.preferredWidth: column._buttonWidth
+                Layout.minimumWidth: 0
 
                 background: FormDelegateBackground {
                     readonly property bool leftRounded: !dateButton.mirrored || !timeButton.visible
@@ -310,7 +317,10 @@ AbstractFormDelegate {
                 horizontalPadding: FormCardUnits.horizontalPadding
                 verticalPadding: FormCardUnits.verticalPadding
                 Layout.fillWidth: true
-                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? column.width / 2 : column.width
+                // Both buttons ask for the same width and grow alike, so each gets half the row
+                // without a bound on the row's own width, which would be worked out from them.
+                Layout.preferredWidth: column._buttonWidth
+                Layout.minimumWidth: 0
 
                 background: FormDelegateBackground {
                     readonly property bool leftRounded: timeButton.mirrored || !dateButton.visible
