@@ -24,6 +24,7 @@ Private.AbstractTable {
     onContentYChanged: tableView.contentY = root.contentY
 
     onCellClicked: (row, column) => root.__selectByPointer(row, column)
+    onSelectionModeChanged: root.__keepSingleSelection()
 
     // Selection on a click, by the selection behaviour and the modifiers held.
     function __selectByPointer(row, column) {
@@ -54,6 +55,30 @@ Private.AbstractTable {
         }
     }
 
+    // Stands in for the single selection mode of a newer Qt's table, which keeps a drag and
+    // Shift with the arrow keys from selecting ranges: under single selection, what they
+    // selected shrinks to the current cell, or its row or column by the selection behaviour.
+    function __keepSingleSelection() {
+        const selection = root.selectionModel
+        if (!selection || !selection.model || root.selectionMode !== root.__singleSelection)
+            return
+        const selected = selection.selectedIndexes
+        if (selected.length <= 1)
+            return
+        const behavior = root.selectionBehavior
+        const oneRow = selected.every(index => index.row === selected[0].row)
+        const oneColumn = selected.every(index => index.column === selected[0].column)
+        if ((behavior === TableView.SelectRows && oneRow) || (behavior === TableView.SelectColumns && oneColumn))
+            return
+        const kept = selection.currentIndex.valid ? selection.currentIndex : selected[selected.length - 1]
+        let flags = ItemSelectionModel.ClearAndSelect
+        if (behavior === TableView.SelectRows)
+            flags |= ItemSelectionModel.Rows
+        else if (behavior === TableView.SelectColumns)
+            flags |= ItemSelectionModel.Columns
+        selection.select(kept, flags)
+    }
+
     function __clickCell(row, column, modifiers) {
         root.__eventModifiers = modifiers
         root.cellClicked(row, column)
@@ -65,6 +90,14 @@ Private.AbstractTable {
 
         function on__ColumnsChanged() {
             Qt.callLater(tableView.relayout)
+        }
+    }
+
+    Connections {
+        target: root.selectionModel
+
+        function onSelectionChanged() {
+            root.__keepSingleSelection()
         }
     }
 
