@@ -35,7 +35,10 @@ AbstractFormDelegate {
     readonly property real _cardCornerRadius: parent && Reflect.get(parent, "_cornerRadius") !== undefined ? Reflect.get(parent, "_cornerRadius") : 0
     readonly property real _topCornerRadius: parent && Reflect.get(parent, "_firstVisibleItem") === root && !headingLabel.visible ? _cardCornerRadius : 0
     readonly property real _bottomCornerRadius: parent && Reflect.get(parent, "_lastVisibleItem") === root && !formErrorHandler.visible && !internalDescriptionItem.visible ? _cardCornerRadius : 0
-    readonly property bool _android: Qt.platform.os === "android"
+    // The platform's date and time dialogs: a test stands in an object with the same functions
+    // and signals, and can take the Android way on any platform.
+    property bool _android: Qt.platform.os === "android"
+    property QtObject _androidIntegration: DateTime.AndroidIntegration
     readonly property Item _overlay: QQC2.Overlay.overlay
 
     function _isSet(date: date): bool {
@@ -122,7 +125,7 @@ AbstractFormDelegate {
         const start = _isSet(value) ? value : initialValue;
         if (_android) {
             dateButton.androidPickerActive = true;
-            DateTime.AndroidIntegration.showDatePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
+            root._androidIntegration.showDatePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
             return;
         }
         const popup = datePopupComponent.createObject(popupParent, {
@@ -139,7 +142,7 @@ AbstractFormDelegate {
         const start = _isSet(value) ? value : initialValue;
         if (_android) {
             timeButton.androidPickerActive = true;
-            DateTime.AndroidIntegration.showTimePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
+            root._androidIntegration.showTimePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
             return;
         }
         const popup = timePopupComponent.createObject(popupParent, {
@@ -279,17 +282,23 @@ AbstractFormDelegate {
 
                 onClicked: root._pickDate()
 
+                // A connection that lets go of its target while it handles the target's signal can
+                // stay connected: each handler checks that its button is still waiting.
                 Connections {
-                    target: dateButton.androidPickerActive && root._android ? DateTime.AndroidIntegration : null
+                    target: dateButton.androidPickerActive && root._android ? root._androidIntegration : null
                     enabled: dateButton.androidPickerActive && root._android
                     ignoreUnknownSignals: true
 
                     function onDatePickerFinished(accepted: bool, newDate: date) {
+                        if (!dateButton.androidPickerActive)
+                            return;
                         dateButton.androidPickerActive = false;
                         if (accepted)
                             root._takeDay(root._clampDay(newDate));
                     }
                     function onDatePickerReset() {
+                        if (!dateButton.androidPickerActive)
+                            return;
                         dateButton.androidPickerActive = false;
                         root._unset();
                     }
@@ -363,16 +372,20 @@ AbstractFormDelegate {
                 onClicked: root._pickTime()
 
                 Connections {
-                    target: timeButton.androidPickerActive && root._android ? DateTime.AndroidIntegration : null
+                    target: timeButton.androidPickerActive && root._android ? root._androidIntegration : null
                     enabled: timeButton.androidPickerActive && root._android
                     ignoreUnknownSignals: true
 
                     function onTimePickerFinished(accepted: bool, newDate: date) {
+                        if (!timeButton.androidPickerActive)
+                            return;
                         timeButton.androidPickerActive = false;
                         if (accepted)
                             root._takeTime(newDate);
                     }
                     function onTimePickerReset() {
+                        if (!timeButton.androidPickerActive)
+                            return;
                         timeButton.androidPickerActive = false;
                         root._unset();
                     }
