@@ -210,6 +210,8 @@ AbstractFormDelegate {
 
             objectName: "headingLabel"
             text: root.text
+            // Set, so that a mirrored layout mirrors it too.
+            horizontalAlignment: Text.AlignLeft
             padding: Tessera.Units.gridUnit
             topPadding: Tessera.Units.largeSpacing
             bottomPadding: Tessera.Units.largeSpacing
@@ -269,12 +271,16 @@ AbstractFormDelegate {
 
                         objectName: "dateLabel"
                         text: root.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.text !== "" && root.dateTimeDisplay === FormDateTimeDelegate.Date
                         Accessible.ignored: true
                         Layout.fillWidth: true
                     }
                     QQC2.Label {
                         text: dateButton.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         Accessible.ignored: true
                         Layout.fillWidth: !dateLabel.visible
                     }
@@ -358,12 +364,16 @@ AbstractFormDelegate {
                         id: timeLabel
 
                         text: root.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.text !== "" && root.dateTimeDisplay === FormDateTimeDelegate.Time
                         Accessible.ignored: true
                         Layout.fillWidth: true
                     }
                     QQC2.Label {
                         text: timeButton.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         Accessible.ignored: true
                         Layout.fillWidth: !timeLabel.visible
                     }
