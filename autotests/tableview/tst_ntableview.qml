@@ -197,7 +197,7 @@ TestCase {
             { tag: "single: ctrl acts plain", mode: 0, clicks: [[0, 0, none], [2, 1, ctrl]], selected: ["2,1"], current: "2,1" },
             { tag: "single: shift acts plain", mode: 0, clicks: [[1, 0, none], [5, 2, shift]], selected: ["5,2"], current: "5,2" },
             { tag: "single rows: shift acts plain", mode: 0, behavior: TableView.SelectRows, clicks: [[1, 0, none], [3, 2, shift]],
-              selected: ["3,3"], current: "3,3" },
+              selected: ["3,0", "3,1", "3,2", "3,3"], current: "3,3" },
         ]
     }
 

@@ -56,27 +56,20 @@ Private.AbstractTable {
     }
 
     // Stands in for the single selection mode of a newer Qt's table, which keeps a drag and
-    // Shift with the arrow keys from selecting ranges: under single selection, what they
-    // selected shrinks to the current cell, or its row or column by the selection behaviour.
+    // Shift with the arrow keys from selecting ranges: under single selection the selection
+    // shrinks to the current cell, or its row or column by the selection behaviour. When it is
+    // that already, the selection model reports no change, so this runs once per change.
     function __keepSingleSelection() {
         const selection = root.selectionModel
-        if (!selection || !selection.model || root.selectionMode !== root.__singleSelection)
+        if (!selection || !selection.model || root.selectionMode !== root.__singleSelection
+                || !selection.hasSelection || !selection.currentIndex.valid)
             return
-        const selected = selection.selectedIndexes
-        if (selected.length <= 1)
-            return
-        const behavior = root.selectionBehavior
-        const oneRow = selected.every(index => index.row === selected[0].row)
-        const oneColumn = selected.every(index => index.column === selected[0].column)
-        if ((behavior === TableView.SelectRows && oneRow) || (behavior === TableView.SelectColumns && oneColumn))
-            return
-        const kept = selection.currentIndex.valid ? selection.currentIndex : selected[selected.length - 1]
         let flags = ItemSelectionModel.ClearAndSelect
-        if (behavior === TableView.SelectRows)
+        if (root.selectionBehavior === TableView.SelectRows)
             flags |= ItemSelectionModel.Rows
-        else if (behavior === TableView.SelectColumns)
+        else if (root.selectionBehavior === TableView.SelectColumns)
             flags |= ItemSelectionModel.Columns
-        selection.select(kept, flags)
+        selection.select(selection.currentIndex, flags)
     }
 
     function __clickCell(row, column, modifiers) {
