@@ -38,7 +38,7 @@ AbstractFormDelegate {
     // The platform's date and time dialogs: a test stands in an object with the same functions
     // and signals, and can take the Android way on any platform.
     property bool _android: Qt.platform.os === "android"
-    property QtObject _androidIntegration: DateTime.AndroidIntegration
+    property var _androidIntegration: DateTime.AndroidIntegration
     readonly property Item _overlay: QQC2.Overlay.overlay
 
     function _isSet(date: date): bool {
@@ -132,7 +132,7 @@ AbstractFormDelegate {
             value: start,
             minimumDate: _startOfDay(minimumDate),
             maximumDate: _startOfDay(maximumDate)
-        });
+        }) as DateTime.DatePopup;
         popup.open();
     }
 
@@ -147,7 +147,7 @@ AbstractFormDelegate {
         }
         const popup = timePopupComponent.createObject(popupParent, {
             value: start
-        });
+        }) as DateTime.TimePopup;
         popup.open();
     }
 
