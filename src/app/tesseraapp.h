@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_export.h"
+#include "tesseraapp_export.h"
 
 #include <QAnyStringView>
 #include <QObject>
