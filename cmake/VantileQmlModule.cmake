@@ -27,6 +27,9 @@
 #     [STANDIN]                      a platform stand-in: never part of the set
 # )
 #
+# A module is installed unless VANTILE_NOT_INSTALLED is set where it is declared (the tests'
+# and the gallery's modules).
+#
 # The qmldir is written from these arguments alone, so its lines come in the documented
 # order: module, linktarget, plugin, classname, typeinfo, import, depends, prefer, types,
 # and the closing "depends QtQuick".
@@ -167,7 +170,9 @@ function(vantile_add_qml_module target)
         endif()
         list(APPEND module_files ${path})
     endforeach()
-    vantile_install_qml_module(${target} ${plugin_target} ${arg_URI} ${module_files})
+    if(NOT VANTILE_NOT_INSTALLED)
+        vantile_install_qml_module(${target} ${plugin_target} ${arg_URI} ${module_files})
+    endif()
     # Programs that only load modules at run time depend on all of them, through the target
     # vantile-qml-modules of the top level.
     set_property(GLOBAL APPEND PROPERTY VANTILE_QML_PLUGIN_TARGETS ${plugin_target})
