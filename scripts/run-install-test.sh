@@ -17,6 +17,7 @@ cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 qmldir="$(cache VANTILE_INSTALL_QMLDIR)"
 libdir="$(cache CMAKE_INSTALL_LIBDIR)"
 includedir="$(cache CMAKE_INSTALL_INCLUDEDIR)"
+plugindir="$(cache VANTILE_INSTALL_PLUGINDIR)"
 
 # Every module of the set (the build's folders below org/noven/vantile, the gallery's aside)
 # has its qmldir, plug-in and type information; every library its versioned file and headers.
@@ -41,7 +42,8 @@ check_set() {
     for file in VantileConfig.cmake VantileConfigVersion.cmake VantileTargets.cmake; do
         [ -f "$prefix/$libdir/cmake/Vantile/$file" ] || fail "$file not installed"
     done
-    [ -n "$(find "$prefix" -name 'material-platform-plugin*.so')" ] || fail "the Material platform plug-in is not installed"
+    [ -f "$prefix/$plugindir/weave6/tessera/platform/libmaterial-platform-plugin.so" ] \
+        || fail "the Material platform plug-in is not installed"
 }
 
 # The stand-ins: their QML modules and styles, their libraries and package file.
