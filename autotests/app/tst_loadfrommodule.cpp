@@ -3,6 +3,8 @@
 #include <tesseraapp.h>
 #include <tesseraappdefaults.h>
 
+#include "startupsupport.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -12,25 +14,7 @@
 
 #include <memory>
 
-namespace
-{
-QObject *findDialog(QObject *window)
-{
-    const auto children = window->findChildren<QObject *>();
-    for (QObject *child : children) {
-        if (child->metaObject()->indexOfProperty("dontShowAgainName") >= 0) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-// The set's modules come from the build; the fixtures only from the resources.
-void prepare(QQmlEngine &engine)
-{
-    engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
-}
-}
+using namespace StartupSupport;
 
 class LoadFromModuleTest : public QObject
 {
