@@ -27,6 +27,7 @@ FormCard.FormCardPage {
             objectName: "colourRow"
             text: "Colour"
             model: ["Yellow", "Blue", "Green"]
+            currentIndex: 0
         }
     }
 }
