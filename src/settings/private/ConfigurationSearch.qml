@@ -3,6 +3,7 @@ import org.noven.vantile.settings.private
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.formcard.templates as Templates
+import "PageCache.js" as PageCache
 
 // Filters the configuration modules of a settings window or page by a search text. A module
 // matches by its keywords at once, and by its label and the labels inside its page once the
@@ -126,6 +127,15 @@ QtObject {
             border.width: 2
             border.color: Tessera.Theme.highlightColor
             Accessible.ignored: true
+        }
+    }
+
+    // A page component that was still loading is used once its loading ends.
+    readonly property Connections __componentWatcher: Connections {
+        target: root.loadingComponent
+
+        function onStatusChanged() {
+            root.__incubateLoadingPage();
         }
     }
 
@@ -298,13 +308,24 @@ QtObject {
             return;
         }
         const module = root.pendingModules[0];
-        const cached = root.pageCache[module.moduleId];
+        const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
         if (cached) {
             root.__indexModule(module, cached);
             return;
         }
         root.loadingModule = module;
-        root.loadingComponent = module.page();
+        let component = null;
+        try {
+            component = module.page();
+        } catch (error) {
+            root.__failLoading(module, String(error));
+            return;
+        }
+        if (component && !(component instanceof Component)) {
+            root.__failLoading(module, "Not a component: " + component);
+            return;
+        }
+        root.loadingComponent = component ?? null;
         root.__incubateLoadingPage();
     }
 
@@ -314,12 +335,21 @@ QtObject {
         if (!module || root.incubator || (component && component.status === Component.Loading)) {
             return;
         }
-        if (!component || component.status === Component.Error) {
-            console.error("Unable to load settings module", module.moduleId, component ? component.errorString() : "");
-            root.__finishLoading(module, null);
+        if (!component || component.status !== Component.Ready) {
+            root.__failLoading(module, component ? component.errorString() : "");
             return;
         }
-        const incubator = component.incubateObject(root.__loadingParent, module.initialProperties(), Qt.Asynchronous);
+        let incubator = null;
+        try {
+            incubator = component.incubateObject(root.__loadingParent, module.initialProperties(), Qt.Asynchronous);
+        } catch (error) {
+            root.__failLoading(module, String(error));
+            return;
+        }
+        if (!incubator) {
+            root.__failLoading(module, component.errorString());
+            return;
+        }
         root.incubator = incubator;
         const finish = () => {
             if (incubator.status === Component.Loading || root.incubator !== incubator) {
@@ -334,11 +364,24 @@ QtObject {
         }
     }
 
+    // Reports a module that gives no page; it is indexed without one, and not tried again.
+    function __failLoading(module, reason) {
+        console.error("Unable to load settings module", module.moduleId, reason);
+        root.__finishLoading(module, null);
+    }
+
+    // Whatever indexing the page meets, loading ends and the next module follows.
     function __finishLoading(module, page) {
-        root.__indexModule(module, page);
-        root.incubator = null;
-        root.loadingModule = null;
-        root.loadingComponent = null;
+        try {
+            root.__indexModule(module, page);
+        } catch (error) {
+            console.error("Unable to load settings module", module.moduleId, String(error));
+            root.__indexModule(module, null);
+        } finally {
+            root.incubator = null;
+            root.loadingModule = null;
+            root.loadingComponent = null;
+        }
     }
 
     // Indexes module with page; a page the user opened meanwhile wins over the one made in
@@ -346,15 +389,12 @@ QtObject {
     function __indexModule(module, page) {
         let indexed = page;
         if (page) {
-            const cached = root.pageCache[module.moduleId];
+            const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
             if (cached && cached !== page) {
                 page.destroy();
                 indexed = cached;
             } else if (!cached) {
-                if (!page.title) {
-                    page.title = module.text;
-                }
-                root.pageCache[module.moduleId] = page;
+                PageCache.cachePage(root.pageCache, module, page);
             }
             const indexes = root.__copy(root.pageIndexes);
             indexes[module.moduleId] = __pageIndexComponent.createObject(root, { page: indexed });
