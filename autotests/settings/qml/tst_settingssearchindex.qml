@@ -225,6 +225,26 @@ TestCase {
         compare(ids(search.filteredModules), ["network"]);
     }
 
+    // A page the application destroys leaves the index with the cache: the module is indexed
+    // again with a new page.
+    function test_destroyedPage() {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "row text");
+        compare(ids(search.filteredModules), ["network"]);
+        watched = search.pageCache.network;
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+
+        searchFor(search, "row description");
+        compare(ids(search.filteredModules), ["network"]);
+        compare(made.fixture.madeCount("network"), 2);
+        const page = search.pageCache.network;
+        verify(page);
+        compare(search.indexedPages.network, page);
+        compare(search.pageIndexes.network.page, page);
+    }
+
     function frames(search) {
         return search.highlights.filter(frame => !!frame);
     }

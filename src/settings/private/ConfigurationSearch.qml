@@ -110,6 +110,7 @@ QtObject {
 
     readonly property Component __pageIndexComponent: Component {
         QtObject {
+            required property string moduleId
             required property Item page
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
@@ -174,7 +175,7 @@ QtObject {
             return false;
         }
         const page = root.indexedPages[module.moduleId];
-        if (!page || root.isAboutPage(page)) {
+        if (!PageCache.isLive(page) || root.isAboutPage(page)) {
             return false;
         }
         if (Helper.matches(pattern, module.text)) {
@@ -397,12 +398,32 @@ QtObject {
                 PageCache.cachePage(root.pageCache, module, page);
             }
             const indexes = root.__copy(root.pageIndexes);
-            indexes[module.moduleId] = __pageIndexComponent.createObject(root, { page: indexed });
+            const pageIndex = __pageIndexComponent.createObject(root, { moduleId: module.moduleId, page: indexed });
+            // A page the application destroys leaves the index: the module is indexed again.
+            pageIndex.pageChanged.connect(() => {
+                if (!pageIndex.page) {
+                    root.__forgetPageIndex(pageIndex);
+                }
+            });
+            indexes[module.moduleId] = pageIndex;
             root.pageIndexes = indexes;
         }
         const pages = root.__copy(root.indexedPages);
         pages[module.moduleId] = indexed;
         root.indexedPages = pages;
+    }
+
+    function __forgetPageIndex(pageIndex) {
+        const moduleId = pageIndex.moduleId;
+        if (root.pageIndexes[moduleId] === pageIndex) {
+            const indexes = root.__copy(root.pageIndexes);
+            delete indexes[moduleId];
+            root.pageIndexes = indexes;
+            const pages = root.__copy(root.indexedPages);
+            delete pages[moduleId];
+            root.indexedPages = pages;
+        }
+        pageIndex.destroy();
     }
 
     onFilterTextChanged: {

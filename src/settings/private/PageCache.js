@@ -3,6 +3,12 @@
 // The page cache that the settings window, the mobile settings page and their search share:
 // module pages by moduleId.
 
+// Whether page is an object the application has not destroyed: a script keeps a destroyed
+// object, which has no properties left.
+function isLive(page) {
+    return !!page && "objectName" in page;
+}
+
 // The cached page of moduleId, or null. A page the application destroyed leaves the cache, so
 // that the module is asked for a page again.
 function cachedPage(cache, moduleId) {
@@ -10,8 +16,7 @@ function cachedPage(cache, moduleId) {
     if (!page) {
         return null;
     }
-    // A destroyed object has no properties left.
-    if (!("objectName" in page)) {
+    if (!isLive(page)) {
         delete cache[moduleId];
         return null;
     }
