@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
-import org.noven.vantile.private as Private
 import org.noven.vantile.statefulapp as StatefulApp
 
 // A menu bar of the declared menus of an application's collections (or of one collection):
@@ -176,6 +175,18 @@ QQC2.MenuBar {
     }
     Component {
         id: menuComponent
-        Private.FittedMenu {}
+        QQC2.Menu {
+            // As wide as the widest entry: Qt 6.4's menus keep their background's width and elide.
+            contentWidth: {
+                let widest = 0;
+                for (let i = 0; i < count; ++i) {
+                    const entry = itemAt(i);
+                    if (entry && entry.visible) {
+                        widest = Math.max(widest, entry.implicitWidth);
+                    }
+                }
+                return widest;
+            }
+        }
     }
 }

@@ -5,11 +5,10 @@ import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.components
-import org.noven.vantile.private
 
 // The desktop form of the context menu. Its entries exist only while it is open: they are
 // made each time it opens and removed when it closes; submenus do the same.
-FittedMenu {
+QQC2.Menu {
     id: menu
 
     property alias actions: instantiator.model
@@ -25,6 +24,17 @@ FittedMenu {
     property T.Action parentAction: null
     property T.MenuItem parentItem: null
 
+    // As wide as the widest entry: Qt 6.4's menus keep their background's width and elide.
+    contentWidth: {
+        let widest = 0;
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i);
+            if (entry && entry.visible) {
+                widest = Math.max(widest, entry.implicitWidth);
+            }
+        }
+        return widest;
+    }
     visible: parentAction ? !(parentAction instanceof Tessera.Action && !(parentAction as Tessera.Action).visible) : false
 
     Instantiator {
