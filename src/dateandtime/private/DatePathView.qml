@@ -10,6 +10,10 @@ PathView {
     // The row made current at completion; the picker adds the rows it prepends.
     property int startIndex: 0
 
+    // Only while it reaches into the picker's view: the strips beside the one shown are not
+    // drawn, whatever the renderer makes of the clips.
+    visible: x + width > mainView.contentItem.contentX && x < mainView.contentItem.contentX + mainView.contentItem.width
+
     LayoutMirroring.enabled: mainView.mirrored
     LayoutMirroring.childrenInherit: true
 
