@@ -12,7 +12,8 @@ PathView {
 
     // Only while it reaches into the picker's view: the strips beside the one shown are not
     // drawn, whatever the renderer makes of the clips.
-    visible: x + width > mainView.contentItem.contentX && x < mainView.contentItem.contentX + mainView.contentItem.width
+    visible: __pages !== null && x + width > __pages.contentX && x < __pages.contentX + __pages.width
+    readonly property Flickable __pages: mainView.contentItem as Flickable
 
     LayoutMirroring.enabled: mainView.mirrored
     LayoutMirroring.childrenInherit: true
