@@ -229,4 +229,57 @@ TestCase {
         popup.destroy();
         tryVerify(() => window.Overlay.overlay.children.length === 0);
     }
+
+    Component {
+        id: greenWindowComponent
+        ApplicationWindow {
+            width: 700
+            height: 700
+            visible: true
+            color: "#00ff00"
+        }
+    }
+
+    // Nothing of the date popup draws outside it, on any page of its picker: the strips' pages
+    // above, below and beside the one shown stay hidden.
+    function test_nothingOutside_data() {
+        return [
+            { tag: "days", page: 0 },
+            { tag: "months", page: 1 },
+            { tag: "years", page: 2 },
+        ];
+    }
+
+    function test_nothingOutside(data) {
+        const window = createTemporaryObject(greenWindowComponent, testCase);
+        tryCompare(window, "active", true);
+        const popup = createTemporaryObject(datePopupComponent, window.Overlay.overlay,
+                                            { x: 40, y: 40, modal: false, dim: false });
+        popup.open();
+        tryCompare(popup, "opened", true);
+        const pickerView = findChild(popup.contentItem, "pickerView");
+        pickerView.currentIndex = data.page;
+        const list = pickerView.contentItem;
+        tryVerify(() => Math.abs(list.contentX - list.originX - data.page * pickerView.width) < 0.5);
+        waitForRendering(window.contentItem);
+        const image = grabImage(window.contentItem);
+        // Beyond the popup and its shadow the window shows, green, everywhere.
+        const margin = 40;
+        const drawn = [];
+        for (let y = 0; y < window.contentItem.height; y += 3) {
+            for (let x = 0; x < window.contentItem.width; x += 3) {
+                if (x > popup.x - margin && x < popup.x + popup.width + margin
+                        && y > popup.y - margin && y < popup.y + popup.height + margin)
+                    continue;
+                const pixel = image.pixel(x, y);
+                if (pixel.r > 0.1 || pixel.g < 0.9 || pixel.b > 0.1)
+                    drawn.push(x + "," + y);
+            }
+        }
+        compare(drawn.slice(0, 5), []);
+        popup.close();
+        tryCompare(popup, "visible", false);
+        popup.destroy();
+        tryVerify(() => window.Overlay.overlay.children.length === 0);
+    }
 }

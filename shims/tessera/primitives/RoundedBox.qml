@@ -46,6 +46,9 @@ Item {
         sourceComponent: Shape {
             layer.enabled: root.multisample
             layer.samples: 4
+            // Sampled linearly: at a position between pixels the layer must not drop rows and
+            // columns of the outline.
+            layer.smooth: true
             ShapePath {
                 fillColor: root.color
                 strokeColor: root.borderWidth > 0 ? root.borderColor : "transparent"

@@ -10,6 +10,11 @@ PathView {
     // The row made current at completion; the picker adds the rows it prepends.
     property int startIndex: 0
 
+    // Only while it reaches into the picker's view: the strips beside the one shown are not
+    // drawn, whatever the renderer makes of the clips.
+    visible: __pages !== null && x + width > __pages.contentX && x < __pages.contentX + __pages.width
+    readonly property Flickable __pages: mainView.contentItem as Flickable
+
     LayoutMirroring.enabled: mainView.mirrored
     LayoutMirroring.childrenInherit: true
 

@@ -574,6 +574,9 @@ QQC2.Control {
         property Component sourceComponent
         property Item item: null
 
+        // Only while it reaches into its strip: the pages above and below are not drawn.
+        visible: parent ? y + height > 0 && y < parent.height : false
+
         implicitWidth: item?.implicitWidth ?? 0
         implicitHeight: item?.implicitHeight ?? 0
 
