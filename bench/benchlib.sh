@@ -58,7 +58,7 @@ bench_report() {
     printf "%-8s %12s %16s\n", column, "median ms", "instructions"
     printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
     printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
-    printf "%-8s %12s %16.2f\n\n", "ratio", tp > 0 ? sprintf("%.2f", to / tp) : "-", io / ip
+    printf "%-8s %12s %16.2f\n\n", "ratio", (tp > 0 ? sprintf("%.2f", to / tp) : "-"), io / ip
   }'
 }
 
@@ -75,7 +75,7 @@ bench_row() {
 bench_ratio() {
   local name="$1" look="$2" ours="$3" reference="$4" goal="$5" unit="${6:-}"
   local ratio met
-  ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')
+  ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
   met=$(awk -v r="$ratio" -v g="$goal" 'BEGIN { print (r <= g ? "yes" : "no") }')
   bench_row "$name" "$look" "$ours$unit" "$reference$unit" "$ratio" "<= $goal" "$met"
 }

@@ -28,7 +28,7 @@ run() {
   echo "running $*" >&2
   if ! bash "$root/bench/$@" >>"$log" 2>&1; then
     echo "failed: $* (see $log)" >&2
-    exit 1
+    printf "%s\t-\t-\t-\t-\t-\tfailed\n" "$*" >>"$BENCH_RESULTS"
   fi
 }
 

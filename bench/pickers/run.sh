@@ -37,7 +37,7 @@ for step in type letter; do
     printf "%-8s %12s %16s\n", "", "median ms", "instructions"
     printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
     printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
-    printf "%-8s %12s %16.2f\n\n", "ratio", tp > 0 ? sprintf("%.2f", to / tp) : "-", io / ip
+    printf "%-8s %12s %16.2f\n\n", "ratio", (tp > 0 ? sprintf("%.2f", to / tp) : "-"), io / ip
   }'
 done
 bench_ratio "path completion, first letter into 5000 entries, vs FolderListModel" - "${instructions[ours-type]}" "${instructions[plain-type]}" 1.2

@@ -2,9 +2,11 @@ import QtQuick
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.settings
 
-// A configuration view of a number of modules whose pages hold 25 rows each; the benchmark
-// prepares the modules with prepare(), then times view.open() until the settings window has
-// shown its first frame.
+// A configuration view of a number of modules whose pages hold 25 rows each. The benchmark
+// makes the modules with prepare(), then times either view.open() with them until the
+// settings window has shown its first frame, or, with the window open on no modules, the
+// assignment of the list to the window (as a view whose modules arrive or change while it is
+// open) until its next frame.
 QtObject {
     id: root
 
@@ -37,6 +39,8 @@ QtObject {
         }
     }
 
+    property list<QtObject> prepared
+
     function prepare(count) {
         const modules = [];
         for (let i = 0; i < count; ++i) {
@@ -47,6 +51,19 @@ QtObject {
                 initialProperties: () => ({ module: number })
             }));
         }
-        view.modules = modules;
+        prepared = modules;
+    }
+
+    function openWithModules() {
+        view.modules = prepared;
+        view.open();
+    }
+
+    function openEmpty() {
+        view.open();
+    }
+
+    function assignModules() {
+        view.configViewItem.modules = prepared;
     }
 }

@@ -3,8 +3,9 @@
 //     search indexes 200 pages of 25 rows in the background, against the same window idle, and
 //     their ratio; (b) the time per keystroke of the search's filter over the prepared index
 //     against a plain JavaScript substring filter over the same 5,000 row texts.
-//   --mode load --modules N: the time from ConfigurationView.open() with N modules until the
-//     settings window has shown its first frame.
+//   --mode load --modules N [--assign]: the time from ConfigurationView.open() with N modules
+//     until the settings window has shown its first frame; with --assign, from giving the open
+//     window its N modules until its next frame.
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -71,8 +72,9 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Time from open() until the settings window of count modules has drawn its first frame.
-int measureLoad(int count)
+// The settings window of count modules: the time from open() until it has drawn its first
+// frame, or, with assign, from giving the open window its modules until its next frame.
+int measureLoad(int count, bool assign)
 {
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
@@ -82,20 +84,41 @@ int measureLoad(int count)
     QObject *root = engine.rootObjects().constFirst();
     QMetaObject::invokeMethod(root, "prepare", Q_ARG(QVariant, count));
     auto *view = root->property("view").value<QObject *>();
+    bool drawn = false;
+    const auto waitForFrame = [&drawn](QQuickWindow *window) {
+        drawn = false;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; }, Qt::DirectConnection);
+        while (!drawn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    const auto settingsWindow = [view] {
+        return qobject_cast<QQuickWindow *>(view->property("configViewItem").value<QObject *>());
+    };
 
     QElapsedTimer timer;
-    timer.start();
-    QMetaObject::invokeMethod(view, "open", Q_ARG(QVariant, QString()));
-    auto *window = qobject_cast<QQuickWindow *>(view->property("configViewItem").value<QObject *>());
-    if (!window) {
-        std::fprintf(stderr, "the settings window was not made\n");
-        return 1;
+    if (assign) {
+        QMetaObject::invokeMethod(root, "openEmpty");
+        if (!settingsWindow()) {
+            std::fprintf(stderr, "the settings window was not made\n");
+            return 1;
+        }
+        waitForFrame(settingsWindow());
+        QObject::disconnect(settingsWindow(), &QQuickWindow::frameSwapped, nullptr, nullptr);
+        timer.start();
+        QMetaObject::invokeMethod(root, "assignModules");
+        settingsWindow()->update();
+        waitForFrame(settingsWindow());
+    } else {
+        timer.start();
+        QMetaObject::invokeMethod(root, "openWithModules");
+        if (!settingsWindow()) {
+            std::fprintf(stderr, "the settings window was not made\n");
+            return 1;
+        }
+        waitForFrame(settingsWindow());
     }
-    bool drawn = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; }, Qt::DirectConnection);
-    while (!drawn)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("load: %d modules, open() to the first frame %lld ms\n", count, static_cast<long long>(timer.elapsed()));
+    std::printf("load (%s): %d modules, %lld ms\n", assign ? "assigned to the open window" : "open() to the first frame",
+                count, static_cast<long long>(timer.elapsed()));
     return 0;
 }
 }
@@ -106,10 +129,11 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("search or load."), QStringLiteral("mode"), QStringLiteral("search"));
     const QCommandLineOption modulesOption(QStringLiteral("modules"), QStringLiteral("Modules of the view to load."), QStringLiteral("n"), QStringLiteral("200"));
-    parser.addOptions({modeOption, modulesOption});
+    const QCommandLineOption assignOption(QStringLiteral("assign"), QStringLiteral("Give the open window its modules."));
+    parser.addOptions({modeOption, modulesOption, assignOption});
     parser.process(app);
     if (parser.value(modeOption) == QLatin1String("load"))
-        return measureLoad(parser.value(modulesOption).toInt());
+        return measureLoad(parser.value(modulesOption).toInt(), parser.isSet(assignOption));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));

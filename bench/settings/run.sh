@@ -5,7 +5,8 @@
 # (b) Per keystroke over the prepared index: the search's filter against a plain JavaScript
 #     substring filter over the same 5,000 row texts, in the same run.
 # (c) Loading the settings window of a ConfigurationView with 50, 100 and 200 modules: open()
-#     until the window's first frame.
+#     until the window's first frame, and, with the window open, giving it the modules until
+#     its next frame (a load over 120 s is cut short and reported as such).
 #
 #   bash bench/settings/run.sh [--quick]     # --quick: (c) with 50 and 100 modules only
 set -euo pipefail
@@ -26,16 +27,36 @@ bench_ratio "settings: search per keystroke vs a JavaScript filter" - "${keystro
 
 sizes=(50 100 200)
 $quick && sizes=(50 100)
-declare -A load
-for modules in "${sizes[@]}"; do
-  line="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench" --mode load --modules "$modules")"
-  echo "$line"
-  load[$modules]=$(sed -nE 's/.*first frame ([0-9]+) ms.*/\1/p' <<<"$line")
-done
 last=${sizes[-1]}
 half=$((last / 2))
-# Linear: twice the modules take at most about twice the time (2.2 leaves room for noise).
-bench_ratio "settings: view load, $last modules vs $half (linear: 2)" - "${load[$last]}" "${load[$half]}" 2.2 " ms"
-if [ "$last" = 200 ]; then
-  bench_ratio "settings: view load, 200 modules, vs 2 s" - "${load[200]}" 2000 1 " ms"
-fi
+# A load that takes longer than this is reported as at least this long.
+limit=120
+for mode in open assign; do
+  declare -A load=()
+  for modules in "${sizes[@]}"; do
+    arguments=(--mode load --modules "$modules")
+    [ "$mode" = assign ] && arguments+=(--assign)
+    if line="$(timeout "$limit" xvfb-run -a -s "-screen 0 1280x800x24" "$bench" "${arguments[@]}")"; then
+      echo "$line"
+      load[$modules]=$(sed -nE 's/.*modules, ([0-9]+) ms.*/\1/p' <<<"$line")
+    else
+      echo "load ($mode): $modules modules, more than $limit s"
+      load[$modules]=">$((limit * 1000))"
+    fi
+  done
+  what="open() to the first frame"
+  [ "$mode" = assign ] && what="modules given to the open window"
+  # Linear: twice the modules take at most about twice the time (2.2 leaves room for noise).
+  if [[ "${load[$last]}" == ">"* || "${load[$half]}" == ">"* ]]; then
+    bench_row "settings: view load ($what), $last modules vs $half (linear: 2)" - "${load[$last]} ms" "${load[$half]} ms" "-" "<= 2.2" no
+  else
+    bench_ratio "settings: view load ($what), $last modules vs $half (linear: 2)" - "${load[$last]}" "${load[$half]}" 2.2 " ms"
+  fi
+  if [ "$last" = 200 ]; then
+    if [[ "${load[200]}" == ">"* ]]; then
+      bench_row "settings: view load ($what), 200 modules, vs 2 s" - "${load[200]} ms" "2000 ms" "-" "<= 1" no
+    else
+      bench_ratio "settings: view load ($what), 200 modules, vs 2 s" - "${load[200]}" 2000 1 " ms"
+    fi
+  fi
+done
