@@ -83,6 +83,14 @@ AbstractFormDelegate {
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
     readonly property ColumnLayout _contentItem: ColumnLayout {
+        id: content
+
+        // The theme's colours and small font, read once for every part of the row.
+        readonly property color __textColor: Tessera.Theme.textColor
+        readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
+        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
+        readonly property font __smallFont: Tessera.Theme.smallFont
+
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {
@@ -95,14 +103,14 @@ AbstractFormDelegate {
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                color: root.enabled ? content.__textColor : content.__disabledTextColor
                 Layout.fillWidth: true
             }
 
             QQC2.Label {
                 text: metrics.label(textField.length, root.maximumLength)
-                font: Tessera.Theme.smallFont
-                color: textField.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : Tessera.Theme.textColor
+                font: content.__smallFont
+                color: textField.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
                 horizontalAlignment: Text.AlignRight
                 visible: root.maximumLength < 32767
                 Layout.preferredWidth: metrics.advanceWidth
@@ -115,8 +123,9 @@ AbstractFormDelegate {
                         return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
                     }
 
-                    font: Tessera.Theme.smallFont
-                    text: label(root.maximumLength, root.maximumLength)
+                    font: content.__smallFont
+                    // Measured only while the counter shows: most rows set no limit.
+                    text: root.maximumLength < 32767 ? label(root.maximumLength, root.maximumLength) : ""
                 }
             }
         }
@@ -135,7 +144,7 @@ AbstractFormDelegate {
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
-                    color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                    color: root.enabled ? content.__textColor : content.__disabledTextColor
                     Accessible.ignored: true
                     Layout.fillWidth: true
                 }
@@ -143,7 +152,7 @@ AbstractFormDelegate {
                 QQC2.Label {
                     objectName: "summaryValue"
                     text: textField.passwordCharacter.repeat(root.text.length)
-                    color: Tessera.Theme.disabledTextColor
+                    color: content.__disabledTextColor
                     wrapMode: Text.Wrap
                     visible: root.text.length > 0
                     Accessible.ignored: true

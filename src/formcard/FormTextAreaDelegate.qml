@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -52,6 +54,14 @@ AbstractFormDelegate {
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
     readonly property ColumnLayout _contentItem: ColumnLayout {
+        id: content
+
+        // The theme's colours and small font, read once for every part of the row.
+        readonly property color __textColor: Tessera.Theme.textColor
+        readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
+        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
+        readonly property font __smallFont: Tessera.Theme.smallFont
+
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {
@@ -63,16 +73,16 @@ AbstractFormDelegate {
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                color: root.enabled ? content.__textColor : content.__disabledTextColor
                 Accessible.ignored: true
                 Layout.fillWidth: true
             }
 
             QQC2.Label {
                 text: metrics.label(textArea.length, root.maximumLength)
-                font: Tessera.Theme.smallFont
+                font: content.__smallFont
                 // At the maximum and past it, so that an over-long text does not look fine.
-                color: textArea.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : Tessera.Theme.textColor
+                color: textArea.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
                 horizontalAlignment: Text.AlignRight
                 visible: root.maximumLength !== -1
                 Layout.preferredWidth: metrics.advanceWidth
@@ -85,8 +95,9 @@ AbstractFormDelegate {
                         return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
                     }
 
-                    font: Tessera.Theme.smallFont
-                    text: label(root.maximumLength, root.maximumLength)
+                    font: content.__smallFont
+                    // Measured only while the counter shows: most rows set no maximum.
+                    text: root.maximumLength !== -1 ? label(root.maximumLength, root.maximumLength) : ""
                 }
             }
         }
@@ -118,14 +129,28 @@ AbstractFormDelegate {
             Layout.fillWidth: true
         }
 
-        QQC2.Label {
-            id: internalDescriptionItem
+        // The description line is made when the row first has a description.
+        Component {
+            id: descriptionComponent
 
-            text: root.description
-            color: Tessera.Theme.disabledTextColor
-            wrapMode: Text.Wrap
-            visible: root.description !== ""
-            Layout.fillWidth: true
+            QQC2.Label {
+                text: root.description
+                color: content.__disabledTextColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                Layout.fillWidth: true
+            }
         }
     }
+
+    property QQC2.Label __descriptionItem: null
+
+    function __showDescription() {
+        if (!__descriptionItem && description !== "") {
+            __descriptionItem = descriptionComponent.createObject(_contentItem);
+        }
+    }
+
+    onDescriptionChanged: __showDescription()
+    Component.onCompleted: __showDescription()
 }
