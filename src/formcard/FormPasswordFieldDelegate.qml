@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
@@ -39,32 +40,32 @@ AbstractFormDelegate {
     signal editingFinished()
     signal textEdited()
 
-    function clear() {
+    function clear(): void {
         textField.clear();
     }
 
-    function insert(position: int, text: string) {
+    function insert(position: int, text: string): void {
         _inserting = true;
         textField.insert(position, text);
         _inserting = false;
     }
 
-    function selectAll() {
+    function selectAll(): void {
         textField.selectAll();
     }
 
-    function select(start: int, end: int) {
+    function select(start: int, end: int): void {
         textField.select(start, end);
     }
 
-    function _startEditing() {
+    function _startEditing(): void {
         _mobileEditing = true;
         textField.forceActiveFocus();
     }
 
     // A press gives the row focus twice; taking it into the field only afterwards keeps the
     // field from losing it in between, which would finish an edit that has not begun.
-    function _forwardFocus() {
+    function _forwardFocus(): void {
         if (activeFocus && !textField.activeFocus) {
             _startEditing();
         }
@@ -85,7 +86,8 @@ AbstractFormDelegate {
     readonly property ColumnLayout _contentItem: ColumnLayout {
         id: content
 
-        // The theme's colours and small font, read once for every part of the row.
+        // The theme's colours and small font, read once for every part of the row. The labels
+        // are the templates' own: the row sets the colours a style's label would set.
         readonly property color __textColor: Tessera.Theme.textColor
         readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
         readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
@@ -98,7 +100,7 @@ AbstractFormDelegate {
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
 
-            QQC2.Label {
+            T.Label {
                 text: root.label
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
@@ -107,7 +109,7 @@ AbstractFormDelegate {
                 Layout.fillWidth: true
             }
 
-            QQC2.Label {
+            T.Label {
                 text: metrics.label(textField.length, root.maximumLength)
                 font: content.__smallFont
                 color: textField.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
@@ -139,7 +141,7 @@ AbstractFormDelegate {
                 visible: root._mobileEditingEnabled && !root._mobileEditing
                 Layout.fillWidth: true
 
-                QQC2.Label {
+                T.Label {
                     text: root.label
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -149,7 +151,7 @@ AbstractFormDelegate {
                     Layout.fillWidth: true
                 }
 
-                QQC2.Label {
+                T.Label {
                     objectName: "summaryValue"
                     text: textField.passwordCharacter.repeat(root.text.length)
                     color: content.__disabledTextColor
@@ -215,7 +217,7 @@ AbstractFormDelegate {
                 objectName: "_mobileDoneButton"
                 text: I18n.i18nc("@action:button", "Done")
                 icon.name: "dialog-ok"
-                display: QQC2.AbstractButton.IconOnly
+                display: T.AbstractButton.IconOnly
                 focusPolicy: Qt.NoFocus
                 visible: root._mobileEditingEnabled && root._mobileEditing
                 onClicked: textField.focus = false

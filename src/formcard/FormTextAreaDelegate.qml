@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
@@ -25,17 +26,17 @@ AbstractFormDelegate {
 
     signal editingFinished()
 
-    function clear() {
+    function clear(): void {
         textArea.clear();
     }
 
-    function insert(position: int, text: string) {
+    function insert(position: int, text: string): void {
         textArea.insert(position, text);
     }
 
     // A press gives the row focus twice; taking it into the area only afterwards keeps the
     // area from losing it in between.
-    function _forwardFocus() {
+    function _forwardFocus(): void {
         if (activeFocus && !textArea.activeFocus) {
             textArea.forceActiveFocus();
         }
@@ -56,7 +57,8 @@ AbstractFormDelegate {
     readonly property ColumnLayout _contentItem: ColumnLayout {
         id: content
 
-        // The theme's colours and small font, read once for every part of the row.
+        // The theme's colours and small font, read once for every part of the row. The labels
+        // are the templates' own: the row sets the colours a style's label would set.
         readonly property color __textColor: Tessera.Theme.textColor
         readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
         readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
@@ -68,7 +70,7 @@ AbstractFormDelegate {
             spacing: Tessera.Units.largeSpacing
             Layout.fillWidth: true
 
-            QQC2.Label {
+            T.Label {
                 text: root.label
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
@@ -78,7 +80,7 @@ AbstractFormDelegate {
                 Layout.fillWidth: true
             }
 
-            QQC2.Label {
+            T.Label {
                 text: metrics.label(textArea.length, root.maximumLength)
                 font: content.__smallFont
                 // At the maximum and past it, so that an over-long text does not look fine.
@@ -133,7 +135,7 @@ AbstractFormDelegate {
         Component {
             id: descriptionComponent
 
-            QQC2.Label {
+            T.Label {
                 text: root.description
                 color: content.__disabledTextColor
                 wrapMode: Text.Wrap
@@ -143,9 +145,9 @@ AbstractFormDelegate {
         }
     }
 
-    property QQC2.Label __descriptionItem: null
+    property T.Label __descriptionItem: null
 
-    function __showDescription() {
+    function __showDescription(): void {
         if (!__descriptionItem && description !== "") {
             __descriptionItem = descriptionComponent.createObject(_contentItem);
         }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
@@ -41,32 +42,32 @@ AbstractFormDelegate {
     signal editingFinished()
     signal textEdited()
 
-    function clear() {
+    function clear(): void {
         textField.clear();
     }
 
-    function insert(position: int, text: string) {
+    function insert(position: int, text: string): void {
         _inserting = true;
         textField.insert(position, text);
         _inserting = false;
     }
 
-    function selectAll() {
+    function selectAll(): void {
         textField.selectAll();
     }
 
-    function select(start: int, end: int) {
+    function select(start: int, end: int): void {
         textField.select(start, end);
     }
 
-    function _startEditing() {
+    function _startEditing(): void {
         _mobileEditing = true;
         textField.forceActiveFocus();
     }
 
     // A press gives the row focus twice; taking it into the field only afterwards keeps the
     // field from losing it in between, which would finish an edit that has not begun.
-    function _forwardFocus() {
+    function _forwardFocus(): void {
         if (activeFocus && !textField.activeFocus) {
             _startEditing();
         }
@@ -87,7 +88,8 @@ AbstractFormDelegate {
     readonly property ColumnLayout _contentItem: ColumnLayout {
         id: content
 
-        // The theme's colours and small font, read once for every part of the row.
+        // The theme's colours and small font, read once for every part of the row. The labels
+        // are the templates' own: the row sets the colours a style's label would set.
         readonly property color __textColor: Tessera.Theme.textColor
         readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
         readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
@@ -100,7 +102,7 @@ AbstractFormDelegate {
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
 
-            QQC2.Label {
+            T.Label {
                 text: root.label
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
@@ -149,7 +151,7 @@ AbstractFormDelegate {
                     visible: root._mobileEditingEnabled && !root._mobileEditing
                     Layout.fillWidth: true
 
-                    QQC2.Label {
+                    T.Label {
                         text: root.label
                         elide: Text.ElideRight
                         wrapMode: Text.Wrap
@@ -159,7 +161,7 @@ AbstractFormDelegate {
                         Layout.fillWidth: true
                     }
 
-                    QQC2.Label {
+                    T.Label {
                         objectName: "summaryValue"
                         // A hidden text stays hidden at rest: masked, or left out altogether.
                         text: textField.echoMode === TextInput.Normal ? root.text
@@ -228,7 +230,7 @@ AbstractFormDelegate {
                 objectName: "_mobileDoneButton"
                 text: I18n.i18nc("@action:button", "Done")
                 icon.name: "dialog-ok"
-                display: QQC2.AbstractButton.IconOnly
+                display: T.AbstractButton.IconOnly
                 focusPolicy: Qt.NoFocus
                 visible: root._mobileEditingEnabled && root._mobileEditing
                 onClicked: textField.focus = false
@@ -249,7 +251,7 @@ AbstractFormDelegate {
         Component {
             id: descriptionComponent
 
-            QQC2.Label {
+            T.Label {
                 text: root.description
                 color: content.__disabledTextColor
                 wrapMode: Text.Wrap
@@ -259,9 +261,9 @@ AbstractFormDelegate {
         }
     }
 
-    property QQC2.Label __descriptionItem: null
+    property T.Label __descriptionItem: null
 
-    function __showDescription() {
+    function __showDescription(): void {
         if (!__descriptionItem && description !== "") {
             __descriptionItem = descriptionComponent.createObject(_contentItem);
         }

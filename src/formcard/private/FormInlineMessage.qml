@@ -32,7 +32,7 @@ Rectangle {
     // The content row, once the box has shown.
     property RowLayout __contentRow: null
 
-    function __showContent() {
+    function __showContent(): void {
         if (root.__contentRow || !root.visible) {
             return;
         }
