@@ -19,6 +19,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -f "$build/build.ninja" ] || { echo "no configured build tree in $build" >&2; exit 2; }
+# The documents are grouped by their place in the tree that the build was configured from.
+source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -60,7 +62,7 @@ export -f parse
 export work
 tr '\t' ' ' <"$work/sources" | xargs -P 4 -n 2 bash -c 'parse "$0" "$1"' >"$work/entries"
 
-awk -F'\t' -v root="$root/" -v top="$documents" '
+awk -F'\t' -v root="$source_dir/" -v top="$documents" '
   {
     path = $1; sub(root, "", path)
     split(path, parts, "/"); area = parts[1]
