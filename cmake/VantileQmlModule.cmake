@@ -27,6 +27,9 @@
 #     [STANDIN]                      a platform stand-in: never part of the set
 # )
 #
+# A module is installed unless VANTILE_NOT_INSTALLED is set where it is declared (the tests'
+# and the gallery's modules).
+#
 # The qmldir is written from these arguments alone, so its lines come in the documented
 # order: module, linktarget, plugin, classname, typeinfo, import, depends, prefer, types,
 # and the closing "depends QtQuick".
@@ -156,7 +159,22 @@ function(vantile_add_qml_module target)
     set_property(TARGET ${target} PROPERTY _qt_internal_qmldir_content "${content}")
 
     set_property(TARGET ${target} PROPERTY VANTILE_STANDIN ${arg_STANDIN})
-    # Programs that only load modules at run time (the gallery) depend on all of them.
+    # Installed: every file of the module's folder, by its path in the folder.
+    set(module_files)
+    foreach(file IN LISTS arg_QML_FILES arg_STYLE_VARIANTS arg_RESOURCES)
+        get_source_file_property(path ${file} QT_RESOURCE_ALIAS)
+        if(NOT path AND IS_ABSOLUTE ${file})
+            file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${file})
+        elseif(NOT path)
+            set(path ${file})
+        endif()
+        list(APPEND module_files ${path})
+    endforeach()
+    if(NOT VANTILE_NOT_INSTALLED)
+        vantile_install_qml_module(${target} ${plugin_target} ${arg_URI} ${module_files})
+    endif()
+    # Programs that only load modules at run time depend on all of them, through the target
+    # vantile-qml-modules of the top level.
     set_property(GLOBAL APPEND PROPERTY VANTILE_QML_PLUGIN_TARGETS ${plugin_target})
     # qmlcachegen and qmllint resolve the set's own modules from the build import directory.
     set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH ${VANTILE_QML_DIR})

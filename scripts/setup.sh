@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache xvfb xauth x11-utils imagemagick python3
+  cmake ninja-build g++ ccache xvfb xauth x11-utils xdotool imagemagick python3
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-declarative-dev-tools qt6-multimedia-dev qt6-tools-dev-tools qt6-l10n-tools
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qml6-module-qt5compat-graphicaleffects libzxcvbn-dev
-  libqt6svg6 breeze-icon-theme valgrind openjdk-17-jdk-headless
+  libqt6svg6 breeze-icon-theme sound-theme-freedesktop valgrind openjdk-17-jdk-headless
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,8 @@
 #include <tesseraapp.h>
 #include <tesseraappdefaults.h>
 
+#include "startupsupport.h"
+
 #include <ncolorschememanager.h>
 #include <nlocalizedcontext.h>
 
@@ -15,23 +17,7 @@
 #include <QSurfaceFormat>
 #include <QTest>
 
-namespace {
-QObject *findDialog(QObject *window)
-{
-    const auto children = window->findChildren<QObject *>();
-    for (QObject *child : children) {
-        if (child->metaObject()->indexOfProperty("dontShowAgainName") >= 0) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-void prepare(QQmlApplicationEngine &engine)
-{
-    engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
-}
-}
+using namespace StartupSupport;
 
 class TesseraAppTest : public QObject
 {

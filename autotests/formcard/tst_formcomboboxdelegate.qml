@@ -397,21 +397,54 @@ TestCase {
     function test_forwardedFunctions() {
         const row = createTemporaryObject(rolesComponent, testCase);
         compare(row.count, 3);
-        // The index is bound to itself: nothing is picked until the application or the user does.
-        compare(row.currentIndex, -1);
-        row.incrementCurrentIndex();
         compare(row.currentIndex, 0);
+        row.incrementCurrentIndex();
+        compare(row.currentIndex, 1);
         compare(row.find("Banana"), 1);
         compare(row.textAt(2), "Cherry");
         compare(row.valueAt(2), "c");
         compare(row.indexOfValue("b"), 1);
-        row.incrementCurrentIndex();
-        compare(row.currentIndex, 1);
         compare(row.currentValue, "b");
+        row.incrementCurrentIndex();
+        compare(row.currentIndex, 2);
+        row.decrementCurrentIndex();
         row.decrementCurrentIndex();
         compare(row.currentIndex, 0);
         compare(row.displayText, "Apple");
         compare(row.currentText, "Apple");
+    }
+
+    // Without an index from the application the row starts at the first entry, as a plain
+    // combo box does; one the application gives, bound or set, takes its place.
+    function test_startingIndex_data() {
+        return [
+            { tag: "combo box", component: rowComponent, properties: {}, index: 0, text: "Apple" },
+            { tag: "dialog", component: rowComponent, properties: { displayMode: FormComboBoxDelegate.Dialog }, index: 0, text: "Apple" },
+            { tag: "roles", component: rolesComponent, properties: {}, index: 0, text: "Apple", value: "a" },
+            { tag: "set by the application", component: rowComponent, properties: { currentIndex: 3 }, index: 3, text: "Date" },
+            { tag: "nothing by the application", component: rowComponent, properties: { currentIndex: -1 }, index: -1, text: "" },
+            { tag: "empty model", component: rowComponent, properties: { model: [] }, index: -1, text: "" },
+            { tag: "bound by the application", component: boundComponent, properties: {}, index: 2, text: "Cherry" },
+        ];
+    }
+
+    function test_startingIndex(data) {
+        const created = createTemporaryObject(data.component, testCase, data.properties);
+        const row = created.row ?? created;
+        compare(row.currentIndex, data.index);
+        compare(row.currentText, data.text);
+        compare(row.displayText, data.text);
+        if (data.value !== undefined)
+            compare(row.currentValue, data.value);
+    }
+
+    // A model that arrives after the row was made also starts at its first entry.
+    function test_lateModelStartsAtFirstEntry() {
+        const row = createTemporaryObject(rowComponent, testCase, { model: [] });
+        compare(row.currentIndex, -1);
+        row.model = ["Plum", "Quince"];
+        compare(row.currentIndex, 0);
+        compare(row.currentText, "Plum");
     }
 
     // An application's binding on the index takes the place of the delegate's own one.

@@ -68,6 +68,49 @@ TestCase {
         }
     }
 
+    // Sized by whatever holds it.
+    Component {
+        id: bareRowComponent
+        FormDateTimeDelegate {
+            popupParent: testCase
+        }
+    }
+
+    Component {
+        id: emptyCardComponent
+        FormCard {
+            width: 400
+        }
+    }
+
+    Component {
+        id: otherWindowComponent
+        Window {
+            width: 300
+            height: 200
+        }
+    }
+
+    // Stands in for the platform's dialogs: records what was asked and answers when told.
+    Component {
+        id: fakeIntegrationComponent
+        QtObject {
+            signal datePickerFinished(bool accepted, date date)
+            signal timePickerFinished(bool accepted, date time)
+            signal datePickerReset()
+            signal timePickerReset()
+
+            property var requests: []
+
+            function showDatePicker(initialDate, resettable, resetLabel) {
+                requests = requests.concat([{ kind: "date", start: initialDate, resettable: resettable, label: resetLabel }]);
+            }
+            function showTimePicker(initialTime, resettable, resetLabel) {
+                requests = requests.concat([{ kind: "time", start: initialTime, resettable: resettable, label: resetLabel }]);
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -341,5 +384,160 @@ TestCase {
         chain.before.forceActiveFocus();
         keyClick(Qt.Key_Tab);
         compare(chain.after.activeFocus, !data.reached);
+    }
+
+    // However the row came to be, once it is in a card the two buttons share its width.
+    function test_buttonsShareWidth_data() {
+        return [
+            { tag: "created without parent", parentOf: () => null, text: "" },
+            { tag: "created without parent, with a heading", parentOf: () => null, text: "When" },
+            { tag: "created in another window", parentOf: () => {
+                const window = createTemporaryObject(otherWindowComponent, testCase);
+                return window.contentItem;
+            }, text: "" },
+            { tag: "created on the card", parentOf: card => card, text: "" },
+        ];
+    }
+
+    function test_buttonsShareWidth(data) {
+        const card = createTemporaryObject(emptyCardComponent, testCase);
+        const row = bareRowComponent.createObject(data.parentOf(card), { text: data.text });
+        card.delegates.push(row);
+        // The card's column lays the row out at its own width.
+        tryVerify(() => card.height > 0 && row.width > card.width / 2 && row.width === row.parent.width);
+        const date = dateButton(row);
+        const time = timeButton(row);
+        tryVerify(() => date.width > row.width / 3 && time.width > row.width / 3, 5000,
+                  "date " + date.width + ", time " + time.width + " of " + row.width);
+        fuzzyCompare(date.width, time.width, 1);
+        fuzzyCompare(date.width + time.width + 1, row.width, 1);
+        row.destroy();
+    }
+
+    // A row that takes the Android way with a stand-in for the platform's dialogs.
+    function makeAndroid(properties) {
+        const integration = createTemporaryObject(fakeIntegrationComponent, testCase);
+        const row = make(Object.assign({ _android: true, _androidIntegration: integration }, properties));
+        return { row: row, integration: integration };
+    }
+
+    function test_androidOpens_data() {
+        return [
+            { tag: "date", button: dateButton, kind: "date", other: timeButton,
+              value: new Date(2026, 0, 31, 14, 25), resettable: false, start: new Date(2026, 0, 31, 14, 25) },
+            { tag: "time, resettable", button: timeButton, kind: "time", other: dateButton,
+              value: new Date(2026, 0, 31, 14, 25), resettable: true, start: new Date(2026, 0, 31, 14, 25) },
+            { tag: "date of an unset value", button: dateButton, kind: "date", other: timeButton,
+              value: new Date(NaN), resettable: true, start: new Date(2025, 2, 3, 7, 45) },
+            { tag: "time of an unset value", button: timeButton, kind: "time", other: dateButton,
+              value: new Date(NaN), resettable: false, start: new Date(2025, 2, 3, 7, 45) },
+        ];
+    }
+
+    // A click asks the platform for its dialog, starting at the value (or the initial value),
+    // and marks only that button as waiting; no popup of the set opens.
+    function test_androidOpens(data) {
+        const android = makeAndroid({ value: data.value, initialValue: new Date(2025, 2, 3, 7, 45), resettable: data.resettable });
+        const button = data.button(android.row);
+        mouseClick(button);
+        compare(android.integration.requests.length, 1);
+        const request = android.integration.requests[0];
+        compare(request.kind, data.kind);
+        compare(request.start, data.start.getTime());
+        compare(request.resettable, data.resettable);
+        compare(request.label, "Reset");
+        verify(button.androidPickerActive);
+        verify(!data.other(android.row).androidPickerActive);
+        compare(findChild(testCase, "datePopup"), null);
+        compare(findChild(testCase, "timePopup"), null);
+    }
+
+    function test_androidReadOnly() {
+        const android = makeAndroid({ readOnly: true });
+        mouseClick(dateButton(android.row));
+        mouseClick(timeButton(android.row));
+        compare(android.integration.requests.length, 0);
+        verify(!dateButton(android.row).androidPickerActive);
+        verify(!timeButton(android.row).androidPickerActive);
+    }
+
+    // What the platform's dialog answers, applied to 31 January 2026, 14:25:30.
+    function test_androidAnswers_data() {
+        const picked = new Date(2020, 1, 15, 18, 5, 59);
+        return [
+            { tag: "date accepted", button: dateButton, answer: i => i.datePickerFinished(true, picked),
+              value: new Date(2020, 1, 15, 14, 25, 30) },
+            { tag: "date cancelled", button: dateButton, answer: i => i.datePickerFinished(false, picked),
+              value: new Date(2026, 0, 31, 14, 25, 30) },
+            { tag: "date reset", button: dateButton, answer: i => i.datePickerReset(), value: new Date(NaN) },
+            { tag: "time accepted", button: timeButton, answer: i => i.timePickerFinished(true, picked),
+              value: new Date(2026, 0, 31, 18, 5, 30) },
+            { tag: "time cancelled", button: timeButton, answer: i => i.timePickerFinished(false, picked),
+              value: new Date(2026, 0, 31, 14, 25, 30) },
+            { tag: "time reset", button: timeButton, answer: i => i.timePickerReset(), value: new Date(NaN) },
+            { tag: "date of an unset value", button: dateButton, unset: true, answer: i => i.datePickerFinished(true, picked),
+              value: new Date(2020, 1, 15, 7, 45) },
+            { tag: "time of an unset value", button: timeButton, unset: true, answer: i => i.timePickerFinished(true, picked),
+              value: new Date(2025, 2, 3, 18, 5) },
+        ];
+    }
+
+    function test_androidAnswers(data) {
+        const android = makeAndroid({
+            value: data.unset ? new Date(NaN) : new Date(2026, 0, 31, 14, 25, 30),
+            initialValue: new Date(2025, 2, 3, 7, 45),
+            resettable: true
+        });
+        const button = data.button(android.row);
+        mouseClick(button);
+        verify(button.androidPickerActive);
+        data.answer(android.integration);
+        verify(!button.androidPickerActive);
+        if (isNaN(data.value.getTime())) {
+            verify(isNaN(android.row.value.getTime()));
+            compare(dateButton(android.row).text, "Not set");
+            compare(timeButton(android.row).text, "Not set");
+        } else {
+            sameInstant(android.row.value, data.value);
+        }
+    }
+
+    // An answer reaches only the button that opened the dialog, and only while it waits.
+    function test_androidAnswerOnlyForTheOpener() {
+        const first = makeAndroid({ value: new Date(2026, 0, 31, 14, 25) });
+        const second = make({ y: 200, _android: true, _androidIntegration: first.integration, value: new Date(2026, 5, 1, 9, 0) });
+        const picked = new Date(2020, 1, 15, 18, 5);
+
+        // Nothing is open: answers change nothing.
+        first.integration.datePickerFinished(true, picked);
+        first.integration.timePickerReset();
+        sameInstant(first.row.value, new Date(2026, 0, 31, 14, 25));
+
+        mouseClick(dateButton(first.row));
+        // The time button did not open it: a time answer or reset is not for this row.
+        first.integration.timePickerFinished(true, picked);
+        first.integration.timePickerReset();
+        sameInstant(first.row.value, new Date(2026, 0, 31, 14, 25));
+        verify(dateButton(first.row).androidPickerActive);
+
+        first.integration.datePickerFinished(true, picked);
+        sameInstant(first.row.value, new Date(2020, 1, 15, 14, 25));
+        // The other row asked for nothing.
+        sameInstant(second.value, new Date(2026, 5, 1, 9, 0));
+
+        // Answered once: a late second answer is ignored.
+        first.integration.datePickerFinished(true, new Date(2021, 3, 3));
+        sameInstant(first.row.value, new Date(2020, 1, 15, 14, 25));
+
+        // The other row opens its dialog next: its answer is its own.
+        mouseClick(dateButton(second));
+        verify(dateButton(second).androidPickerActive);
+        first.integration.datePickerFinished(true, new Date(2022, 6, 7));
+        sameInstant(second.value, new Date(2022, 6, 7, 9, 0));
+        sameInstant(first.row.value, new Date(2020, 1, 15, 14, 25));
+        mouseClick(timeButton(second));
+        first.integration.timePickerReset();
+        verify(isNaN(second.value.getTime()));
+        sameInstant(first.row.value, new Date(2020, 1, 15, 14, 25));
     }
 }

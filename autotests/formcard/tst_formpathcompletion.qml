@@ -51,7 +51,8 @@ TestCase {
     function initTestCase() {
         root = vantileTestFiles.createTree([
             "home/", "home/inner/", "home/notes.txt", "host/", "Documents/", "documents/", "Docs.txt",
-            "file.txt", special + "/", special + "/sub %20/", special + "/x#1.txt", "100%/", "100%/inside/"
+            "file.txt", special + "/", special + "/sub %20/", special + "/x#1.txt", "100%/", "100%/inside/",
+            "stale/", "stale/treeA/", "stale/treeA/onlyInA.txt", "stale/treeB/", "stale/treeB/inB.txt"
         ]);
         verify(root !== "");
     }
@@ -101,7 +102,7 @@ TestCase {
             { tag: "folders only", files: false, text: "/home/", names: ["inner"] },
             { tag: "case-sensitive", files: true, text: "/Doc", names: ["Documents", "Docs.txt"] },
             { tag: "case-sensitive lower", files: true, text: "/doc", names: ["documents"] },
-            { tag: "folders first", files: true, text: "/", names: ["100%", "Documents", special, "documents", "home", "host", "Docs.txt", "file.txt"] },
+            { tag: "folders first", files: true, text: "/", names: ["100%", "Documents", special, "documents", "home", "host", "stale", "Docs.txt", "file.txt"] },
             { tag: "special folder", files: true, text: "/" + special + "/", names: ["sub %20", "x#1.txt"] },
             { tag: "percent folder", files: false, text: "/100%/i", names: ["inside"] },
         ];
@@ -231,5 +232,29 @@ TestCase {
         verify(!item.completion.popupVisible);
         item.completion.focusNextSuggestion();
         verify(item.field.activeFocus);
+    }
+
+    // The text moved into another folder whose listing has not come yet: nothing of the
+    // previous folder is taken into it.
+    function test_noSuggestionFromPreviousFolder_data() {
+        return [
+            { tag: "first", take: completion => completion.selectFirstSuggestion(false) },
+            { tag: "first, folders opened", take: completion => completion.selectFirstSuggestion(true) },
+            { tag: "by index", take: completion => completion.selectSuggestion(0, false) },
+        ];
+    }
+
+    function test_noSuggestionFromPreviousFolder(data) {
+        const item = make(true);
+        type(item, root + "/stale/treeA/o");
+        waitForOffer(item, ["onlyInA.txt"]);
+        // An edit and a take within one turn of the event loop, as fast input delivers them.
+        item.field.text = root + "/stale/treeB/";
+        item.completion.updateSuggestions();
+        data.take(item.completion);
+        compare(item.field.text, root + "/stale/treeB/");
+        waitForOffer(item, ["inB.txt"]);
+        item.completion.selectFirstSuggestion(false);
+        compare(item.field.text, root + "/stale/treeB/inB.txt");
     }
 }

@@ -81,7 +81,18 @@ TestCase {
         verify(!button.enabled);
         // It fills the space below the switch, as the page's last row.
         verify(picker.width > 0 && picker.height > 0);
-        verify(findItem(page, item => item.text === "Chosen: nothing"));
+        // The sounds of the theme, or a word that there are none on this machine.
+        const empty = findItem(page, item => item.objectName === "noSoundsMessage");
+        verify(empty);
+        if (picker.count > 0) {
+            verify(!empty.visible);
+            verify(String(picker.selectedUrl).startsWith("file://"), picker.selectedUrl);
+            verify(findItem(page, item => item.text === "Chosen: " + picker.selectedUrl));
+        } else {
+            verify(empty.visible);
+            verify(empty.text.indexOf("sound-theme-freedesktop") >= 0, empty.text);
+            verify(findItem(page, item => item.text === "Chosen: nothing"));
+        }
     }
 
     function test_commandBar() {

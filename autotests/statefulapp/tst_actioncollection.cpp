@@ -396,6 +396,83 @@ private Q_SLOTS:
         }
     }
 
+    // Two instances of one application share its configuration file. A save stores only what
+    // changed in the saving instance: what the other one stored for an action this one left
+    // alone survives, in either order of saving.
+    void twoInstancesKeepEachOthersShortcuts_data()
+    {
+        QTest::addColumn<QString>("storedBefore");
+        QTest::addColumn<QString>("otherSets");
+        QTest::addColumn<bool>("thisChanges");
+        QTest::addColumn<bool>("otherSavesFirst");
+
+        QTest::newRow("other saves first") << "" << "Ctrl+Y" << true << true;
+        QTest::newRow("this saves first") << "" << "Ctrl+Y" << true << false;
+        QTest::newRow("this saves, nothing changed") << "" << "Ctrl+Y" << false << true;
+        QTest::newRow("other resets to the default") << "Ctrl+Y" << "" << true << true;
+        QTest::newRow("other resets, this saves first") << "Ctrl+Y" << "" << true << false;
+    }
+
+    void twoInstancesKeepEachOthersShortcuts()
+    {
+        QFETCH(QString, storedBefore);
+        QFETCH(QString, otherSets);
+        QFETCH(bool, thisChanges);
+        QFETCH(bool, otherSavesFirst);
+
+        const QString groupName = QStringLiteral("Two instances %1").arg(QString::fromLatin1(QTest::currentDataTag()));
+        const NSharedConfig::Ptr file = NSharedConfig::openConfig();
+        NConfigGroup group(file, groupName);
+        for (const char *key : {"act_x", "act_y"})
+            group.deleteEntry(QString::fromLatin1(key));
+        if (!storedBefore.isEmpty())
+            group.writeEntry(QStringLiteral("act_x"), storedBefore);
+        group.sync();
+
+        // Each instance: x with the default Ctrl+1, y with Ctrl+2, read at start.
+        struct Instance {
+            TesseraActionCollection collection;
+            QAction x;
+            QAction y;
+        };
+        Instance mine;
+        Instance other;
+        for (Instance *instance : {&mine, &other}) {
+            instance->collection.setConfigGroup(groupName);
+            instance->collection.addAction(QStringLiteral("act_x"), &instance->x);
+            instance->collection.addAction(QStringLiteral("act_y"), &instance->y);
+            TesseraActionCollection::setDefaultShortcuts(&instance->x, keys(QStringLiteral("Ctrl+1")));
+            TesseraActionCollection::setDefaultShortcuts(&instance->y, keys(QStringLiteral("Ctrl+2")));
+            instance->collection.readSettings();
+        }
+        QCOMPARE(mine.x.shortcuts(), keys(storedBefore.isEmpty() ? QStringLiteral("Ctrl+1") : storedBefore));
+
+        other.x.setShortcuts(keys(otherSets.isEmpty() ? QStringLiteral("Ctrl+1") : otherSets));
+        if (thisChanges)
+            mine.y.setShortcuts(keys(QStringLiteral("Ctrl+Z")));
+        if (otherSavesFirst) {
+            other.collection.writeSettings();
+            mine.collection.writeSettings();
+        } else {
+            mine.collection.writeSettings();
+            other.collection.writeSettings();
+        }
+
+        const QString missing = QStringLiteral("<missing>");
+        const QString expectedX = otherSets.isEmpty() ? missing : otherSets;
+        const QString expectedY = thisChanges ? QStringLiteral("Ctrl+Z") : missing;
+        QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), expectedX);
+        QCOMPARE(group.readEntry(QStringLiteral("act_y"), missing), expectedY);
+        NConfig fresh(file->name());
+        QCOMPARE(NConfigGroup(&fresh, groupName).readEntry(QStringLiteral("act_x"), missing), expectedX);
+        QCOMPARE(NConfigGroup(&fresh, groupName).readEntry(QStringLiteral("act_y"), missing), expectedY);
+
+        // A later change of its own is stored again.
+        mine.x.setShortcuts(keys(QStringLiteral("Ctrl+W")));
+        mine.collection.writeSettings();
+        QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), QStringLiteral("Ctrl+W"));
+    }
+
     void debugTracesOffByDefault()
     {
         QCOMPARE(STATEFULAPP().categoryName(), "org.noven.vantile.statefulapp");

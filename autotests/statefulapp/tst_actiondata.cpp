@@ -174,6 +174,58 @@ private Q_SLOTS:
         QCOMPARE(alternateSpy.count(), alternate.isValid() ? 1 : 0);
     }
 
+    // Writing a default the action already has, in whatever form, keeps the user's shortcuts
+    // and says nothing; another default puts the defaults back.
+    void sameDefaultAgain_data()
+    {
+        QTest::addColumn<bool>("alternate");
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("again");
+        QTest::addColumn<bool>("applied");
+
+        const QKeySequence ctrlE(QStringLiteral("Ctrl+E"));
+        const QVariant textE(QStringLiteral("Ctrl+E"));
+        QTest::newRow("same text") << false << textE << textE << false;
+        QTest::newRow("text, then sequence") << false << textE << QVariant::fromValue(ctrlE) << false;
+        QTest::newRow("sequence, then text") << false << QVariant::fromValue(ctrlE) << textE << false;
+        QTest::newRow("key code, then text") << false << QVariant(int(Qt::Key_F5)) << QVariant(QStringLiteral("F5")) << false;
+        QTest::newRow("number, then key code") << false << QVariant(double(Qt::Key_F5)) << QVariant(int(Qt::Key_F5)) << false;
+        QTest::newRow("another shortcut") << false << textE << QVariant(QStringLiteral("Ctrl+R")) << true;
+        QTest::newRow("alternate, same text") << true << textE << textE << false;
+        QTest::newRow("alternate, text, then sequence") << true << textE << QVariant::fromValue(ctrlE) << false;
+        QTest::newRow("alternate, another shortcut") << true << textE << QVariant(QStringLiteral("Ctrl+R")) << true;
+    }
+
+    void sameDefaultAgain()
+    {
+        QFETCH(bool, alternate);
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, again);
+        QFETCH(bool, applied);
+
+        ActionData action;
+        const auto setDefault = [&](const QVariant &value) {
+            if (alternate)
+                action.setDefaultAlternateShortcut(value);
+            else
+                action.setDefaultShortcut(value);
+        };
+        setDefault(first);
+        const int position = alternate ? 1 : 0;
+        const QKeySequence firstDefault = TesseraActionCollection::defaultShortcuts(&action).value(position);
+        QVERIFY(!firstDefault.isEmpty());
+        const QList<QKeySequence> user{QKeySequence(QStringLiteral("Ctrl+B")), QKeySequence(QStringLiteral("Ctrl+G"))};
+        action.setShortcuts(user);
+        QSignalSpy spy(&action, alternate ? &ActionData::defaultAlternateShortcutChanged : &ActionData::defaultShortcutChanged);
+
+        setDefault(again);
+        QCOMPARE(spy.count(), applied ? 1 : 0);
+        QCOMPARE(action.shortcuts(), applied ? TesseraActionCollection::defaultShortcuts(&action) : user);
+        const QKeySequence expectedDefault = applied ? QKeySequence(QStringLiteral("Ctrl+R")) : firstDefault;
+        QCOMPARE(TesseraActionCollection::defaultShortcuts(&action).value(position), expectedDefault);
+        QCOMPARE((alternate ? action.defaultAlternateShortcut() : action.defaultShortcut()).value<QKeySequence>(), expectedDefault);
+    }
+
     void standardAction()
     {
         StandardActionData action;

@@ -11,6 +11,7 @@
 #include <nstandardactions.h>
 
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -269,6 +270,57 @@ private Q_SLOTS:
         shortcutsGroup().writeEntry(QStringLiteral("file_quit"), QString());
         application.readSettings();
         QCOMPARE(application.action(QStringLiteral("file_quit"))->shortcuts(), quit->shortcuts());
+    }
+
+    // Actions the configuration refuses: the application makes none of its own, an action
+    // registered under a refused name stays registered but disabled, hidden and silent, and
+    // the menus still name both.
+    void refusedActions()
+    {
+        const auto restrict = [](bool refused) {
+            NConfigGroup restrictions(NSharedConfig::openConfig(), QStringLiteral("Action Restrictions"));
+            for (const char *key : {"action/file_quit", "action/custom_refused"}) {
+                if (refused)
+                    restrictions.writeEntry(QString::fromLatin1(key), false);
+                else
+                    restrictions.deleteEntry(QString::fromLatin1(key));
+            }
+            restrictions.sync();
+        };
+        restrict(true);
+        const auto allowAgain = qScopeGuard([&restrict] {
+            restrict(false);
+        });
+
+        DeclarativeApplication application;
+        TesseraActionCollection *collection = application.mainCollection();
+        QCOMPARE(collection->action(QStringLiteral("file_quit")), nullptr);
+        QVERIFY(collection->action(QStringLiteral("options_configure_keybinding")));
+        ActionMenu *file = menu(application, QStringLiteral("file"));
+        QCOMPARE(file->actions(), QStringList{"file_quit"});
+        QCOMPARE(file->mergedActions(), QStringList());
+
+        QAction custom(QStringLiteral("Refused"));
+        QSignalSpy changed(&custom, &QAction::changed);
+        QSignalSpy forwarded(collection, &TesseraActionCollection::actionTriggered);
+        QCOMPARE(collection->addAction(QStringLiteral("custom_refused"), &custom), &custom);
+        QCOMPARE(collection->action(QStringLiteral("custom_refused")), &custom);
+        QVERIFY(collection->actions().contains(&custom));
+        QVERIFY(!custom.isEnabled());
+        QVERIFY(!custom.isVisible());
+        QVERIFY(custom.signalsBlocked());
+        const int changesWhileRefused = changed.count();
+        custom.setText(QStringLiteral("Renamed"));
+        QCOMPARE(changed.count(), changesWhileRefused);
+        custom.trigger();
+        QCOMPARE(forwarded.count(), 0);
+
+        auto *tools = new ActionMenu;
+        tools->setName(QStringLiteral("tools"));
+        tools->setActions({QStringLiteral("custom_refused")});
+        collection->insertMenu(tools);
+        QCOMPARE(tools->mergedActions(), QStringList{"custom_refused"});
+        QCOMPARE(tools->mergedItems().first().toMap().value(QStringLiteral("action")).value<QObject *>(), &custom);
     }
 
     void collectionsChangedByMenus()

@@ -324,6 +324,45 @@ TestCase {
         tryCompare(headerCell(table, 0), "x", 0)
     }
 
+    // Each column keeps its own width through a move, whichever of them a user resized.
+    function test_moveResizedColumn_data() {
+        return [
+            { tag: "resized moves right", resize: 0, by: 200, from: 0, to: 1,
+              titles: ["Pages", "Title", "Kind"], widths: { Title: 300, Pages: 150, Kind: 200 } },
+            { tag: "resized moves left", resize: 1, by: 50, from: 1, to: 0,
+              titles: ["Pages", "Title", "Kind"], widths: { Title: 100, Pages: 200, Kind: 200 } },
+            { tag: "neighbour resized", resize: 1, by: -60, from: 0, to: 2,
+              titles: ["Pages", "Kind", "Title"], widths: { Title: 100, Pages: 90, Kind: 200 } },
+            { tag: "both resized", resize: 0, by: 20, also: [2, -40], from: 2, to: 0,
+              titles: ["Kind", "Title", "Pages"], widths: { Title: 120, Pages: 150, Kind: 160 } },
+        ]
+    }
+
+    function test_moveResizedColumn(data) {
+        const table = createTable()
+        table.headerComponents[2].draggable = true
+        const byTitle = title => toArray(table.headerComponents).find(component => component.title === title)
+        resize(table, data.resize, data.by)
+        if (data.also)
+            resize(table, data.also[0], data.also[1])
+        const resized = table.headerComponents[data.resize]
+        tryCompare(resized, "width", data.widths[resized.title])
+        dragHeaderCell(table, data.from, data.to)
+        compare(titles(table), data.titles)
+        tryVerify(() => headerCell(table, 0).headerComponent.title === data.titles[0])
+        let x = 0
+        for (let column = 0; column < data.titles.length; ++column) {
+            const title = data.titles[column]
+            const width = data.widths[title]
+            tryCompare(headerCell(table, column), "width", width, 5000, title)
+            compare(byTitle(title).width, width, title)
+            compare(headerCell(table, column).x, x, title)
+            tryCompare(cells(row(table, 0))[column], "width", width, 5000, title)
+            x += width
+        }
+        compare(table.contentWidth, x)
+    }
+
     // Drags the grip at the right edge of a header cell sideways, as a user would.
     function resize(table, column, by) {
         const cell = headerCell(table, column)

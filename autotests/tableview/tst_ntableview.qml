@@ -197,7 +197,7 @@ TestCase {
             { tag: "single: ctrl acts plain", mode: 0, clicks: [[0, 0, none], [2, 1, ctrl]], selected: ["2,1"], current: "2,1" },
             { tag: "single: shift acts plain", mode: 0, clicks: [[1, 0, none], [5, 2, shift]], selected: ["5,2"], current: "5,2" },
             { tag: "single rows: shift acts plain", mode: 0, behavior: TableView.SelectRows, clicks: [[1, 0, none], [3, 2, shift]],
-              selected: ["3,3"], current: "3,3" },
+              selected: ["3,0", "3,1", "3,2", "3,3"], current: "3,3" },
         ]
     }
 
@@ -250,6 +250,54 @@ TestCase {
         verify(rectangle)
         compare(rectangle.topLeftHandle, null)
         compare(rectangle.bottomRightHandle, null)
+    }
+
+    function dragOverCells(table, from, to) {
+        const start = cell(table, from[0], from[1]).mapToItem(testCase, 20, 8)
+        const end = cell(table, to[0], to[1]).mapToItem(testCase, 20, 8)
+        mousePress(testCase, start.x, start.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(testCase, start.x + (end.x - start.x) * step / 10, start.y + (end.y - start.y) * step / 10)
+        mouseRelease(testCase, end.x, end.y)
+    }
+
+    function shiftArrows(table, keys) {
+        for (const key of keys)
+            keyClick(key, Qt.ShiftModifier)
+    }
+
+    // Under single selection neither a drag nor Shift with the arrow keys selects more than
+    // one cell, or one row or column by the selection behaviour: the one the pointer or the
+    // current cell reached. The other modes still select the range.
+    function test_singleSelectionStaysSingle_data() {
+        const cells = TableView.SelectCells
+        const rows = TableView.SelectRows
+        const columns = TableView.SelectColumns
+        const drag = table => dragOverCells(table, [1, 0], [3, 2])
+        const keys = table => {
+            click(table, 1, 1)
+            shiftArrows(table, [Qt.Key_Down, Qt.Key_Down, Qt.Key_Right])
+        }
+        return [
+            { tag: "cells: drag", behavior: cells, act: drag, selected: ["3,2"] },
+            { tag: "rows: drag", behavior: rows, act: drag, selected: ["3,0", "3,1", "3,2", "3,3"] },
+            { tag: "cells: shift and arrows", behavior: cells, act: keys, selected: ["3,2"], current: "3,2" },
+            { tag: "rows: shift and arrows", behavior: rows, act: keys, selected: ["3,0", "3,1", "3,2", "3,3"], current: "3,3" },
+            { tag: "columns: shift and arrows", behavior: columns, act: keys,
+              selected: ["0,2", "1,2", "2,2", "3,2", "4,2", "5,2"], current: "5,2" },
+            { tag: "extended cells: shift and arrows", behavior: cells, mode: 2, act: keys,
+              selected: ["1,1", "1,2", "2,1", "2,2", "3,1", "3,2"], current: "3,2" },
+            { tag: "contiguous cells: drag", behavior: cells, mode: 1, act: drag,
+              selected: ["1,0", "1,1", "1,2", "2,0", "2,1", "2,2", "3,0", "3,1", "3,2"] },
+        ]
+    }
+
+    function test_singleSelectionStaysSingle(data) {
+        const table = createTable({ selectionBehavior: data.behavior, selectionMode: data.mode ?? 0 })
+        data.act(table)
+        compare(selectedCells(table), data.selected)
+        if (data.current !== undefined)
+            compare(currentCell(table), data.current)
     }
 
     function test_sortIndicatorAndColumnSignals() {

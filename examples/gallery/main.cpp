@@ -82,10 +82,17 @@ int main(int argc, char **argv)
     const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Look: default or Material."), QStringLiteral("style"));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Page to open at start."), QStringLiteral("page"));
     const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("Open every page once and exit; fails on any QML warning."));
+    const QCommandLineOption reverseOption(QStringLiteral("reverse"), QStringLiteral("Lay the gallery out right to left."));
+    // Qt's own options have one dash ("-reverse", "-style"): read as words, not as letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(styleOption);
     parser.addOption(pageOption);
     parser.addOption(checkOption);
+    parser.addOption(reverseOption);
     parser.process(arguments);
+    if (parser.isSet(reverseOption)) {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
 
     const QString style = parser.value(styleOption);
     if (style == QLatin1String("Material")) {

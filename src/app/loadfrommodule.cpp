@@ -1,5 +1,7 @@
 #include "loadfrommodule.h"
 
+#include "resourceimportpaths.h"
+
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QUrl>
@@ -13,12 +15,16 @@ struct ModuleTypeDocument {
     QUrl url;
 };
 
+// The document's folder is imported implicitly, so it must be one that no module can own: a
+// module at "qrc:/<uri path>/" that declares the type itself would resolve the type name to its
+// own document there, and find this one instead ("<type> is instantiated recursively"). A
+// folder name with a hyphen and a dotted one are no part of any module path.
 ModuleTypeDocument moduleTypeDocument(QAnyStringView uri, QAnyStringView typeName)
 {
     const QString module = uri.toString();
     const QString type = typeName.toString();
     return {QStringLiteral("import %1\n%2 {}\n").arg(module, type).toUtf8(),
-            QUrl(QStringLiteral("qrc:/%1/%2.qml").arg(QString(module).replace(u'.', u'/'), type))};
+            QUrl(QStringLiteral("qrc:/load-from-module/%1/%2.qml").arg(module, type))};
 }
 }
 
@@ -28,6 +34,7 @@ QQmlComponent *createComponent(QQmlEngine *engine, QAnyStringView uri, QAnyStrin
         qWarning("createComponent: no QML engine for %s %s", qPrintable(uri.toString()), qPrintable(typeName.toString()));
         return nullptr;
     }
+    addResourceImportPaths(engine, uri);
     const ModuleTypeDocument document = moduleTypeDocument(uri, typeName);
     auto component = new QQmlComponent(engine, parent);
     component->setData(document.text, document.url);
@@ -38,6 +45,7 @@ void loadFromModule(QQmlApplicationEngine *engine, QAnyStringView uri, QAnyStrin
 {
     // The application engine keeps its root objects and reports them itself, so the
     // document is loaded through it rather than through a component of our own.
+    addResourceImportPaths(engine, uri);
     const ModuleTypeDocument document = moduleTypeDocument(uri, typeName);
     engine->loadData(document.text, document.url);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_export.h"
+#include "tesseraapp_export.h"
 
 #include <QAnyStringView>
 
@@ -15,7 +15,8 @@ namespace TesseraAppInternal
 // which Qt 6.4 lacks (6.5): a small document that imports the module and declares the type is
 // compiled on the caller's engine, so the component's root object is an instance of the type
 // and initial properties apply to it. A missing module or type leaves the component in the
-// Error status with the engine's error text.
+// Error status with the engine's error text. Both first let the engine find modules in the
+// resources (addResourceImportPaths).
 TESSERAAPP_EXPORT QQmlComponent *createComponent(QQmlEngine *engine, QAnyStringView uri, QAnyStringView typeName, QObject *parent = nullptr);
 
 // Loads the type as the engine's root object. The engine reports a missing module or type

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_export.h"
+#include "tesseraapp_export.h"
 
 #include <QAnyStringView>
 #include <QObject>
@@ -17,7 +17,8 @@ public:
     ~TesseraApp() override;
 
     // Installs a localized context as the engine's root context object unless one is
-    // there, then loads the main type typeName of module uri. True when the engine has a
+    // there, then loads the main type typeName of module uri (from the application's
+    // resources at either resource prefix, or the import path). True when the engine has a
     // root object afterwards.
     bool start(QAnyStringView uri, QAnyStringView typeName, QQmlApplicationEngine *engine);
 

@@ -301,8 +301,9 @@ AbstractFormDelegate {
                 focusPolicy: controlRoot.displayMode === FormComboBoxDelegate.ComboBox ? Qt.StrongFocus : Qt.NoFocus
                 model: controlRoot.model
                 delegate: controlRoot.comboBoxDelegate
-                // The delegate's own alias: an application's binding on it takes this one's place.
-                currentIndex: controlRoot.currentIndex
+                // No binding of the index to the delegate's alias of it: bound to itself, the index
+                // would count as given and stay at -1 instead of starting at the first entry. An
+                // application's binding or value on the alias lands here all the same.
                 Layout.fillWidth: true
 
                 Component.onCompleted: popup.contentItem.clip = true

@@ -35,7 +35,10 @@ AbstractFormDelegate {
     readonly property real _cardCornerRadius: parent && Reflect.get(parent, "_cornerRadius") !== undefined ? Reflect.get(parent, "_cornerRadius") : 0
     readonly property real _topCornerRadius: parent && Reflect.get(parent, "_firstVisibleItem") === root && !headingLabel.visible ? _cardCornerRadius : 0
     readonly property real _bottomCornerRadius: parent && Reflect.get(parent, "_lastVisibleItem") === root && !formErrorHandler.visible && !internalDescriptionItem.visible ? _cardCornerRadius : 0
-    readonly property bool _android: Qt.platform.os === "android"
+    // The platform's date and time dialogs: a test stands in an object with the same functions
+    // and signals, and can take the Android way on any platform.
+    property bool _android: Qt.platform.os === "android"
+    property var _androidIntegration: DateTime.AndroidIntegration
     readonly property Item _overlay: QQC2.Overlay.overlay
 
     function _isSet(date: date): bool {
@@ -122,14 +125,14 @@ AbstractFormDelegate {
         const start = _isSet(value) ? value : initialValue;
         if (_android) {
             dateButton.androidPickerActive = true;
-            DateTime.AndroidIntegration.showDatePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
+            root._androidIntegration.showDatePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
             return;
         }
         const popup = datePopupComponent.createObject(popupParent, {
             value: start,
             minimumDate: _startOfDay(minimumDate),
             maximumDate: _startOfDay(maximumDate)
-        });
+        }) as DateTime.DatePopup;
         popup.open();
     }
 
@@ -139,12 +142,12 @@ AbstractFormDelegate {
         const start = _isSet(value) ? value : initialValue;
         if (_android) {
             timeButton.androidPickerActive = true;
-            DateTime.AndroidIntegration.showTimePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
+            root._androidIntegration.showTimePicker(start.getTime(), resettable, I18n.i18nc("@action:button", "Reset"));
             return;
         }
         const popup = timePopupComponent.createObject(popupParent, {
             value: start
-        });
+        }) as DateTime.TimePopup;
         popup.open();
     }
 
@@ -196,6 +199,10 @@ AbstractFormDelegate {
     __content: ColumnLayout {
         id: column
 
+        // The width each shown button asks for: the wider one's, so that both fit.
+        readonly property real _buttonWidth: Math.max(dateButton.visible ? dateButton.implicitWidth : 0,
+                                                      timeButton.visible ? timeButton.implicitWidth : 0)
+
         spacing: 0
 
         QQC2.Label {
@@ -203,6 +210,8 @@ AbstractFormDelegate {
 
             objectName: "headingLabel"
             text: root.text
+            // Set, so that a mirrored layout mirrors it too.
+            horizontalAlignment: Text.AlignLeft
             padding: Tessera.Units.gridUnit
             topPadding: Tessera.Units.largeSpacing
             bottomPadding: Tessera.Units.largeSpacing
@@ -229,7 +238,10 @@ AbstractFormDelegate {
                 horizontalPadding: FormCardUnits.horizontalPadding
                 verticalPadding: FormCardUnits.verticalPadding
                 Layout.fillWidth: true
-                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? column.width / 2 : column.width
+                // Both buttons ask for the same width and grow alike, so each gets half the row
+                // without a bound on the row's own width, which would be worked out from them.
+                Layout.preferredWidth: column._buttonWidth
+                Layout.minimumWidth: 0
 
                 background: FormDelegateBackground {
                     readonly property bool leftRounded: !dateButton.mirrored || !timeButton.visible
@@ -259,12 +271,16 @@ AbstractFormDelegate {
 
                         objectName: "dateLabel"
                         text: root.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.text !== "" && root.dateTimeDisplay === FormDateTimeDelegate.Date
                         Accessible.ignored: true
                         Layout.fillWidth: true
                     }
                     QQC2.Label {
                         text: dateButton.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         Accessible.ignored: true
                         Layout.fillWidth: !dateLabel.visible
                     }
@@ -272,17 +288,23 @@ AbstractFormDelegate {
 
                 onClicked: root._pickDate()
 
+                // A connection that lets go of its target while it handles the target's signal can
+                // stay connected: each handler checks that its button is still waiting.
                 Connections {
-                    target: dateButton.androidPickerActive && root._android ? DateTime.AndroidIntegration : null
+                    target: dateButton.androidPickerActive && root._android ? root._androidIntegration : null
                     enabled: dateButton.androidPickerActive && root._android
                     ignoreUnknownSignals: true
 
                     function onDatePickerFinished(accepted: bool, newDate: date) {
+                        if (!dateButton.androidPickerActive)
+                            return;
                         dateButton.androidPickerActive = false;
                         if (accepted)
                             root._takeDay(root._clampDay(newDate));
                     }
                     function onDatePickerReset() {
+                        if (!dateButton.androidPickerActive)
+                            return;
                         dateButton.androidPickerActive = false;
                         root._unset();
                     }
@@ -310,7 +332,10 @@ AbstractFormDelegate {
                 horizontalPadding: FormCardUnits.horizontalPadding
                 verticalPadding: FormCardUnits.verticalPadding
                 Layout.fillWidth: true
-                Layout.maximumWidth: root.dateTimeDisplay === FormDateTimeDelegate.DateTime ? column.width / 2 : column.width
+                // Both buttons ask for the same width and grow alike, so each gets half the row
+                // without a bound on the row's own width, which would be worked out from them.
+                Layout.preferredWidth: column._buttonWidth
+                Layout.minimumWidth: 0
 
                 background: FormDelegateBackground {
                     readonly property bool leftRounded: timeButton.mirrored || !dateButton.visible
@@ -339,12 +364,16 @@ AbstractFormDelegate {
                         id: timeLabel
 
                         text: root.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.text !== "" && root.dateTimeDisplay === FormDateTimeDelegate.Time
                         Accessible.ignored: true
                         Layout.fillWidth: true
                     }
                     QQC2.Label {
                         text: timeButton.text
+                        // Set, so that a mirrored layout mirrors it too.
+                        horizontalAlignment: Text.AlignLeft
                         Accessible.ignored: true
                         Layout.fillWidth: !timeLabel.visible
                     }
@@ -353,16 +382,20 @@ AbstractFormDelegate {
                 onClicked: root._pickTime()
 
                 Connections {
-                    target: timeButton.androidPickerActive && root._android ? DateTime.AndroidIntegration : null
+                    target: timeButton.androidPickerActive && root._android ? root._androidIntegration : null
                     enabled: timeButton.androidPickerActive && root._android
                     ignoreUnknownSignals: true
 
                     function onTimePickerFinished(accepted: bool, newDate: date) {
+                        if (!timeButton.androidPickerActive)
+                            return;
                         timeButton.androidPickerActive = false;
                         if (accepted)
                             root._takeTime(newDate);
                     }
                     function onTimePickerReset() {
+                        if (!timeButton.androidPickerActive)
+                            return;
                         timeButton.androidPickerActive = false;
                         root._unset();
                     }

@@ -18,6 +18,8 @@ QQC2.MenuBar {
     property var generatedActions: []
     property bool componentCompleted: false
     property bool rebuildPending: false
+    // The entries and separators made for the menus: the bar is their object parent.
+    property var __entries: []
 
     function resolvedCollections() {
         if (application) {
@@ -33,6 +35,10 @@ QQC2.MenuBar {
         for (const action of generatedActions) {
             action.destroy();
         }
+        for (const entry of __entries) {
+            entry.destroy();
+        }
+        __entries = [];
         for (const menu of topMenus) {
             removeMenu(menu);
             menu.destroy();
@@ -41,12 +47,18 @@ QQC2.MenuBar {
         topMenus = [];
     }
 
+    // Entries are made in the bar, a scene item, and move into their menu.
+    function __makeEntry(component, properties) {
+        const entry = component.createObject(root, properties);
+        __entries.push(entry);
+        return entry;
+    }
+
     function populateMenu(menuData, target) {
         const created = [];
         for (const entry of menuData.mergedItems) {
             if (entry.type === "separator") {
-                // Items are made in the bar, a scene item, and move into the menu.
-                target.addItem(separatorComponent.createObject(root));
+                target.addItem(__makeEntry(separatorComponent, {}));
                 continue;
             }
             if (!entry.action) {
@@ -54,7 +66,7 @@ QQC2.MenuBar {
             }
             const action = actionComponent.createObject(root, {fromQAction: entry.action});
             action.visible = true;
-            target.addItem(itemComponent.createObject(root, {action: action, visible: true}));
+            target.addItem(__makeEntry(itemComponent, {action: action, visible: true}));
             created.push(action);
         }
         generatedActions = generatedActions.concat(created);

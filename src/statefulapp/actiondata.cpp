@@ -53,6 +53,14 @@ QKeySequence toKeySequence(const QVariant &value)
     }
     return QKeySequence::fromString(value.toString(), QKeySequence::PortableText);
 }
+
+// Whether a default already stored is this sequence. The same shortcut comes as text, key
+// code or sequence alike: applying it again would put the defaults back over the user's
+// shortcuts.
+bool sameShortcut(const QVariant &stored, const QKeySequence &sequence)
+{
+    return stored.isValid() && stored.value<QKeySequence>() == sequence;
+}
 }
 
 // ActionContext
@@ -519,9 +527,10 @@ QVariant ActionData::defaultShortcut() const
 
 void ActionData::setDefaultShortcut(const QVariant &shortcut)
 {
-    if (shortcut == m_defaultShortcut)
+    const QKeySequence sequence = toKeySequence(shortcut);
+    if (sameShortcut(m_defaultShortcut, sequence))
         return;
-    m_defaultShortcut = QVariant::fromValue(toKeySequence(shortcut));
+    m_defaultShortcut = QVariant::fromValue(sequence);
     applyDefaultShortcuts();
     Q_EMIT defaultShortcutChanged();
 }
@@ -533,9 +542,10 @@ QVariant ActionData::defaultAlternateShortcut() const
 
 void ActionData::setDefaultAlternateShortcut(const QVariant &shortcut)
 {
-    if (shortcut == m_defaultAlternateShortcut)
+    const QKeySequence sequence = toKeySequence(shortcut);
+    if (sameShortcut(m_defaultAlternateShortcut, sequence))
         return;
-    m_defaultAlternateShortcut = QVariant::fromValue(toKeySequence(shortcut));
+    m_defaultAlternateShortcut = QVariant::fromValue(sequence);
     applyDefaultShortcuts();
     Q_EMIT defaultAlternateShortcutChanged();
 }

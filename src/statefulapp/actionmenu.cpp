@@ -1,6 +1,7 @@
 #include "actionmenu.h"
 
 #include "abstracttesseraapplication.h"
+#include "statefulapp_debug.h"
 #include "tesseraactioncollection.h"
 
 #include <QPointer>
@@ -27,6 +28,19 @@ void appendSubmenusDepthFirst(ActionMenu *menu, QList<ActionMenu *> &result)
     QQmlListProperty<ActionMenu> submenus = menu->menus();
     for (qsizetype i = 0; i < ActionMenu::menuCount(&submenus); ++i)
         appendSubmenusDepthFirst(ActionMenu::menuAt(&submenus, i), result);
+}
+
+// Whether target is menu or lies anywhere below it.
+bool containsMenu(ActionMenu *menu, const ActionMenu *target)
+{
+    if (menu == target)
+        return true;
+    QQmlListProperty<ActionMenu> submenus = menu->menus();
+    for (qsizetype i = 0; i < ActionMenu::menuCount(&submenus); ++i) {
+        if (containsMenu(ActionMenu::menuAt(&submenus, i), target))
+            return true;
+    }
+    return false;
 }
 }
 
@@ -323,6 +337,12 @@ void ActionMenu::appendMenu(QQmlListProperty<ActionMenu> *list, ActionMenu *subm
     auto *menu = static_cast<ActionMenu *>(list->object);
     if (!submenu || menu->d->menus.contains(submenu))
         return;
+    // A menu below itself would be walked, and would forward its own change signals, for ever.
+    if (containsMenu(submenu, menu)) {
+        qCWarning(STATEFULAPP).nospace() << "Skipped submenu " << submenu->name() << " of " << menu->name()
+                                         << ": it would contain itself";
+        return;
+    }
     menu->d->menus.append(submenu);
     submenu->d->parentMenu = menu;
     submenu->setCollection(menu->d->collection);

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMap>
 #include <QMetaMethod>
 #include <QQmlProperty>
@@ -72,6 +73,15 @@ QList<QKeySequence> storedShortcuts(const QString &name, const QString &entry)
 }
 }
 
+// The entry of an action as this instance last read or wrote it, and the action's shortcuts
+// then. Another instance of the application may change the entry meanwhile: an action whose
+// shortcuts did not change here since must leave that change alone.
+struct StoredShortcuts {
+    QString where;
+    QString entry;
+    QList<QKeySequence> shortcuts;
+};
+
 class TesseraActionCollectionPrivate
 {
 public:
@@ -96,12 +106,29 @@ public:
     void removeEntries(QAction *action)
     {
         for (auto it = actionByName.begin(); it != actionByName.end();) {
-            if (it.value() == action)
+            if (it.value() == action) {
+                stored.remove(it.key());
                 it = actionByName.erase(it);
-            else
+            } else {
                 ++it;
+            }
         }
         actions.removeAll(action);
+    }
+
+    // The file and group an entry lives in.
+    static QString whereOf(const NConfigGroup &group)
+    {
+        return group.config() ? group.config()->name() + u'\n' + group.name() : QString();
+    }
+
+    // Whether another instance changed the entry of an action whose shortcuts did not change
+    // here since this instance read or wrote that entry.
+    bool changedElsewhere(const QString &where, const QString &name, const QString &entry, QAction *action) const
+    {
+        const auto known = stored.constFind(name);
+        return known != stored.cend() && known->where == where && known->shortcuts == action->shortcuts()
+            && known->entry != entry;
     }
 
     // The object is no longer a QAction here (not even a cast to one is allowed): its address
@@ -168,6 +195,8 @@ public:
     QList<ActionMenu *> menus;
     QString text;
     bool qmlComplete = false;
+    // By registered name: what this instance last read or wrote for the action.
+    QHash<QString, StoredShortcuts> stored;
 };
 
 TesseraActionCollection::TesseraActionCollection(QObject *parent, const QString &name)
@@ -391,6 +420,7 @@ void TesseraActionCollection::clear()
 {
     const QList<QAction *> listed = std::exchange(d->actions, {});
     d->actionByName.clear();
+    d->stored.clear();
     for (QAction *action : listed) {
         action->disconnect(this);
         delete action;
@@ -541,22 +571,28 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
         applicationGroup = d->applicationGroup();
         config = &applicationGroup;
     }
-    if (!config->exists())
-        return;
+    const QString where = TesseraActionCollectionPrivate::whereOf(*config);
+    const bool exists = config->exists();
 
     for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
         QAction *action = it.value();
         if (!action || !isShortcutsConfigurable(action))
             continue;
-        const QString entry = config->readEntry(it.key(), QString());
-        if (entry == QLatin1String("none")) {
-            // Cleared by the user: names no key, and must not read as "use the defaults".
-            action->setShortcuts({});
-        } else if (!entry.isEmpty()) {
-            action->setShortcuts(storedShortcuts(it.key(), entry));
-        } else {
-            action->setShortcuts(defaultShortcuts(action));
+        // Without the group the actions keep what they have; only that no entry was there is
+        // remembered.
+        QString entry;
+        if (exists) {
+            entry = config->readEntry(it.key(), QString());
+            if (entry == QLatin1String("none")) {
+                // Cleared by the user: names no key, and must not read as "use the defaults".
+                action->setShortcuts({});
+            } else if (!entry.isEmpty()) {
+                action->setShortcuts(storedShortcuts(it.key(), entry));
+            } else {
+                action->setShortcuts(defaultShortcuts(action));
+            }
         }
+        d->stored.insert(it.key(), {where, entry, action->shortcuts()});
     }
 }
 
@@ -571,6 +607,7 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
     NConfig::WriteConfigFlags flags = NConfig::Persistent;
     if (d->configIsGlobal)
         flags |= NConfig::Global;
+    const QString where = TesseraActionCollectionPrivate::whereOf(*config);
 
     for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
         QAction *action = it.value();
@@ -583,15 +620,22 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
         }
         if (!isShortcutsConfigurable(action))
             continue;
+        QString entry = config->readEntry(name, QString());
+        if (d->changedElsewhere(where, name, entry, action)) {
+            qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere";
+            continue;
+        }
         const QList<QKeySequence> shortcuts = action->shortcuts();
         if (writeAll || shortcuts != defaultShortcuts(action)) {
-            const QString value = shortcutsText(shortcuts);
-            qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + value;
-            config->writeEntry(name, value, flags);
-        } else if (!config->readEntry(name, QString()).isEmpty()) {
+            entry = shortcutsText(shortcuts);
+            qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + entry;
+            config->writeEntry(name, entry, flags);
+        } else if (!entry.isEmpty()) {
             qCDebug(STATEFULAPP).noquote() << "\tremoving " + name + " because == default";
             config->deleteEntry(name, flags);
+            entry.clear();
         }
+        d->stored.insert(name, {where, entry, shortcuts});
     }
     config->sync();
 }

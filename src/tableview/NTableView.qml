@@ -24,6 +24,7 @@ Private.AbstractTable {
     onContentYChanged: tableView.contentY = root.contentY
 
     onCellClicked: (row, column) => root.__selectByPointer(row, column)
+    onSelectionModeChanged: root.__keepSingleSelection()
 
     // Selection on a click, by the selection behaviour and the modifiers held.
     function __selectByPointer(row, column) {
@@ -54,6 +55,23 @@ Private.AbstractTable {
         }
     }
 
+    // Stands in for the single selection mode of a newer Qt's table, which keeps a drag and
+    // Shift with the arrow keys from selecting ranges: under single selection the selection
+    // shrinks to the current cell, or its row or column by the selection behaviour. When it is
+    // that already, the selection model reports no change, so this runs once per change.
+    function __keepSingleSelection() {
+        const selection = root.selectionModel
+        if (!selection || !selection.model || root.selectionMode !== root.__singleSelection
+                || !selection.hasSelection || !selection.currentIndex.valid)
+            return
+        let flags = ItemSelectionModel.ClearAndSelect
+        if (root.selectionBehavior === TableView.SelectRows)
+            flags |= ItemSelectionModel.Rows
+        else if (root.selectionBehavior === TableView.SelectColumns)
+            flags |= ItemSelectionModel.Columns
+        selection.select(selection.currentIndex, flags)
+    }
+
     function __clickCell(row, column, modifiers) {
         root.__eventModifiers = modifiers
         root.cellClicked(row, column)
@@ -65,6 +83,14 @@ Private.AbstractTable {
 
         function on__ColumnsChanged() {
             Qt.callLater(tableView.relayout)
+        }
+    }
+
+    Connections {
+        target: root.selectionModel
+
+        function onSelectionChanged() {
+            root.__keepSingleSelection()
         }
     }
 

@@ -10,8 +10,21 @@ TestCase {
     name: "ConfigMobilePage"
     when: windowShown
 
+    // Becomes null once the object it holds is destroyed.
+    property QtObject watched: null
+
     function init() {
         failOnWarning(/.?/);
+    }
+
+    function cleanup() {
+        watched = null;
+    }
+
+    Component {
+        id: plainItemComponent
+
+        Item {}
     }
 
     Component {
@@ -123,6 +136,38 @@ TestCase {
         made.app.pageStack.goBack();
         made.page.openModule(made.fixture.module("looks"));
         compare(made.layers.currentItem.title, "Own title");
+    }
+
+    // Any item will do as a page: one without a title property is pushed as it is.
+    function test_pageWithoutTitle() {
+        const made = makePage("");
+        const looks = made.fixture.module("looks");
+        looks.page = () => made.fixture.count("looks", plainItemComponent);
+        made.page.openModule(looks);
+        compare(made.layers.depth, 3);
+        const page = made.layers.currentItem;
+        verify(!(page instanceof FormCard.FormCardPage));
+        compare(made.page.pageCache.looks, page);
+    }
+
+    // A cached page the application destroys leaves the cache: opening its module again
+    // makes a new page.
+    function test_destroyedPage() {
+        const made = makePage("sound");
+        compare(made.layers.depth, 3);
+        made.app.pageStack.goBack();
+        compare(made.layers.depth, 2);
+        watched = made.page.pageCache.sound;
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+
+        made.page.openModule(made.fixture.module("sound"));
+        compare(made.layers.depth, 3);
+        compare(made.fixture.calls("sound"), 2);
+        const page = made.layers.currentItem;
+        compare(made.page.pageCache.sound, page);
+        compare(page.marker, "from initial properties");
+        compare(page.title, "Sound");
     }
 
     function test_failingModule() {

@@ -11,12 +11,16 @@ TestCase {
     name: "ConfigWindow"
     when: windowShown
 
+    // Becomes null once the object it holds is destroyed.
+    property QtObject watched: null
+
     function init() {
         failOnWarning(/.?/);
     }
 
     function cleanup() {
         Tessera.Settings.isMobile = false;
+        watched = null;
     }
 
     Component {
@@ -29,6 +33,12 @@ TestCase {
         id: windowComponent
 
         Private.ConfigWindow {}
+    }
+
+    Component {
+        id: plainItemComponent
+
+        Item {}
     }
 
     Component {
@@ -205,6 +215,59 @@ TestCase {
         broken.page = () => Qt.createComponent("NoSuchPage.qml");
         compare(made.window.pageForModule(broken), null);
         compare(made.window.currentModule, made.fixture.module("general"));
+    }
+
+    function test_pageWithoutTitle_data() {
+        return [
+            { tag: "first page", defaultModule: "looks" },
+            { tag: "opened later", defaultModule: "general" }
+        ];
+    }
+
+    // Any item will do as a page: one without a title property is shown as it is.
+    function test_pageWithoutTitle(data) {
+        const made = makeWindow(data.defaultModule, fixture => {
+            fixture.module("looks").page = () => fixture.count("looks", plainItemComponent);
+        });
+        const settingsWindow = made.window;
+        const looks = made.fixture.module("looks");
+        settingsWindow.openModule(looks);
+        compare(settingsWindow.currentModule, looks);
+        const page = settingsWindow.pageStack.currentItem;
+        verify(page);
+        verify(!(page instanceof QQC2.Page));
+        compare(settingsWindow.pageCache.looks, page);
+        compare(made.fixture.calls("looks"), 1);
+    }
+
+    function test_destroyedPage_data() {
+        return [
+            { tag: "page of another module", shown: "general" },
+            { tag: "page shown", shown: "sound" }
+        ];
+    }
+
+    // A cached page the application destroys leaves the cache: opening its module again
+    // makes a new page and shows it.
+    function test_destroyedPage(data) {
+        const made = makeWindow("sound");
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const sound = fixture.module("sound");
+        settingsWindow.openModule(fixture.module(data.shown));
+        watched = settingsWindow.pageCache.sound;
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+
+        settingsWindow.openModule(sound);
+        compare(settingsWindow.currentModule, sound);
+        compare(fixture.calls("sound"), 2);
+        const page = settingsWindow.pageStack.currentItem;
+        verify(page);
+        compare(settingsWindow.pageCache.sound, page);
+        compare(page.marker, "from initial properties");
+        compare(page.title, "Sound");
+        compare(settingsWindow.pageStack.depth, 1);
     }
 
     function test_rows() {

@@ -225,8 +225,127 @@ TestCase {
         compare(ids(search.filteredModules), ["network"]);
     }
 
+    // A page the application destroys leaves the index with the cache: the module is indexed
+    // again with a new page.
+    function test_destroyedPage() {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "row text");
+        compare(ids(search.filteredModules), ["network"]);
+        watched = search.pageCache.network;
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+
+        searchFor(search, "row description");
+        compare(ids(search.filteredModules), ["network"]);
+        compare(made.fixture.madeCount("network"), 2);
+        const page = search.pageCache.network;
+        verify(page);
+        compare(search.indexedPages.network, page);
+        compare(search.pageIndexes.network.page, page);
+    }
+
     function frames(search) {
         return search.highlights.filter(frame => !!frame);
+    }
+
+    Component {
+        id: moduleComponent
+
+        ConfigurationModule {}
+    }
+
+    Component {
+        id: plainItemComponent
+
+        Item {}
+    }
+
+    // Loads of the asynchronous page, each under an address of its own so that none is cached.
+    property int asyncLoads: 0
+    property int asyncStatus: Component.Null
+
+    function test_troublesomeModules_data() {
+        return [
+            { tag: "page is a plain item", page: () => plainItemComponent, indexed: "item" },
+            {
+                tag: "component still loading",
+                page: () => {
+                    const url = Qt.resolvedUrl("AsyncSearchPage.qml") + "?load=" + (++testCase.asyncLoads);
+                    const component = Qt.createComponent(url, Component.Asynchronous);
+                    testCase.asyncStatus = component.status;
+                    return component;
+                },
+                indexed: "form page",
+                finds: "loaded later"
+            },
+            { tag: "page() throws", page: () => { throw new Error("No page here"); }, indexed: null },
+            {
+                tag: "initialProperties() throws",
+                page: () => plainItemComponent,
+                initialProperties: () => { throw new Error("No properties here"); },
+                indexed: null
+            },
+            { tag: "page() gives a text", page: () => "NoSuchPage.qml", indexed: null },
+            { tag: "page() gives an item", page: () => createTemporaryObject(plainItemComponent, testCase), indexed: null }
+        ];
+    }
+
+    // A module whose page is odd, late or missing is indexed once, and the modules after it
+    // follow: indexing ends, and Return opens the first result.
+    function test_troublesomeModules(data) {
+        let calls = 0;
+        const properties = {
+            moduleId: "odd",
+            text: "Odd",
+            keywords: ["odd keyword"],
+            page: () => {
+                ++calls;
+                return data.page();
+            }
+        };
+        if (data.initialProperties) {
+            properties.initialProperties = data.initialProperties;
+        }
+        const odd = createTemporaryObject(moduleComponent, testCase, properties);
+        const fixture = createTemporaryObject(fixtureComponent, testCase);
+        const last = fixture.modules[5];
+        compare(last.moduleId, "last");
+        const search = createTemporaryObject(searchComponent, testCase, { modules: fixture.modules });
+        // Given after creation: Qt 6.4 loses the objects of a script array given at creation.
+        search.modules = [odd, last];
+        const accepted = createTemporaryObject(spyComponent, testCase, { target: search, signalName: "resultAccepted" });
+
+        search.filterText = "only the last";
+        search.acceptFirstResult();
+        tryCompare(search, "indexing", false);
+        compare(search.loadingModule, null);
+        compare(search.loadingComponent, null);
+        compare(search.incubator, null);
+        verify("odd" in search.indexedPages);
+        const page = search.indexedPages.odd;
+        if (data.indexed === null) {
+            compare(page, null);
+        } else {
+            verify(page);
+            compare(search.pageCache.odd, page);
+            compare(page instanceof FormCard.FormCardPage, data.indexed === "form page");
+        }
+        if (data.indexed === "form page") {
+            compare(testCase.asyncStatus, Component.Loading);
+        }
+        compare(ids(search.filteredModules), ["last"]);
+        tryCompare(accepted, "count", 1);
+        compare(accepted.signalArguments[0][0], last);
+
+        // Found by its keywords, and by its page when it has one; never asked again.
+        searchFor(search, "odd keyword");
+        compare(ids(search.filteredModules), ["odd"]);
+        if (data.finds) {
+            searchFor(search, data.finds);
+            compare(ids(search.filteredModules), ["odd"]);
+        }
+        compare(calls, 1);
     }
 
     function test_highlights() {

@@ -198,4 +198,116 @@ TestCase {
         compare(merged.count, 0)
         compare(menus.count, 0)
     }
+
+    Component {
+        id: selfContainingComponent
+        ActionMenu {
+            id: selfContaining
+            name: "file"
+            menus: [selfContaining]
+        }
+    }
+
+    Component {
+        id: mutualComponent
+        ActionMenu {
+            id: outer
+            property alias inner: inner
+            name: "file"
+            menus: [
+                ActionMenu {
+                    id: inner
+                    name: "sub"
+                    menus: [outer]
+                }
+            ]
+        }
+    }
+
+    // Builders of menus that would contain themselves; each returns the menus by name.
+    function test_menuInsideItself_data() {
+        const make = name => createTemporaryObject(menuComponent, testCase, {name: name})
+        return [
+            {tag: "itself, declared", skipped: "file\" of \"file",
+             build: () => ({file: createTemporaryObject(selfContainingComponent, testCase)}),
+             contents: {file: []}},
+            {tag: "each other, declared", skipped: "file\" of \"sub",
+             build: () => {
+                 const file = createTemporaryObject(mutualComponent, testCase)
+                 return {file: file, sub: file.inner}
+             },
+             contents: {file: ["sub"], sub: []}},
+            {tag: "each other, pushed", skipped: "file\" of \"sub",
+             build: () => {
+                 const menus = {file: make("file"), sub: make("sub")}
+                 menus.file.menus.push(menus.sub)
+                 menus.sub.menus.push(menus.file)
+                 return menus
+             },
+             contents: {file: ["sub"], sub: []}},
+            {tag: "itself, pushed", skipped: "sub\" of \"sub",
+             build: () => {
+                 const menus = {file: make("file"), sub: make("sub")}
+                 menus.file.menus.push(menus.sub)
+                 menus.sub.menus.push(menus.sub)
+                 return menus
+             },
+             contents: {file: ["sub"], sub: []}},
+            {tag: "three round", skipped: "file\" of \"deeper",
+             build: () => {
+                 const menus = {file: make("file"), sub: make("sub"), deeper: make("deeper")}
+                 menus.file.menus.push(menus.sub)
+                 menus.sub.menus.push(menus.deeper)
+                 menus.deeper.menus.push(menus.file)
+                 return menus
+             },
+             contents: {file: ["sub"], sub: ["deeper"], deeper: []}},
+            // The submenu's parent is the menu that took it last: the loop runs through the
+            // other one.
+            {tag: "through a shared submenu", skipped: "file\" of \"sub",
+             build: () => {
+                 const menus = {file: make("file"), sub: make("sub"), other: make("other")}
+                 menus.file.menus.push(menus.sub)
+                 menus.other.menus.push(menus.sub)
+                 menus.sub.menus.push(menus.file)
+                 return menus
+             },
+             tops: ["file", "other"],
+             contents: {file: ["sub"], sub: [], other: ["sub"]},
+             merged: {file: [], sub: [], other: ["sub"]}},
+        ]
+    }
+
+    // A menu that would lie below itself is skipped with a warning: walking the menus and
+    // forwarding their change signals ends.
+    function test_menuInsideItself(data) {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const collection = createTemporaryObject(collectionComponent, testCase, {application: application})
+        ignoreWarning("Skipped submenu \"" + data.skipped + "\": it would contain itself")
+        const menus = data.build()
+        for (const name of data.tops || ["file"]) {
+            collection.menus.push(menus[name])
+        }
+        for (const name in data.contents) {
+            const submenus = []
+            for (let i = 0; i < menus[name].menus.length; ++i) {
+                submenus.push(menus[name].menus[i].name)
+            }
+            compare(submenus, data.contents[name], name)
+            // Merging walks every menu of the application.
+            compare(menus[name].mergedActions, name === "file" ? ["file_quit"] : [], name)
+            const merged = menus[name].mergedMenus
+            const mergedNames = []
+            for (let i = 0; i < merged.length; ++i) {
+                mergedNames.push(merged[i].name)
+            }
+            compare(mergedNames, (data.merged || data.contents)[name], name)
+        }
+        const forwarded = createTemporaryObject(signalSpyComponent, testCase, {target: menus.file, signalName: "mergedMenusChanged"})
+        for (const name in menus) {
+            menus[name].text = "Renamed " + name
+        }
+        verify(forwarded.count > 0)
+        compare(collection.fileMenu.mergedActions, ["file_quit"])
+    }
 }

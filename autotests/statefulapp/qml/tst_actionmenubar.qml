@@ -346,6 +346,36 @@ TestCase {
         compare(bar.generatedActions, [])
     }
 
+    function test_rebuildLeavesNothingBehind_data() {
+        return [
+            {tag: "entry", pick: bar => menuTitled(bar, "File").itemAt(1)},
+            {tag: "separator", pick: bar => menuTitled(bar, "File").itemAt(2)},
+            {tag: "entry of a submenu", pick: bar => menuTitled(bar, "Tools").itemAt(1).subMenu.itemAt(0)},
+            {tag: "separator of a submenu", pick: bar => menuTitled(bar, "Tools").itemAt(1).subMenu.itemAt(1)},
+            {tag: "submenu", pick: bar => menuTitled(bar, "Tools").itemAt(1).subMenu},
+            {tag: "top menu", pick: bar => menuTitled(bar, "Tools")},
+            {tag: "action", pick: bar => menuTitled(bar, "File").itemAt(1).action},
+        ]
+    }
+
+    // Every rebuild makes the menus anew: nothing of an earlier build stays alive.
+    function test_rebuildLeavesNothingBehind(data) {
+        const fixture = makeFixture()
+        const bar = fixture.bar
+        const earlier = data.pick(bar)
+        verify(earlier)
+        for (let i = 0; i < 3; ++i) {
+            const before = bar.topMenus
+            fixture.application.actionCollectionsChanged()
+            verify(bar.rebuildPending)
+            tryCompare(bar, "rebuildPending", false)
+            verify(bar.topMenus.every(menu => before.indexOf(menu) < 0))
+        }
+        compare(entries(menuTitled(bar, "File")), ["&Quit", "New Thing", "-", "Export Thing"])
+        // A destroyed object has no properties left.
+        tryVerify(() => !("objectName" in earlier))
+    }
+
     function test_emptyBar() {
         const bar = createTemporaryObject(emptyBarComponent, testCase)
         verify(bar.componentCompleted)

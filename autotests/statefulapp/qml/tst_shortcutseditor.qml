@@ -541,6 +541,52 @@ TestCase {
         compare(text(rows.primary.keySequence), nativeOf(data.print.split("; ")[0]))
     }
 
+    // The answer remembered for standard shortcuts never moves a shortcut away from another
+    // of the application's actions: that conflict asks every time, and its answer is not
+    // remembered.
+    function test_rememberedAnswerNotForOtherActions() {
+        const window = makeWindow()
+        const page = openEditor(window)
+        const takeOver = takeOverDialogOf(page)
+        takeOver.configGroupName = "Own conflicts test"
+        const dialog = openRow(page, "Print Thing")
+        const rows = rowsOf(dialog)
+        helperOf(rows.primary).showStealStandardShortcutDialog("Conflict", "Taken", "Ctrl+Alt+Z")
+        tryCompare(takeOver, "opened", true)
+        const remember = findItem(takeOver.footer, item => item instanceof QQC2.CheckBox)
+        click(remember)
+        verify(remember.checked)
+        click(takeOver.standardButton(QQC2.Dialog.Apply))
+        tryCompare(takeOver, "visible", false)
+        tryVerify(() => shortcutsOf(window, "editortest_print") === nativeOf("Ctrl+Alt+Z; "))
+
+        for (const answer of [QQC2.Dialog.Cancel, QQC2.Dialog.Apply]) {
+            rows.primary.keySequence = "Ctrl+Alt+O"
+            rows.primary.keySequenceModified()
+            tryCompare(takeOver, "opened", true)
+            verify(takeOver.message.includes("Open Thing"))
+            verify(!remember.visible)
+            compare(shortcutsOf(window, "editortest_open"), nativeOf("Ctrl+Alt+O; Ctrl+Alt+Shift+O"))
+            compare(shortcutsOf(window, "editortest_print"), nativeOf("Ctrl+Alt+Z; "))
+            const modified = createTemporaryObject(spyComponent, testCase, {target: rows.primary, signalName: "keySequenceModified"})
+            click(takeOver.standardButton(answer))
+            tryCompare(takeOver, "visible", false)
+            if (answer === QQC2.Dialog.Apply) {
+                modified.wait(5000)
+            }
+        }
+        compare(shortcutsOf(window, "editortest_print"), nativeOf("Ctrl+Alt+O; "))
+        compare(shortcutsOf(window, "editortest_open"), nativeOf("Ctrl+Alt+Shift+O"))
+
+        // Standard shortcuts still take the remembered answer.
+        const opened = createTemporaryObject(spyComponent, testCase, {target: takeOver, signalName: "aboutToShow"})
+        const modified = createTemporaryObject(spyComponent, testCase, {target: rows.primary, signalName: "keySequenceModified"})
+        helperOf(rows.primary).showStealStandardShortcutDialog("Conflict", "Taken", "Ctrl+Alt+Y")
+        modified.wait(5000)
+        compare(opened.count, 0)
+        compare(shortcutsOf(window, "editortest_print"), nativeOf("Ctrl+Alt+Y; "))
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import org.noven.tessera as Tessera
 import org.noven.vantile.sounds
 
 Page {
@@ -41,6 +42,16 @@ Page {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+
+            // Without the theme's files on the machine the list stays empty: say so.
+            Tessera.PlaceholderMessage {
+                objectName: "noSoundsMessage"
+                anchors.centerIn: parent
+                width: parent.width - 24
+                visible: !!pickerHolder.picker && pickerHolder.picker.count === 0
+                text: "No sounds found: the sound theme \u201C" + (pickerHolder.picker ? pickerHolder.picker.theme : "")
+                      + "\u201D is not installed (Debian package sound-theme-freedesktop)."
+            }
         }
 
         Component {

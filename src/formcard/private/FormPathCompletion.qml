@@ -27,10 +27,11 @@ Item {
     }
 
     function updateSuggestions() {
-        if (d.folderModel.status !== d.ready)
-            return;
+        // The suggestions index one listing: while another folder is being listed there are none.
         d.hintArray = [];
         d.hintCount = 0;
+        if (d.folderModel.status !== d.ready)
+            return;
 
         const text = textField.text;
         const search = text.substring(d.lastSlash);
@@ -124,8 +125,12 @@ Item {
     Connections {
         target: d.folderModel
         function onStatusChanged() {
-            if (d.folderModel.status === d.ready && root.textField.text !== "")
+            if (d.folderModel.status !== d.ready) {
+                d.hintArray = [];
+                d.hintCount = 0;
+            } else if (root.textField.text !== "") {
                 root.updateSuggestions();
+            }
         }
     }
 

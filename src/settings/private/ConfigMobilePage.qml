@@ -7,6 +7,7 @@ import org.noven.tessera as Tessera
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.private
 import org.noven.vantile.settings as Settings
+import "PageCache.js" as PageCache
 
 // The settings on a phone: a search field and the modules grouped by category. A module's
 // page goes onto the window's layers; pages are made on first use and kept.
@@ -53,7 +54,7 @@ FormCard.FormCardPage {
 
     // The page of module, made on first use and kept; null when it cannot be made.
     function pageForModule(module, parent = root) {
-        const cached = root.pageCache[module.moduleId];
+        const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
         if (cached) {
             return cached;
         }
@@ -70,10 +71,7 @@ FormCard.FormCardPage {
         if (!page) {
             return null;
         }
-        if (!page.title) {
-            page.title = module.text;
-        }
-        root.pageCache[module.moduleId] = page;
+        PageCache.cachePage(root.pageCache, module, page);
         return page;
     }
 

@@ -7,6 +7,7 @@ import org.noven.tessera as Tessera
 import org.noven.vantile.delegates as Delegates
 import org.noven.vantile.private
 import org.noven.vantile.settings as Settings
+import "PageCache.js" as PageCache
 
 // The settings window: the searchable module list in a side drawer, the chosen module's page
 // beside it. Pages are made on first use and kept.
@@ -41,7 +42,7 @@ Tessera.ApplicationWindow {
 
     // The page of module, made on first use and kept; null when it cannot be made.
     function pageForModule(module, parent = root.contentItem) {
-        const cached = root.pageCache[module.moduleId];
+        const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
         if (cached) {
             return cached;
         }
@@ -58,10 +59,7 @@ Tessera.ApplicationWindow {
         if (!page) {
             return null;
         }
-        if (!page.title) {
-            page.title = module.text;
-        }
-        root.pageCache[module.moduleId] = page;
+        PageCache.cachePage(root.pageCache, module, page);
         return page;
     }
 
@@ -76,9 +74,10 @@ Tessera.ApplicationWindow {
     }
 
     // Shows the page of module in place of the shown one. A page that cannot be made leaves
-    // the shown page and the current module as they are.
+    // the shown page and the current module as they are. The current module shows again once
+    // its page was destroyed.
     function openModule(module) {
-        if (!module || module === root.currentModule) {
+        if (!module || (module === root.currentModule && PageCache.cachedPage(root.pageCache, module.moduleId))) {
             return;
         }
         const page = root.pageForModule(module);

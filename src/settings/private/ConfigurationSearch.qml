@@ -3,6 +3,7 @@ import org.noven.vantile.settings.private
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.formcard.templates as Templates
+import "PageCache.js" as PageCache
 
 // Filters the configuration modules of a settings window or page by a search text. A module
 // matches by its keywords at once, and by its label and the labels inside its page once the
@@ -109,6 +110,7 @@ QtObject {
 
     readonly property Component __pageIndexComponent: Component {
         QtObject {
+            required property string moduleId
             required property Item page
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
@@ -126,6 +128,15 @@ QtObject {
             border.width: 2
             border.color: Tessera.Theme.highlightColor
             Accessible.ignored: true
+        }
+    }
+
+    // A page component that was still loading is used once its loading ends.
+    readonly property Connections __componentWatcher: Connections {
+        target: root.loadingComponent
+
+        function onStatusChanged() {
+            root.__incubateLoadingPage();
         }
     }
 
@@ -164,7 +175,7 @@ QtObject {
             return false;
         }
         const page = root.indexedPages[module.moduleId];
-        if (!page || root.isAboutPage(page)) {
+        if (!PageCache.isLive(page) || root.isAboutPage(page)) {
             return false;
         }
         if (Helper.matches(pattern, module.text)) {
@@ -298,13 +309,24 @@ QtObject {
             return;
         }
         const module = root.pendingModules[0];
-        const cached = root.pageCache[module.moduleId];
+        const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
         if (cached) {
             root.__indexModule(module, cached);
             return;
         }
         root.loadingModule = module;
-        root.loadingComponent = module.page();
+        let component = null;
+        try {
+            component = module.page();
+        } catch (error) {
+            root.__failLoading(module, String(error));
+            return;
+        }
+        if (component && !(component instanceof Component)) {
+            root.__failLoading(module, "Not a component: " + component);
+            return;
+        }
+        root.loadingComponent = component ?? null;
         root.__incubateLoadingPage();
     }
 
@@ -314,12 +336,21 @@ QtObject {
         if (!module || root.incubator || (component && component.status === Component.Loading)) {
             return;
         }
-        if (!component || component.status === Component.Error) {
-            console.error("Unable to load settings module", module.moduleId, component ? component.errorString() : "");
-            root.__finishLoading(module, null);
+        if (!component || component.status !== Component.Ready) {
+            root.__failLoading(module, component ? component.errorString() : "");
             return;
         }
-        const incubator = component.incubateObject(root.__loadingParent, module.initialProperties(), Qt.Asynchronous);
+        let incubator = null;
+        try {
+            incubator = component.incubateObject(root.__loadingParent, module.initialProperties(), Qt.Asynchronous);
+        } catch (error) {
+            root.__failLoading(module, String(error));
+            return;
+        }
+        if (!incubator) {
+            root.__failLoading(module, component.errorString());
+            return;
+        }
         root.incubator = incubator;
         const finish = () => {
             if (incubator.status === Component.Loading || root.incubator !== incubator) {
@@ -334,11 +365,24 @@ QtObject {
         }
     }
 
+    // Reports a module that gives no page; it is indexed without one, and not tried again.
+    function __failLoading(module, reason) {
+        console.error("Unable to load settings module", module.moduleId, reason);
+        root.__finishLoading(module, null);
+    }
+
+    // Whatever indexing the page meets, loading ends and the next module follows.
     function __finishLoading(module, page) {
-        root.__indexModule(module, page);
-        root.incubator = null;
-        root.loadingModule = null;
-        root.loadingComponent = null;
+        try {
+            root.__indexModule(module, page);
+        } catch (error) {
+            console.error("Unable to load settings module", module.moduleId, String(error));
+            root.__indexModule(module, null);
+        } finally {
+            root.incubator = null;
+            root.loadingModule = null;
+            root.loadingComponent = null;
+        }
     }
 
     // Indexes module with page; a page the user opened meanwhile wins over the one made in
@@ -346,23 +390,40 @@ QtObject {
     function __indexModule(module, page) {
         let indexed = page;
         if (page) {
-            const cached = root.pageCache[module.moduleId];
+            const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
             if (cached && cached !== page) {
                 page.destroy();
                 indexed = cached;
             } else if (!cached) {
-                if (!page.title) {
-                    page.title = module.text;
-                }
-                root.pageCache[module.moduleId] = page;
+                PageCache.cachePage(root.pageCache, module, page);
             }
             const indexes = root.__copy(root.pageIndexes);
-            indexes[module.moduleId] = __pageIndexComponent.createObject(root, { page: indexed });
+            const pageIndex = __pageIndexComponent.createObject(root, { moduleId: module.moduleId, page: indexed });
+            // A page the application destroys leaves the index: the module is indexed again.
+            pageIndex.pageChanged.connect(() => {
+                if (!pageIndex.page) {
+                    root.__forgetPageIndex(pageIndex);
+                }
+            });
+            indexes[module.moduleId] = pageIndex;
             root.pageIndexes = indexes;
         }
         const pages = root.__copy(root.indexedPages);
         pages[module.moduleId] = indexed;
         root.indexedPages = pages;
+    }
+
+    function __forgetPageIndex(pageIndex) {
+        const moduleId = pageIndex.moduleId;
+        if (root.pageIndexes[moduleId] === pageIndex) {
+            const indexes = root.__copy(root.pageIndexes);
+            delete indexes[moduleId];
+            root.pageIndexes = indexes;
+            const pages = root.__copy(root.indexedPages);
+            delete pages[moduleId];
+            root.indexedPages = pages;
+        }
+        pageIndex.destroy();
     }
 
     onFilterTextChanged: {

@@ -70,11 +70,10 @@ Tessera.ScrollablePage {
         __approvedTakeOver = null;
         if (owner && !approved) {
             item.keySequence = previous;
-            item.showStealStandardShortcutDialog(
-                I18n.i18nc("@title:window", "Shortcut Conflict"),
-                I18n.i18nc("@info", "The shortcut \"%1\" is already assigned to the action \"%2\". Do you want to reassign it to this action?",
-                           text, owner.name),
-                text);
+            __askTakeOver(item, I18n.i18nc("@title:window", "Shortcut Conflict"),
+                          I18n.i18nc("@info", "The shortcut \"%1\" is already assigned to the action \"%2\". Do you want to reassign it to this action?",
+                                     text, owner.name),
+                          text, true);
             return null;
         }
         if (owner) {
@@ -83,7 +82,10 @@ Tessera.ScrollablePage {
         return model.updateShortcut(shortcutDialog.index, position, text);
     }
 
-    function __askTakeOver(item, title, message, sequence) {
+    // A shortcut of another of the application's actions is only moved when the user says so
+    // each time: the answer remembered for standard shortcuts does not apply to it.
+    function __askTakeOver(item, title, message, sequence, fromOwnAction = false) {
+        stealStandardShortcutDialog.fromOwnAction = fromOwnAction;
         stealStandardShortcutDialog.title = title;
         stealStandardShortcutDialog.message = message;
         stealStandardShortcutDialog.sequence = sequence;
@@ -271,9 +273,12 @@ Tessera.ScrollablePage {
         property string message
         property var sequence
         property KeySequenceItem sequenceItem
+        // Asked for a shortcut of another of the application's actions: never answered from,
+        // nor stored as, the remembered choice.
+        property bool fromOwnAction: false
 
         dialogType: Components.MessageDialog.Warning
-        dontShowAgainName: "stealStandardShortcutDialog"
+        dontShowAgainName: fromOwnAction ? "" : "stealStandardShortcutDialog"
         standardButtons: Tessera.PromptDialog.Apply | Tessera.PromptDialog.Cancel
 
         QQC2.Label {

@@ -59,6 +59,30 @@ QQC2.HorizontalHeaderView {
     columnWidthProvider: column => header.isColumnLoaded(column) && header.table
                                    ? header.table.__columnWidth(column, header.explicitColumnWidth(column)) : -1
 
+    // The user widths are kept by position: a moved column takes its own along.
+    Connections {
+        target: header.__columnModel
+
+        function onRowsMoved(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow) {
+            header.__moveExplicitWidths(sourceStart, sourceEnd, destinationRow)
+        }
+    }
+
+    // The columns start to end moved before destinationRow, numbered as before the move.
+    function __moveExplicitWidths(start, end, destinationRow) {
+        const count = header.__columnModel.count
+        const before = []
+        for (let column = 0; column < count; ++column)
+            before.push(header.explicitColumnWidth(column))
+        const after = before.slice()
+        const moved = after.splice(start, end - start + 1)
+        after.splice(destinationRow > end ? destinationRow - moved.length : destinationRow, 0, ...moved)
+        for (let column = 0; column < count; ++column) {
+            if (after[column] !== before[column])
+                header.setColumnWidth(column, after[column])
+        }
+    }
+
     // This Qt has no signal for a finished layout: lay out and write back once the columns
     // have changed.
     Connections {

@@ -481,16 +481,18 @@ TestCase {
         const slider = named(page, "seekSlider");
         page.source = clip;
 
-        // The size comes from the resolution.
-        tryCompare(video, "width", 32);
-        tryCompare(video, "height", 24);
+        // The size comes from the resolution. Wait for the size animation to end exactly:
+        // tryCompare's fuzzy comparison already accepts 31.99999.
+        tryVerify(() => video.width === 32 && video.height === 24);
         tryCompare(video, "duration", 20000);
         compare(slider.from, 0);
         compare(slider.to, 20000);
         compare(label.text, "00:00:00/00:00:20");
 
         showControls(page);
-        mouseClick(button);
+        // The bar overflows this small video, which clips it: press where the button lies
+        // inside the video.
+        mouseClick(button, button.width / 2, button.height - 4);
         // The media back end may take a while to start on a busy machine.
         tryCompare(page, "playbackState", MediaPlayer.PlayingState, 20000);
         compare(button.action, page.pauseAction);
@@ -498,7 +500,7 @@ TestCase {
         tryVerify(() => video.position > 0);
         tryVerify(() => slider.value > 0);
 
-        mouseClick(button);
+        mouseClick(button, button.width / 2, button.height - 4);
         tryCompare(page, "playbackState", MediaPlayer.PausedState);
         compare(button.action, page.playAction);
         compare(button.icon.name, "media-playback-start");

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs the set from the build tree (built by scripts/build.sh) into temporary prefixes and
+# checks what is there: the default install holds the set and no stand-in; then the commands of
+# the README's "Use the set in your application" run exactly as written, which install the
+# stand-ins beside the set and build and self-check the application example against that
+# prefix alone. Nothing installed may name the source or build tree.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VANTILE_BUILD_DIR:-$root/build}"
+[ -f "$build/CMakeCache.txt" ] || { echo "no build tree in $build: run scripts/build.sh first" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+qmldir="$(cache VANTILE_INSTALL_QMLDIR)"
+libdir="$(cache CMAKE_INSTALL_LIBDIR)"
+includedir="$(cache CMAKE_INSTALL_INCLUDEDIR)"
+plugindir="$(cache VANTILE_INSTALL_PLUGINDIR)"
+
+# Every module of the set (the build's folders below org/noven/vantile, the gallery's aside)
+# has its qmldir, plug-in and type information; every library its versioned file and headers.
+check_set() {
+    local prefix="$1" module plugin typeinfo rel
+    while IFS= read -r module; do
+        rel="${module#"$build/qml/"}"
+        rel="${rel%/qmldir}"
+        plugin="$(sed -n 's/^\(optional \)\{0,1\}plugin \(.*\)$/\2/p' "$module")"
+        typeinfo="$(sed -n 's/^typeinfo //p' "$module")"
+        for file in qmldir "lib$plugin.so" "$typeinfo"; do
+            [ -f "$prefix/$qmldir/$rel/$file" ] || fail "$rel: $file not installed"
+        done
+    done < <(find "$build/qml/org/noven/vantile" -name qmldir -not -path '*/gallery/*' | sort)
+    for library in app-library components-library dateandtime-library statefulapp-library; do
+        [ -f "$prefix/$libdir/lib$library.so.1" ] || fail "lib$library.so.1 not installed"
+        [ -n "$(ls -A "$prefix/$includedir/Vantile/$library" 2>/dev/null)" ] || fail "no headers of $library"
+    done
+    for header in app-library/tesseraapp.h app-library/tesseraappdefaults.h app-library/tesseraapp_export.h; do
+        [ -f "$prefix/$includedir/Vantile/$header" ] || fail "$header not installed"
+    done
+    for file in VantileConfig.cmake VantileConfigVersion.cmake VantileTargets.cmake; do
+        [ -f "$prefix/$libdir/cmake/Vantile/$file" ] || fail "$file not installed"
+    done
+    [ -f "$prefix/$plugindir/weave6/tessera/platform/libmaterial-platform-plugin.so" ] \
+        || fail "the Material platform plug-in is not installed"
+}
+
+# The stand-ins: their QML modules and styles, their libraries and package file.
+standins() {
+    local prefix="$1"
+    find "$prefix/$qmldir/org/noven" -mindepth 1 -maxdepth 1 -not -name vantile 2>/dev/null
+    find "$prefix/$libdir" -maxdepth 1 \( -name 'libWeave6*' -o -name 'libTesseraBase*' \) 2>/dev/null
+    find "$prefix/$libdir/cmake" -name 'VantileStandinTargets*' 2>/dev/null
+}
+
+check_no_tree_paths() {
+    local prefix="$1" file
+    while IFS= read -r file; do
+        fail "${file#"$prefix/"} names the source or build tree"
+    done < <(grep -rIl -e "$root" -e "$build" "$prefix" || true)
+    while IFS= read -r file; do
+        if readelf -d "$file" 2>/dev/null | grep -E 'R(UN)?PATH' | grep -q -e "$root" -e "$build"; then
+            fail "${file#"$prefix/"}: run path into the source or build tree"
+        fi
+    done < <(find "$prefix" -type f \( -name '*.so*' -o -perm -u+x \))
+}
+
+echo "== default install"
+cmake --install "$build" --prefix "$work/set" > /dev/null
+check_set "$work/set"
+if [ -n "$(standins "$work/set")" ]; then
+    fail "stand-ins installed without their component:"
+    standins "$work/set" >&2
+fi
+check_no_tree_paths "$work/set"
+
+echo "== README: Use the set in your application"
+commands="$(sed -n '/^<!-- use-the-set -->$/,/^<!-- \/use-the-set -->$/p' "$root/README.md" | sed -n '/^```sh$/,/^```$/{/^```/d;p}')"
+[ -n "$commands" ] || { echo "FAIL: no commands found in README.md" >&2; exit 1; }
+printf '%s\n' "$commands"
+(cd "$root" && prefix="$work/prefix" bash -euo pipefail -c "$commands") || fail "the README's commands"
+check_set "$work/prefix"
+[ -n "$(standins "$work/prefix")" ] || fail "the component standins installed nothing"
+check_no_tree_paths "$work/prefix"
+
+if [ "$failures" -gt 0 ]; then
+    echo "install test: $failures failures" >&2
+    exit 1
+fi
+echo "install test passed"
