@@ -11,62 +11,6 @@
 #include <array>
 #include <cmath>
 
-void BorderGroup::setWidth(qreal width)
-{
-    if (m_width != width) {
-        m_width = width;
-        Q_EMIT changed();
-    }
-}
-
-void BorderGroup::setColor(const QColor &color)
-{
-    if (m_color != color) {
-        m_color = color;
-        Q_EMIT changed();
-    }
-}
-
-void CornersGroup::set(qreal &member, qreal radius)
-{
-    if (member != radius) {
-        member = radius;
-        Q_EMIT changed();
-    }
-}
-
-void ShadowGroup::setSize(qreal size)
-{
-    if (m_size != size) {
-        m_size = size;
-        Q_EMIT changed();
-    }
-}
-
-void ShadowGroup::setXOffset(qreal offset)
-{
-    if (m_xOffset != offset) {
-        m_xOffset = offset;
-        Q_EMIT changed();
-    }
-}
-
-void ShadowGroup::setYOffset(qreal offset)
-{
-    if (m_yOffset != offset) {
-        m_yOffset = offset;
-        Q_EMIT changed();
-    }
-}
-
-void ShadowGroup::setColor(const QColor &color)
-{
-    if (m_color != color) {
-        m_color = color;
-        Q_EMIT changed();
-    }
-}
-
 ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
     : QQuickItem(parent)
     , m_border(new BorderGroup(this))
@@ -74,9 +18,9 @@ ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
     , m_shadow(new ShadowGroup(this))
 {
     setFlag(ItemHasContents);
-    connect(m_border, &BorderGroup::changed, this, &QQuickItem::update);
-    connect(m_corners, &CornersGroup::changed, this, &ShadowedRectangle::cornersChanged);
-    connect(m_shadow, &ShadowGroup::changed, this, &QQuickItem::update);
+    connect(m_border, &ShadowedRectangleGroup::changed, this, &QQuickItem::update);
+    connect(m_corners, &ShadowedRectangleGroup::changed, this, &ShadowedRectangle::cornersChanged);
+    connect(m_shadow, &ShadowedRectangleGroup::changed, this, &QQuickItem::update);
 }
 
 void ShadowedRectangle::setColor(const QColor &color)
@@ -129,17 +73,28 @@ struct Box {
     QColor borderColor;
 };
 
-QSGInternalRectangleNode *roundedRectangle(QSGContext *context, const QRectF &rect, qreal radius, const Box &box)
+// A rounded rectangle at rect, drawn as an item of that geometry draws itself: from its own
+// origin, moved into place, so that the edges fall on the same pixels.
+QSGNode *roundedRectangle(QSGContext *context, const QRectF &rect, qreal radius, const Box &box)
 {
     QSGInternalRectangleNode *node = context->createInternalRectangleNode();
-    node->setRect(rect);
+    node->setRect(QRectF(QPointF(0, 0), rect.size()));
     node->setColor(box.color);
     node->setPenColor(box.borderColor);
     node->setPenWidth(box.borderWidth);
     node->setRadius(radius);
     node->setAntialiasing(true);
     node->update();
-    return node;
+    if (rect.topLeft().isNull()) {
+        return node;
+    }
+    auto *transform = new QSGTransformNode;
+    QMatrix4x4 matrix;
+    matrix.translate(rect.x(), rect.y());
+    transform->setMatrix(matrix);
+    transform->setFlag(QSGNode::OwnedByParent);
+    transform->appendChildNode(node);
+    return transform;
 }
 
 // One box under parent: a rounded rectangle while the corners agree, else four quarters,

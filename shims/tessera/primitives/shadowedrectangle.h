@@ -4,8 +4,31 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+// Base of the groups of a ShadowedRectangle: one signal for any change of a member.
+class ShadowedRectangleGroup : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    template<typename T>
+    void set(T &member, const T &value)
+    {
+        if (member != value) {
+            member = value;
+            Q_EMIT changed();
+        }
+    }
+};
+
 // The border of a ShadowedRectangle, drawn inside its bounds.
-class BorderGroup : public QObject
+class BorderGroup : public ShadowedRectangleGroup
 {
     Q_OBJECT
     QML_ELEMENT
@@ -14,15 +37,12 @@ class BorderGroup : public QObject
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    using ShadowedRectangleGroup::ShadowedRectangleGroup;
 
     qreal width() const { return m_width; }
-    void setWidth(qreal width);
+    void setWidth(qreal width) { set(m_width, width); }
     QColor color() const { return m_color; }
-    void setColor(const QColor &color);
-
-Q_SIGNALS:
-    void changed();
+    void setColor(const QColor &color) { set(m_color, color); }
 
 private:
     qreal m_width = 0;
@@ -30,7 +50,7 @@ private:
 };
 
 // Per-corner radii of a ShadowedRectangle; a negative radius follows the rectangle's radius.
-class CornersGroup : public QObject
+class CornersGroup : public ShadowedRectangleGroup
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +61,7 @@ class CornersGroup : public QObject
     Q_PROPERTY(qreal bottomRightRadius READ bottomRightRadius WRITE setBottomRightRadius NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    using ShadowedRectangleGroup::ShadowedRectangleGroup;
 
     qreal topLeftRadius() const { return m_topLeft; }
     void setTopLeftRadius(qreal radius) { set(m_topLeft, radius); }
@@ -52,12 +72,7 @@ public:
     qreal bottomRightRadius() const { return m_bottomRight; }
     void setBottomRightRadius(qreal radius) { set(m_bottomRight, radius); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    void set(qreal &member, qreal radius);
-
     qreal m_topLeft = -1;
     qreal m_topRight = -1;
     qreal m_bottomLeft = -1;
@@ -65,7 +80,7 @@ private:
 };
 
 // The shadow of a ShadowedRectangle: how far it spreads beyond the rectangle and where.
-class ShadowGroup : public QObject
+class ShadowGroup : public ShadowedRectangleGroup
 {
     Q_OBJECT
     QML_ELEMENT
@@ -76,19 +91,16 @@ class ShadowGroup : public QObject
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    using ShadowedRectangleGroup::ShadowedRectangleGroup;
 
     qreal size() const { return m_size; }
-    void setSize(qreal size);
+    void setSize(qreal size) { set(m_size, size); }
     qreal xOffset() const { return m_xOffset; }
-    void setXOffset(qreal offset);
+    void setXOffset(qreal offset) { set(m_xOffset, offset); }
     qreal yOffset() const { return m_yOffset; }
-    void setYOffset(qreal offset);
+    void setYOffset(qreal offset) { set(m_yOffset, offset); }
     QColor color() const { return m_color; }
-    void setColor(const QColor &color);
-
-Q_SIGNALS:
-    void changed();
+    void setColor(const QColor &color) { set(m_color, color); }
 
 private:
     qreal m_size = 0;
