@@ -51,7 +51,7 @@ awk -F'\t' '
     return value ~ /^[0-9]+$/ && value > 100000 ? sprintf("%.2f M", value / 1e6) : value
   }
   BEGIN {
-    format = "%-78s %-8s %14s %14s %7s %8s %4s\n"
+    format = "%-88s %-8s %14s %14s %7s %8s %4s\n"
     printf format, "benchmark", "look", "ours", "plain", "ratio", "goal", "met"
   }
   { printf format, $1, $2, shown($3), shown($4), $5, $6, $7 }
