@@ -5,7 +5,7 @@ import QtTest
 import org.noven.tessera as Tessera
 import org.noven.rowkit
 import org.noven.vantile.delegates
-import org.noven.vantile.gallery.models
+import vantiletest.models
 
 TestCase {
     id: testCase

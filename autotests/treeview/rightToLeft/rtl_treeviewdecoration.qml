@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.noven.rowkit
 import org.noven.vantile.treeview
-import org.noven.vantile.gallery.models
+import vantiletest.models
 
 // Run with the application laid out right to left (-reverse).
 TestCase {
