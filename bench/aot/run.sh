@@ -77,20 +77,20 @@ awk -F'\t' -v root="$source_dir/" -v top="$documents" '
       printf "%-10s %8d %10d %6.1f%%\n", area, total[area], compiled[area], 100 * compiled[area] / total[area]
     printf "%-10s %8d %10d %6.1f%%\n\n", "all", all, allCompiled, 100 * allCompiled / all
     printf "documents of the set with the most entries left to the interpreter:\n"
+    for (path in left) perDocumentText[path] = sprintf("%4d of %4d  %s", left[path], perDocument[path], path)
+    printTop(left, perDocumentText)
+    printf "\nmost frequent reasons:\n"
+    for (r in reasons) reasonText[r] = sprintf("%5d  %s", reasons[r], substr(r, 1, 140))
+    printTop(reasons, reasonText)
+  }
+  # Prints text[key] for the top keys by count[key], largest first.
+  function printTop(count, text,    order, n, key, i, f) {
     n = 0
-    for (path in left) order[++n] = sprintf("%06d\t%s", left[path], path)
+    for (key in count) order[++n] = sprintf("%06d\t%s", count[key], key)
     asort_desc(order, n)
     for (i = 1; i <= n && i <= top; i++) {
       split(order[i], f, "\t")
-      printf "  %4d of %4d  %s\n", f[1] + 0, perDocument[f[2]], f[2]
-    }
-    printf "\nmost frequent reasons:\n"
-    m = 0
-    for (r in reasons) why[++m] = sprintf("%06d\t%s", reasons[r], r)
-    asort_desc(why, m)
-    for (i = 1; i <= m && i <= top; i++) {
-      split(why[i], f, "\t")
-      printf "  %5d  %s\n", f[1] + 0, substr(f[2], 1, 140)
+      printf "  %s\n", text[f[2]]
     }
   }
   # Sorts a[1..n] in descending order of its zero-padded strings (a small insertion sort).
