@@ -38,12 +38,17 @@ QtObject {
     property var indexedPages: Object.create(null)
     // moduleId to the page index object.
     property var pageIndexes: Object.create(null)
+    // The modules as last taken from modules. Giving a list to a list property changes it once
+    // per element, so the search takes the list once it has settled rather than on each change.
+    property var __modules: []
+    property bool __modulesChanging: false
     // Visible, searchable modules without an indexed page, in the order of modules.
     readonly property var pendingModules: {
         const indexed = root.indexedPages;
         const pending = [];
-        for (let i = 0; i < root.modules.length; ++i) {
-            const module = root.modules[i];
+        const modules = root.__modules;
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i];
             if (module.visible && module.searchable && !(module.moduleId in indexed)) {
                 pending.push(module);
             }
@@ -54,8 +59,9 @@ QtObject {
     readonly property var matchingModules: {
         const pattern = root.searchText;
         const result = [];
-        for (let i = 0; i < root.modules.length; ++i) {
-            const module = root.modules[i];
+        const modules = root.__modules;
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i];
             if (root.moduleMatches(module, pattern)) {
                 result.push(module);
             }
@@ -74,8 +80,9 @@ QtObject {
             return [];
         }
         const pages = root.indexedPages;
-        for (let i = 0; i < root.modules.length; ++i) {
-            const module = root.modules[i];
+        const modules = root.__modules;
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i];
             if (module.visible && module.searchable && pages[module.moduleId] === page) {
                 const pageIndex = root.pageIndexes[module.moduleId];
                 return pageIndex ? pageIndex.items.filter(item => root.matchesItem(item, pattern)) : [];
@@ -89,6 +96,11 @@ QtObject {
     property Item lastFocusItem: null
 
     signal resultAccepted(QtObject module)
+
+    readonly property Timer __modulesTimer: Timer {
+        interval: 0
+        onTriggered: root.__takeModules()
+    }
 
     readonly property Timer __queryTimer: Timer {
         interval: 150
@@ -267,6 +279,7 @@ QtObject {
     }
 
     function applyFilterText() {
+        __takeModules();
         __queryTimer.stop();
         searchText = filterText.trim();
     }
@@ -300,11 +313,42 @@ QtObject {
         return true;
     }
 
+    function __takeModules() {
+        if (!root.__modulesChanging) {
+            return;
+        }
+        root.__modulesChanging = false;
+        root.__modulesTimer.stop();
+        const modules = [];
+        for (let i = 0; i < root.modules.length; ++i) {
+            modules.push(root.modules[i]);
+        }
+        root.__modules = modules;
+    }
+
+    // Drops the indexes; assigns only what holds anything, as this runs on each change of
+    // modules.
+    function __dropIndexes() {
+        let indexed = false;
+        for (const moduleId in root.pageIndexes) {
+            root.pageIndexes[moduleId].destroy();
+            indexed = true;
+        }
+        if (indexed) {
+            root.pageIndexes = Object.create(null);
+        }
+        for (const moduleId in root.indexedPages) {
+            root.indexedPages = Object.create(null);
+            break;
+        }
+    }
+
     function __copy(map) {
         return Object.assign(Object.create(null), map);
     }
 
     function __indexNextModule() {
+        root.__takeModules();
         if (root.loadingModule || root.pendingModules.length === 0) {
             return;
         }
@@ -455,12 +499,16 @@ QtObject {
     // A change of modules drops the indexes; the view's page cache is kept, so indexing again
     // takes the made pages at once.
     onModulesChanged: {
-        for (const moduleId in pageIndexes) {
-            pageIndexes[moduleId].destroy();
+        __dropIndexes();
+        if (!__modulesChanging) {
+            __modulesChanging = true;
+            __modulesTimer.start();
         }
-        pageIndexes = Object.create(null);
-        indexedPages = Object.create(null);
     }
     onIndexingChanged: Qt.callLater(emitAcceptedResult)
-    Component.onCompleted: stableFilteredModules = matchingModules
+    Component.onCompleted: {
+        __modulesChanging = true;
+        __takeModules();
+        stableFilteredModules = matchingModules;
+    }
 }
