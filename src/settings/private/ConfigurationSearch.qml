@@ -123,10 +123,14 @@ QtObject {
     readonly property Component __pageIndexComponent: Component {
         QtObject {
             required property string moduleId
+            required property QtObject module
             required property Item page
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
+            // Whether the module's label or one of the items matches searchText. Held here, so
+            // that indexing one more page does not test the items of all the others again.
+            readonly property bool matchesSearchText: root.matchesIndexed(module, items, root.searchText)
         }
     }
 
@@ -177,11 +181,8 @@ QtObject {
         if (pattern === "") {
             return true;
         }
-        const keywords = module.keywords || [];
-        for (let i = 0; i < keywords.length; ++i) {
-            if (Helper.matches(pattern, keywords[i])) {
-                return true;
-            }
+        if (root.__matchesKeywords(module, pattern)) {
+            return true;
         }
         if (!module.searchable) {
             return false;
@@ -190,13 +191,33 @@ QtObject {
         if (!PageCache.isLive(page) || root.isAboutPage(page)) {
             return false;
         }
+        const pageIndex = root.pageIndexes[module.moduleId];
+        if (pageIndex && pattern === root.searchText) {
+            return pageIndex.matchesSearchText;
+        }
+        return root.matchesIndexed(module, pageIndex ? pageIndex.items : [], pattern);
+    }
+
+    // Whether the label of an indexed module or one of the items of its page matches pattern.
+    function matchesIndexed(module, items, pattern) {
+        if (pattern === "") {
+            return false;
+        }
         if (Helper.matches(pattern, module.text)) {
             return true;
         }
-        const pageIndex = root.pageIndexes[module.moduleId];
-        const items = pageIndex ? pageIndex.items : [];
         for (let i = 0; i < items.length; ++i) {
             if (root.matchesItem(items[i], pattern)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    function __matchesKeywords(module, pattern) {
+        const keywords = module.keywords || [];
+        for (let i = 0; i < keywords.length; ++i) {
+            if (Helper.matches(pattern, keywords[i])) {
                 return true;
             }
         }
@@ -442,7 +463,7 @@ QtObject {
                 PageCache.cachePage(root.pageCache, module, page);
             }
             const indexes = root.__copy(root.pageIndexes);
-            const pageIndex = __pageIndexComponent.createObject(root, { moduleId: module.moduleId, page: indexed });
+            const pageIndex = __pageIndexComponent.createObject(root, { moduleId: module.moduleId, module: module, page: indexed });
             // A page the application destroys leaves the index: the module is indexed again.
             pageIndex.pageChanged.connect(() => {
                 if (!pageIndex.page) {
