@@ -43,6 +43,25 @@ TestCase {
         SignalSpy {}
     }
 
+    // A row between two buttons, for the Tab order.
+    Component {
+        id: tabOrderComponent
+        Column {
+            property alias before: before
+            property alias row: row
+            property alias after: after
+            width: 500
+
+            QQC2.Button { id: before; text: "Before" }
+            FormRadioSelectorDelegate {
+                id: row
+                width: 500
+                actions: [day, week, month]
+            }
+            QQC2.Button { id: after; text: "After" }
+        }
+    }
+
     function options(row) {
         return Array.prototype.filter.call(row.contentItem.contentItem.children, child => child instanceof T.AbstractButton);
     }
@@ -93,5 +112,18 @@ TestCase {
         compare(row.implicitHeight, row.contentItem.implicitHeight + 2 * Tessera.Units.largeSpacing);
         mouseMove(row, row.width / 2, row.height / 2);
         compare(row.background, null);
+    }
+
+    // Every Tab stop is an option: the row itself takes no focus.
+    function test_tabStops() {
+        const holder = createTemporaryObject(tabOrderComponent, testCase);
+        const buttons = options(holder.row);
+        holder.before.forceActiveFocus(Qt.TabFocusReason);
+        const expected = buttons.concat([holder.after]);
+        for (const stop of expected) {
+            keyClick(Qt.Key_Tab);
+            compare(testCase.Window.activeFocusItem, stop);
+        }
+        compare(holder.row.focusPolicy, Qt.NoFocus);
     }
 }

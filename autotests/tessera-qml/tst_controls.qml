@@ -171,6 +171,48 @@ Item {
         }
 
         Component {
+            id: tintedIcon
+            Rectangle {
+                property alias icon: shown
+                width: 44
+                height: 44
+                color: "black"
+                Tessera.Icon {
+                    id: shown
+                    anchors.fill: parent
+                    color: "#2060ff"
+                }
+            }
+        }
+
+        function near(pixel, colour) {
+            const expected = Qt.color(colour)
+            return Math.abs(pixel.r - expected.r) < 0.1 && Math.abs(pixel.g - expected.g) < 0.1
+                && Math.abs(pixel.b - expected.b) < 0.1
+        }
+
+        // The images hold a cross over a square: the coloured one a white cross on red, the
+        // symbolic one a cross cut out of a dark square.
+        function test_iconTint_data() {
+            return [
+                { tag: "coloured icon keeps its mark", source: "mark.svg", isMask: false, mark: "white", ground: "#2060ff" },
+                { tag: "coloured mask is one colour", source: "mark.svg", isMask: true, mark: "#2060ff", ground: "#2060ff" },
+                { tag: "symbolic icon takes the colour", source: "symbolic.svg", isMask: false, mark: "black", ground: "#2060ff" },
+            ]
+        }
+
+        function test_iconTint(data) {
+            const scene = createTemporaryObject(tintedIcon, canvas)
+            scene.icon.isMask = data.isMask
+            scene.icon.source = Qt.resolvedUrl(data.source)
+            tryCompare(scene.icon, "valid", true)
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            verify(near(image.pixel(22, 22), data.mark), "the mark at the centre: " + image.pixel(22, 22))
+            verify(near(image.pixel(8, 8), data.ground), "the ground beside the mark: " + image.pixel(8, 8))
+        }
+
+        Component {
             id: selectableLabel
             Tessera.SelectableLabel {
                 width: 300
@@ -205,6 +247,45 @@ Item {
             tryCompare(label, "hoveredLink", "")
             compare(spy.count, 2)
             compare(spy.signalArguments[1][0], "")
+        }
+
+        // The link is found where the text is drawn, whatever the label's alignment and paddings.
+        function test_selectableLabelLinkPosition_data() {
+            return [
+                { tag: "centred", verticalAlignment: TextEdit.AlignVCenter, leftPadding: 0, topPadding: 0, bottomPadding: 0 },
+                { tag: "at the bottom", verticalAlignment: TextEdit.AlignBottom, leftPadding: 0, topPadding: 0, bottomPadding: 0 },
+                { tag: "padded at the top", verticalAlignment: TextEdit.AlignTop, leftPadding: 40, topPadding: 60, bottomPadding: 0 },
+                { tag: "padded and centred", verticalAlignment: TextEdit.AlignVCenter, leftPadding: 40, topPadding: 10, bottomPadding: 70 },
+                { tag: "centred both ways", verticalAlignment: TextEdit.AlignVCenter, horizontalAlignment: TextEdit.AlignHCenter, leftPadding: 20, topPadding: 30, bottomPadding: 0 },
+            ]
+        }
+
+        function test_selectableLabelLinkPosition(data) {
+            const label = createTemporaryObject(selectableLabel, canvas, {
+                height: 200,
+                verticalAlignment: data.verticalAlignment,
+                horizontalAlignment: data.horizontalAlignment ?? TextEdit.AlignLeft,
+                leftPadding: data.leftPadding,
+                topPadding: data.topPadding,
+                bottomPadding: data.bottomPadding,
+            })
+            const activated = createTemporaryObject(spyComponent, canvas, { target: label, signalName: "linkActivated" })
+            const linkRect = label.positionToRectangle(1)
+            verify(linkRect.y > 20, "the text lies well below the label's top: " + linkRect.y)
+            const onLink = Qt.point(linkRect.x + 2, linkRect.y + linkRect.height / 2)
+            // Where the text would be without alignment and paddings: blank here.
+            const aboveLink = Qt.point(5, 5)
+
+            mouseMove(label, aboveLink.x, aboveLink.y)
+            mouseMove(label, onLink.x, onLink.y)
+            tryCompare(label, "hoveredLink", "https://example.org")
+            mouseMove(label, aboveLink.x, aboveLink.y)
+            tryCompare(label, "hoveredLink", "")
+
+            mouseClick(label, aboveLink.x, aboveLink.y)
+            mouseClick(label, onLink.x, onLink.y)
+            tryCompare(activated, "count", 1)
+            compare(activated.signalArguments[0][0], "https://example.org")
         }
 
         Component {

@@ -37,6 +37,17 @@ Templates.RadioSelector {
             }
         }
 
+        // The keyboard focus, over the background and the selection marker.
+        Rectangle {
+            objectName: "focusFrame"
+            anchors.fill: parent
+            visible: button.visualFocus
+            radius: Platform.Units.cornerRadius
+            color: "transparent"
+            border.width: 2
+            border.color: Platform.Theme.focusColor
+        }
+
         // The two filling spacers centre icon and text in the button.
         contentItem: RowLayout {
             spacing: Platform.Units.smallSpacing

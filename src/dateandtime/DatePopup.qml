@@ -53,6 +53,8 @@ QQC2.Dialog {
         rightPadding: Tessera.Units.mediumSpacing
         bottomPadding: Tessera.Units.mediumSpacing
         standardButtons: root.resettable ? QQC2.DialogButtonBox.Reset : QQC2.DialogButtonBox.NoButton
+        // The dialog's rounded background shows through: a box of its own covers its corners.
+        background: null
 
         QQC2.Button {
             objectName: "cancelButton"

@@ -43,11 +43,16 @@ QQC2.Dialog {
     footer: QQC2.DialogButtonBox {
         visible: count > 0
         padding: root.padding
+        // The dialog's rounded background shows through: a box of its own covers its corners.
+        background: null
         // Cancel: before the dialog's own rejected, which it connects later.
         onRejected: root.cancelled()
     }
 
     Component.onCompleted: {
+        // The style's title has a square background of its own, which covers the rounding.
+        if (header && header.background)
+            header.background.visible = false;
         _updateValue();
         const apply = standardButton(QQC2.Dialog.Apply);
         if (apply)

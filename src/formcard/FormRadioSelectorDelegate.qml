@@ -15,6 +15,8 @@ AbstractFormDelegate {
     bottomPadding: Tessera.Units.largeSpacing
 
     background: null
+    // The options take the focus; the row has nothing to show it with.
+    focusPolicy: Qt.NoFocus
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem

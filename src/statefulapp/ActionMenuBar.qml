@@ -175,6 +175,18 @@ QQC2.MenuBar {
     }
     Component {
         id: menuComponent
-        QQC2.Menu {}
+        QQC2.Menu {
+            // As wide as the widest entry: Qt 6.4's menus keep their background's width and elide.
+            contentWidth: {
+                let widest = 0;
+                for (let i = 0; i < count; ++i) {
+                    const entry = itemAt(i);
+                    if (entry && entry.visible) {
+                        widest = Math.max(widest, entry.implicitWidth);
+                    }
+                }
+                return widest;
+            }
+        }
     }
 }

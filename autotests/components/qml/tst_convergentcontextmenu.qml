@@ -35,6 +35,7 @@ TestCase {
 
             property alias menu: menu
             property alias target: target
+            readonly property Item innerRow: target.children[0].children[0]
             property alias copy: copy
             property alias bold: bold
             property alias headerLabel: headerLabel
@@ -49,6 +50,22 @@ TestCase {
                 y: 50
                 width: 300
                 height: 300
+
+                // A row inside a row, as a list or a card places it.
+                Item {
+                    x: 20
+                    y: 200
+                    width: 200
+                    height: 80
+
+                    Item {
+                        objectName: "innerRow"
+                        x: 10
+                        y: 30
+                        width: 150
+                        height: 40
+                    }
+                }
             }
 
             QQC2.Label {
@@ -380,5 +397,57 @@ TestCase {
         mouseClick(close);
         tryCompare(window.menu, "opened", false);
         compare(window.menu._dialogMenuItem, null);
+    }
+
+    // The drawer lies along the bottom edge of the window at its own width, wherever the item
+    // it is shown for lies.
+    function test_drawerAtWindowBottom_data() {
+        return [
+            { tag: "without an item" },
+            { tag: "for an item", item: "target" },
+            { tag: "for a nested row", item: "innerRow" },
+        ];
+    }
+
+    function test_drawerAtWindowBottom(data) {
+        const window = createWindow();
+        const menu = window.menu;
+        menu.displayMode = Components.ConvergentContextMenu.DisplayMode.BottomDrawer;
+        menu.popup(data.item ? window[data.item] : null);
+        const drawer = menu._mobileMenuItem;
+        verify(drawer);
+        tryCompare(drawer, "opened", true);
+        const sheet = drawer.contentItem.parent;
+        const topLeft = sheet.mapToItem(null, 0, 0);
+        verify(drawer.width > 0 && drawer.height > 0);
+        compare(topLeft.x, Math.round((window.width - drawer.width) / 2));
+        compare(topLeft.y + drawer.height, window.height);
+        menu.close();
+        tryCompare(menu, "opened", false);
+    }
+
+    // The menu is as wide as its widest entry, within the window.
+    function test_menuFitsEntries_data() {
+        return [
+            { tag: "long label", label: "Configure Keyboard Shortcut\u2026" },
+            { tag: "label wider than the window", label: "Share contact ".repeat(40) },
+        ];
+    }
+
+    function test_menuFitsEntries(data) {
+        const window = createWindow();
+        window.copy.text = data.label;
+        const presentation = openDesktopMenu(window);
+        const entry = presentation.itemAt(0);
+        compare(entry.action, window.copy);
+        if (entry.implicitWidth + presentation.leftPadding + presentation.rightPadding <= window.width) {
+            tryVerify(() => entry.width >= entry.implicitWidth, 1000, "entry " + entry.width + " of " + entry.implicitWidth);
+        } else {
+            tryCompare(presentation, "width", window.width);
+        }
+        const left = presentation.contentItem.parent.mapToItem(null, 0, 0).x;
+        verify(left >= 0 && left + presentation.width <= window.width, "menu " + left + " " + presentation.width);
+        window.menu.close();
+        tryCompare(window.menu, "opened", false);
     }
 }

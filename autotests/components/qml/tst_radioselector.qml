@@ -232,4 +232,33 @@ TestCase {
         compare(buttons[0].leftPadding, 2 * Tessera.Units.largeSpacing);
         compare(buttons[0].contentItem.color, buttons[0].Material.foreground);
     }
+
+    // A focused option shows the focus in both looks, checked or not.
+    function test_focusVisible_data() {
+        return [
+            { tag: "checked option", index: 0 },
+            { tag: "other option", index: 1 },
+        ];
+    }
+
+    function test_focusVisible(data) {
+        const selector = createSelector();
+        const button = options(selector)[data.index];
+        button.forceActiveFocus(Qt.TabFocusReason);
+        verify(button.visualFocus);
+        if (material) {
+            const layer = button.background.children[0];
+            compare(layer.border.width, 2);
+            verify(sameColor(layer.border.color, button.Material.accent));
+        } else {
+            const frame = Array.prototype.find.call(button.children, child => child.objectName === "focusFrame");
+            verify(frame);
+            verify(frame.visible);
+            compare(frame.border.width, 2);
+            verify(sameColor(frame.border.color, Tessera.Theme.focusColor));
+            compare(frame.width, button.width);
+            button.focus = false;
+            verify(!frame.visible);
+        }
+    }
 }

@@ -273,4 +273,26 @@ TestCase {
         compare(second.background.border.width, 2);
         compare(second.background.border.color, second.Material.accent);
     }
+
+    // A focused segment shows the focus in both looks, checked or not: its border is wider,
+    // and it lies above its neighbours.
+    function test_focusVisible_data() {
+        return [
+            { tag: "unchecked segment", checked: false },
+            { tag: "checked segment", checked: true },
+        ];
+    }
+
+    function test_focusVisible(data) {
+        const segments = createSegments([day, month, year]);
+        const middle = buttons(segments)[1];
+        month.checked = data.checked;
+        const unfocusedWidth = middle.background.border.width;
+        middle.forceActiveFocus(Qt.TabFocusReason);
+        verify(middle.visualFocus);
+        compare(middle.z, 1);
+        verify(middle.background.border.width > unfocusedWidth,
+               "border " + middle.background.border.width + " against " + unfocusedWidth);
+        month.checked = false;
+    }
 }

@@ -181,4 +181,52 @@ TestCase {
         compare(events, ["reset invalid"]);
         tryCompare(popup, "visible", false);
     }
+
+    Component {
+        id: darkWindowComponent
+        ApplicationWindow {
+            width: 700
+            height: 700
+            visible: true
+            color: "black"
+        }
+    }
+
+    // The popup shows the rounding of its background at all four corners: nothing of its
+    // header or footer covers them.
+    function test_roundedCorners_data() {
+        return [
+            { tag: "date popup", component: datePopupComponent },
+            { tag: "time popup", component: timePopupComponent },
+        ];
+    }
+
+    function test_roundedCorners(data) {
+        const window = createTemporaryObject(darkWindowComponent, testCase);
+        tryCompare(window, "active", true);
+        const popup = createTemporaryObject(data.component, window.Overlay.overlay,
+                                            { x: 40, y: 40, modal: false, dim: false });
+        popup.open();
+        tryCompare(popup, "opened", true);
+        verify(popup.background.radius > 4);
+        waitForRendering(window.contentItem);
+        const image = grabImage(window.contentItem);
+        const left = popup.x + 1;
+        const right = popup.x + popup.width - 2;
+        const top = popup.y + 1;
+        const bottom = popup.y + popup.height - 2;
+        // Inside the popup's rectangle, outside its rounding: the window shows through.
+        for (const [x, y] of [[left, top], [right, top], [left, bottom], [right, bottom]]) {
+            const pixel = image.pixel(x, y);
+            verify(pixel.r < 0.3 && pixel.g < 0.3 && pixel.b < 0.3, "corner " + x + "," + y + ": " + pixel);
+        }
+        // And the popup itself is drawn.
+        const middle = image.pixel(popup.x + popup.width / 2, popup.y + 3);
+        verify(middle.r > 0.5, "top edge " + middle);
+        // Gone before its window.
+        popup.close();
+        tryCompare(popup, "visible", false);
+        popup.destroy();
+        tryVerify(() => window.Overlay.overlay.children.length === 0);
+    }
 }

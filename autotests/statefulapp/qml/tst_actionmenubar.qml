@@ -384,4 +384,42 @@ TestCase {
         compare(bar.count, 0)
         compare(bar.topMenus, [])
     }
+
+    Component {
+        id: windowComponent
+        QQC2.ApplicationWindow {
+            width: 640
+            height: 480
+            visible: true
+        }
+    }
+
+    // A menu is as wide as its widest entry, within the window.
+    function test_menuFitsEntries_data() {
+        return [
+            { tag: "long label", menu: "Edit", label: "Configure Keyboard Shortcut\u2026" },
+            { tag: "long label in a menu with a submenu", menu: "Tools", label: "Share contact with everyone you know" },
+            { tag: "label wider than the window", menu: "Edit", label: "Share contact ".repeat(40) },
+        ]
+    }
+
+    function test_menuFitsEntries(data) {
+        const window = createTemporaryObject(windowComponent, testCase)
+        const fixture = createTemporaryObject(fixtureComponent, window.contentItem)
+        tryVerify(() => fixture.bar.topMenus.length > 0)
+        const menu = menuTitled(fixture.bar, data.menu)
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const entry = menu.itemAt(0)
+        entry.action.text = data.label
+        if (entry.implicitWidth + menu.leftPadding + menu.rightPadding <= window.width) {
+            tryVerify(() => entry.width >= entry.implicitWidth, 1000, "entry " + entry.width + " of " + entry.implicitWidth)
+        } else {
+            tryCompare(menu, "width", window.width)
+        }
+        const left = menu.contentItem.parent.mapToItem(null, 0, 0).x
+        verify(left >= 0 && left + menu.width <= window.width, "menu " + left + " " + menu.width)
+        menu.close()
+        tryCompare(menu, "opened", false)
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.statefulapp
@@ -96,6 +97,10 @@ TestCase {
         return fixture
     }
 
+    function contextMenuOf(popupItem) {
+        return Array.from(popupItem.data).find(child => child instanceof Components.ConvergentContextMenu) ?? null
+    }
+
     // The actions the pop-up's context menu holds.
     function shownActions(popupItem) {
         for (let i = 0; i < popupItem.data.length; ++i) {
@@ -188,5 +193,72 @@ TestCase {
         fixture.tools.menuItems = []
         compare(describe(popupItem.generatedActions), ["Gamma", "Even More[Gamma,Deeper[Beta]]"])
         compare(shownActions(popupItem), popupItem.generatedActions)
+    }
+
+    Component {
+        id: windowComponent
+
+        QQC2.ApplicationWindow {
+            property alias popupItem: windowPopup
+            property alias row: row
+
+            width: 500
+            height: 400
+            visible: true
+
+            Application {
+                id: windowApplication
+            }
+
+            ActionCollection {
+                id: windowCollection
+                name: "popupwindowtest"
+                application: windowApplication
+
+                ActionData { name: "window_a"; text: "Alpha" }
+
+                menus: [
+                    ActionMenu {
+                        id: windowMenu
+                        name: "tools"
+                        text: "Tools"
+                        ActionMenu.Action { name: "window_a" }
+                    }
+                ]
+            }
+
+            // A row of a list, well inside the window, that the pop-up belongs to.
+            Item {
+                id: row
+                x: 60
+                y: 250
+                width: 300
+                height: 40
+
+                ActionMenuPopup {
+                    id: windowPopup
+                    menu: windowMenu
+                }
+            }
+        }
+    }
+
+    // Shown as a drawer for a row, the menu lies along the window's bottom edge.
+    function test_drawerForRowAtWindowBottom() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        verify(window)
+        const popupItem = window.popupItem
+        tryVerify(() => popupItem.generatedActions.length > 0)
+        popupItem.displayMode = Components.ConvergentContextMenu.DisplayMode.BottomDrawer
+        popupItem.popup(window.row)
+        tryCompare(popupItem, "opened", true)
+        const drawer = contextMenuOf(popupItem)._mobileMenuItem
+        verify(drawer)
+        tryCompare(drawer, "opened", true)
+        const topLeft = drawer.contentItem.parent.mapToItem(null, 0, 0)
+        compare(topLeft.x, Math.round((window.width - drawer.width) / 2))
+        compare(topLeft.y + drawer.height, window.height)
+        popupItem.close()
+        tryCompare(popupItem, "opened", false)
     }
 }

@@ -26,6 +26,7 @@ TestCase {
             property alias collection: collection
             property int opens: 0
             property var triggeredWhileVisible: []
+            property var triggeredNames: []
 
             width: 600
             height: 600
@@ -46,12 +47,18 @@ TestCase {
                     text: "Open Document"
                     icon.name: "document-open"
                     defaultShortcut: "Ctrl+Shift+O"
-                    onTriggered: window.triggeredWhileVisible.push(window.currentPage ? window.currentPage.visible : null)
+                    onTriggered: {
+                        window.triggeredWhileVisible.push(window.currentPage ? window.currentPage.visible : null)
+                        window.triggeredNames.push(name)
+                    }
                 }
                 ActionData {
                     name: "print_document"
                     text: "Print Document"
-                    onTriggered: window.triggeredWhileVisible.push(window.currentPage ? window.currentPage.visible : null)
+                    onTriggered: {
+                        window.triggeredWhileVisible.push(window.currentPage ? window.currentPage.visible : null)
+                        window.triggeredNames.push(name)
+                    }
                 }
             }
 
@@ -187,5 +194,40 @@ TestCase {
         tryCompare(next, "opened", true)
         compare(window.application.actionsModel.filterString, "")
         tryVerify(() => listOf(next).count >= 6)
+    }
+
+    // Return chooses the highlighted row, or the first while none is highlighted.
+    function test_returnChoosesRow_data() {
+        return [
+            { tag: "Return on the field", typed: "print", keys: [Qt.Key_Return], chosen: "print_document" },
+            { tag: "Enter on the field", typed: "print", keys: [Qt.Key_Enter], chosen: "print_document" },
+            { tag: "first row while none is highlighted", typed: "document", unhighlight: true, keys: [Qt.Key_Return], row: 0 },
+            { tag: "highlighted row in the list", typed: "document", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Return], row: 1 },
+        ]
+    }
+
+    function test_returnChoosesRow(data) {
+        const [window, page] = openPage()
+        const list = listOf(page)
+        tryVerify(() => page.searchField.activeFocus)
+        for (const key of data.typed) {
+            keyClick(key)
+        }
+        tryVerify(() => list.count >= (data.row ?? 0) + 1)
+        if (data.unhighlight) {
+            list.currentIndex = -1
+        }
+        for (let i = 0; i < data.keys.length - 1; ++i) {
+            keyClick(data.keys[i])
+        }
+        if (data.row !== undefined && !data.unhighlight) {
+            compare(list.currentIndex, data.row)
+        }
+        const expected = data.chosen ?? list.itemAtIndex(data.row).qaction.objectName
+        keyClick(data.keys[data.keys.length - 1])
+        compare(window.triggeredNames, [expected])
+        compare(window.triggeredWhileVisible, [true])
+        tryCompare(page, "visible", false)
+        compare(window.triggeredNames.length, 1)
     }
 }

@@ -526,6 +526,15 @@ public:
 
 void ParentWatcher::parentChanged()
 {
+    // A popup leaves its parent item on its way to destruction too, possibly while the objects
+    // above it are being destroyed: the new parent theme is looked for once that is over.
+    const QMetaProperty parentProperty = sender() ? sender()->metaObject()->property(
+                                             sender()->metaObject()->indexOfProperty("parent"))
+                                                  : QMetaProperty();
+    if (parentProperty.isValid() && !parentProperty.read(sender()).value<QObject *>()) {
+        m_theme->queueParentUpdate();
+        return;
+    }
     m_theme->updateParentTheme();
 }
 

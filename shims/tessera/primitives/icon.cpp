@@ -20,16 +20,17 @@ struct ImageKey {
     QString source;
     QSize size;
     QRgb color;
+    bool mask;
 
     bool operator==(const ImageKey &other) const
     {
-        return source == other.source && size == other.size && color == other.color;
+        return source == other.source && size == other.size && color == other.color && mask == other.mask;
     }
 };
 
 size_t qHash(const ImageKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.source, key.size.width(), key.size.height(), key.color);
+    return qHashMulti(seed, key.source, key.size.width(), key.size.height(), key.color, key.mask);
 }
 
 bool isName(const QString &text)
@@ -55,27 +56,77 @@ QImage loadImage(const QString &source, const QSize &size)
     return reader.read();
 }
 
-QImage tinted(QImage image, const QColor &color)
+// The colour most of the icon's visible pixels have: the ink of a symbolic icon, the ground
+// of a coloured one.
+QRgb mainColour(const QImage &image)
 {
-    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
+    QHash<QRgb, int> counts;
+    QRgb main = 0;
+    int mainCount = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // Edge pixels carry too little colour to count.
+            if (qAlpha(line[x]) < 128) {
+                continue;
+            }
+            const int count = ++counts[line[x] & RGB_MASK];
+            if (count > mainCount) {
+                mainCount = count;
+                main = line[x] & RGB_MASK;
+            }
+        }
+    }
+    return main;
+}
+
+// A mask is drawn entirely in the colour. Any other icon is drawn in shades of the colour
+// that keep each pixel's lightness relative to the icon's main colour: the main colour becomes
+// the colour, white stays white and black stays black. A symbolic icon thus takes the colour,
+// and a mark drawn in a second colour on a coloured ground stays readable.
+QImage tinted(QImage image, const QColor &color, bool mask)
+{
+    if (mask) {
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+        return image;
+    }
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    const QRgb tint = color.rgb();
+    const int mainLightness = qGray(mainColour(image));
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = qGray(line[x]);
+            const auto shade = [&](int channel) {
+                if (lightness == mainLightness) {
+                    return channel;
+                }
+                if (lightness < mainLightness) {
+                    return channel * lightness / mainLightness;
+                }
+                return channel + (255 - channel) * (lightness - mainLightness) / (255 - mainLightness);
+            };
+            line[x] = qRgba(shade(qRed(tint)), shade(qGreen(tint)), shade(qBlue(tint)), qAlpha(line[x]));
+        }
+    }
     return image;
 }
 
 // One image per source, pixel size and tint, for every icon of the process (GUI thread only).
-QImage sharedImage(const QString &source, const QSize &size, const QColor &tint)
+QImage sharedImage(const QString &source, const QSize &size, const QColor &tint, bool mask)
 {
     static QHash<ImageKey, QImage> images;
-    const ImageKey key{source, size, tint.isValid() ? tint.rgba() : 0};
+    const ImageKey key{source, size, tint.isValid() ? tint.rgba() : 0, mask};
     auto it = images.constFind(key);
     if (it != images.constEnd()) {
         return *it;
     }
     QImage image = loadImage(source, size);
     if (!image.isNull() && qAlpha(key.color) > 0) {
-        image = tinted(std::move(image), tint);
+        image = tinted(std::move(image), tint, mask);
     }
     // Icons are few and small; a process that goes through very many sizes starts over.
     if (images.size() >= 1024) {
@@ -228,7 +279,7 @@ void Icon::resolve() const
         }
         pixels = pixels.expandedTo(QSize(1, 1)) * ratio;
         const QColor tint = m_color.alpha() > 0 || m_isMask ? m_color : QColor(Qt::transparent);
-        m_image = sharedImage(m_sourceText, pixels, tint);
+        m_image = sharedImage(m_sourceText, pixels, tint, m_isMask);
     }
     m_valid = !m_image.isNull();
     if (m_image.cacheKey() != previous) {

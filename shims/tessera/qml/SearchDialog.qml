@@ -4,7 +4,8 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 
 // A pop-up with a search field over a list of results; emptyText shows when the list is
-// empty.
+// empty. Return chooses the highlighted result, or the first while none is highlighted, as a
+// click on it would.
 QQC2.Popup {
     id: root
 
@@ -24,6 +25,19 @@ QQC2.Popup {
 
     onOpened: searchField.forceActiveFocus()
 
+    // True when a result was there to choose.
+    function __chooseCurrent() {
+        if (resultView.count === 0) {
+            return false
+        }
+        const item = resultView.itemAtIndex(resultView.currentIndex >= 0 ? resultView.currentIndex : 0)
+        if (!item || typeof item.clicked !== "function") {
+            return false
+        }
+        item.clicked()
+        return true
+    }
+
     contentItem: ColumnLayout {
         spacing: 0
 
@@ -32,6 +46,8 @@ QQC2.Popup {
             Layout.fillWidth: true
             Layout.margins: Units.smallSpacing
             KeyNavigation.down: resultView
+            Keys.onReturnPressed: event => event.accepted = root.__chooseCurrent()
+            Keys.onEnterPressed: event => event.accepted = root.__chooseCurrent()
         }
 
         Separator {
@@ -44,6 +60,8 @@ QQC2.Popup {
             Layout.fillHeight: true
             clip: true
             keyNavigationEnabled: true
+            Keys.onReturnPressed: event => event.accepted = root.__chooseCurrent()
+            Keys.onEnterPressed: event => event.accepted = root.__chooseCurrent()
 
             PlaceholderMessage {
                 anchors.centerIn: parent

@@ -22,6 +22,23 @@ QQC2.TextArea {
         }
     }
 
+    // The link at a position of the label. Qt 6.4's linkAt() ignores the vertical alignment and
+    // mixes up the paddings: it looks at the text position (x + topPadding, y + leftPadding).
+    // The position is first moved to the text position where the label draws it, then into
+    // linkAt()'s terms.
+    function __linkAt(x, y) {
+        const free = height - topPadding - bottomPadding - contentHeight
+        let top = topPadding
+        if (verticalAlignment === TextEdit.AlignVCenter) {
+            top += free / 2
+        } else if (verticalAlignment === TextEdit.AlignBottom) {
+            top += free
+        }
+        const textX = x - leftPadding
+        const textY = y - top
+        return linkAt(textX - topPadding, textY - leftPadding)
+    }
+
     function __deliverLink() {
         if (__pendingLink.length > 0) {
             const link = __pendingLink
@@ -35,7 +52,7 @@ QQC2.TextArea {
     selectByMouse: true
     wrapMode: Text.WordWrap
     textFormat: TextEdit.AutoText
-    // Every side, as a style may set single sides; linkAt() also reads positions unpadded.
+    // Every side, as a style may set single sides.
     padding: 0
     leftPadding: 0
     rightPadding: 0
@@ -49,7 +66,7 @@ QQC2.TextArea {
 
     TapHandler {
         onTapped: point => {
-            const link = label.linkAt(point.position.x, point.position.y)
+            const link = label.__linkAt(point.position.x, point.position.y)
             if (link.length > 0) {
                 label.__pendingLink = link
                 Qt.callLater(label.__deliverLink)
@@ -58,7 +75,7 @@ QQC2.TextArea {
     }
 
     HoverHandler {
-        onPointChanged: label.__hover(hovered ? label.linkAt(point.position.x, point.position.y) : "")
+        onPointChanged: label.__hover(hovered ? label.__linkAt(point.position.x, point.position.y) : "")
         onHoveredChanged: {
             if (!hovered) {
                 label.__hover("")

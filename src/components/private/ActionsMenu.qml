@@ -24,6 +24,17 @@ QQC2.Menu {
     property T.Action parentAction: null
     property T.MenuItem parentItem: null
 
+    // As wide as the widest entry: Qt 6.4's menus keep their background's width and elide.
+    contentWidth: {
+        let widest = 0;
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i);
+            if (entry && entry.visible) {
+                widest = Math.max(widest, entry.implicitWidth);
+            }
+        }
+        return widest;
+    }
     visible: parentAction ? !(parentAction instanceof Tessera.Action && !(parentAction as Tessera.Action).visible) : false
 
     Instantiator {

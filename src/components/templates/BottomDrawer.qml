@@ -36,7 +36,15 @@ QQC2.Drawer {
         : 0
 
     interactive: false
-    onAboutToShow: interactive = true
+    onAboutToShow: {
+        interactive = true;
+        // Qt 6.4 offsets a drawer by the position of its parent item: the sheet of the window's
+        // bottom edge shows from the window's overlay, whatever item it was made for.
+        const overlay = QQC2.Overlay.overlay;
+        if (overlay && parent !== overlay) {
+            parent = overlay;
+        }
+    }
     onClosed: interactive = false
 
     // Held by properties of their own, so that the aliases above can name their parts.
