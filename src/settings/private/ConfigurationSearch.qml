@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.noven.vantile.settings.private
 import org.noven.tessera as Tessera
@@ -122,6 +124,8 @@ QtObject {
 
     readonly property Component __pageIndexComponent: Component {
         QtObject {
+            id: pageIndex
+
             required property string moduleId
             required property QtObject module
             required property Item page
@@ -130,7 +134,7 @@ QtObject {
                                          ? root.findSearchableItems(page.cards) : []
             // Whether the module's label or one of the items matches searchText. Held here, so
             // that indexing one more page does not test the items of all the others again.
-            readonly property bool matchesSearchText: root.matchesIndexed(module, items, root.searchText)
+            readonly property bool matchesSearchText: root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
         }
     }
 
