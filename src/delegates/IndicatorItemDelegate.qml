@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
+import "private" as Private
 
 T.ItemDelegate {
     id: root
@@ -37,22 +38,10 @@ T.ItemDelegate {
 
     Accessible.description: __subtitleContent ? (contentItem as SubtitleContentItem).subtitle : ""
 
-    background: Rectangle {
-        color: {
-            const theme = root.Tessera.Theme
-            const hovered = root.hovered
-            if (root.highlighted || root.checked || root.down || root.visualFocus) {
-                const highlightTint = Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.highlightColor, 0.3)
-                if (hovered) {
-                    return Tessera.ColorUtils.tintWithAlpha(highlightTint, theme.textColor, 0.10)
-                }
-                return highlightTint.valid ? highlightTint : "transparent"
-            }
-            if (hovered) {
-                return Tessera.ColorUtils.tintWithAlpha(theme.backgroundColor, theme.textColor, 0.10)
-            }
-            return "transparent"
-        }
+    background: Private.TintedRowBackground {
+        control: root
+        active: root.highlighted || root.checked || root.down || root.visualFocus
+        hovered: root.hovered
         border.width: 0
 
         Rectangle {

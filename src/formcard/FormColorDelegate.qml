@@ -32,7 +32,7 @@ AbstractFormDelegate {
             source: "color-picker"
             implicitWidth: root.icon.width
             implicitHeight: root.icon.height
-            Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            Layout.rightMargin: FormCardUnits.horizontalPadding
         }
 
         QQC2.Label {
@@ -50,7 +50,7 @@ AbstractFormDelegate {
             radius: height
             Layout.preferredWidth: Tessera.Units.iconSizes.smallMedium
             Layout.preferredHeight: Tessera.Units.iconSizes.smallMedium
-            Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            Layout.rightMargin: FormCardUnits.horizontalPadding
         }
 
         FormArrow {

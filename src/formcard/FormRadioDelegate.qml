@@ -76,7 +76,9 @@ T.RadioDelegate {
 
         Private.FormChoiceIcon {
             control: root
-            Layout.rightMargin: visible ? Tessera.Units.largeSpacing + Tessera.Units.smallSpacing : 0
+            // A row's padding between icon and title, wider than the horizontal spacing that
+            // the check and switch rows leave there.
+            Layout.rightMargin: visible ? FormCardUnits.horizontalPadding : 0
         }
 
         Private.FormChoiceTitle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
 
 // Secondary text between the cards of a form page.
 QQC2.Label {
@@ -10,8 +11,8 @@ QQC2.Label {
 
     Layout.maximumWidth: Tessera.Units.gridUnit * 30
     Layout.alignment: Qt.AlignHCenter
-    Layout.leftMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
-    Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+    Layout.leftMargin: FormCardUnits.horizontalPadding
+    Layout.rightMargin: FormCardUnits.horizontalPadding
     Layout.topMargin: Tessera.Units.largeSpacing
     Layout.bottomMargin: Tessera.Units.largeSpacing
     Layout.fillWidth: true

@@ -4,6 +4,7 @@ import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
 import "private" as Private
+import "private/DeferredFocus.js" as DeferredFocus
 
 // Whole-number row: a label above a spin box with optional items beside it, a status line and
 // a description below.
@@ -39,8 +40,6 @@ AbstractFormDelegate {
         spinbox.decrease();
     }
 
-    // A press gives the row focus twice; taking it into the spin box only afterwards keeps the
-    // spin box from losing it in between.
     function _forwardFocus() {
         if (activeFocus && !spinbox.activeFocus) {
             spinbox.forceActiveFocus();
@@ -52,11 +51,7 @@ AbstractFormDelegate {
     Accessible.description: description
 
     onClicked: spinbox.forceActiveFocus()
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            Qt.callLater(_forwardFocus);
-        }
-    }
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem

@@ -24,7 +24,7 @@ AbstractFormDelegate {
             source: root.icon.name
             implicitWidth: Tessera.Units.iconSizes.small
             implicitHeight: Tessera.Units.iconSizes.small
-            Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            Layout.rightMargin: FormCardUnits.horizontalPadding
         }
 
         QQC2.Label {
@@ -43,7 +43,7 @@ AbstractFormDelegate {
             source: "addressbook-details-symbolic"
             Layout.preferredWidth: Tessera.Units.iconSizes.small
             Layout.preferredHeight: Tessera.Units.iconSizes.small
-            Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            Layout.rightMargin: FormCardUnits.horizontalPadding
         }
     }
 }

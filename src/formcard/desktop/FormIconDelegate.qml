@@ -33,7 +33,7 @@ AbstractFormDelegate {
             source: root.icon.name
             implicitWidth: Tessera.Units.iconSizes.small
             implicitHeight: Tessera.Units.iconSizes.small
-            Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            Layout.rightMargin: FormCardUnits.horizontalPadding
         }
 
         QQC2.Label {
@@ -52,7 +52,7 @@ AbstractFormDelegate {
             source: "addressbook-details-symbolic"
             Layout.preferredWidth: Tessera.Units.iconSizes.small
             Layout.preferredHeight: Tessera.Units.iconSizes.small
-            Layout.rightMargin: Tessera.Units.largeSpacing + Tessera.Units.smallSpacing
+            Layout.rightMargin: FormCardUnits.horizontalPadding
         }
 
         FormArrow {

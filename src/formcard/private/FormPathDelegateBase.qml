@@ -4,6 +4,7 @@ import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "DeferredFocus.js" as DeferredFocus
 
 // The common part of the file and folder rows: the label, on desktops a path field with
 // completion and a button for the dialog, on phones the path as text; the check of a typed or
@@ -84,11 +85,7 @@ AbstractFormDelegate {
         else
             pathField.forceActiveFocus();
     }
-    onActiveFocusChanged: {
-        // After the press that gave the row focus, so that the field keeps it.
-        if (activeFocus)
-            Qt.callLater(_forwardFocus);
-    }
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Material
 import org.noven.tessera as Tessera
+import "MaterialCompat.js" as MaterialCompat
 
 Tessera.ShadowedRectangle {
-    // Qt 6.4 has no Material.roundedScale (6.5); this stands in for it with the 6.5 scale
-    // values (28 = Material.ExtraLargeScale). Users bind it where they would bind the scale.
-    property int _roundedScale: 28
+    // Material.roundedScale: users bind it where they would bind the scale.
+    property int _roundedScale: MaterialCompat.ExtraLargeScale
 
     Material.elevation: 6
 

@@ -4,13 +4,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import org.noven.tessera as Tessera
 import org.noven.vantile.components.templates as Templates
+import "MaterialCompat.js" as MaterialCompat
 
 Templates.MessageDialog {
     id: root
 
-    // Qt 6.4 has no Material.roundedScale (6.5); this stands in for it with the 6.5 scale
-    // values (28 = Material.ExtraLargeScale), and the background follows it.
-    property int _roundedScale: 28
+    // Material.roundedScale; the background follows it.
+    property int _roundedScale: MaterialCompat.ExtraLargeScale
 
     Material.elevation: 6
 
@@ -22,10 +22,7 @@ Templates.MessageDialog {
     _messageRowSpacing: Tessera.Units.largeSpacing * 2
     _messageSpacing: Tessera.Units.largeSpacing * 3
     _titleAlignment: iconName.length > 0 ? Qt.AlignHCenter : Qt.AlignLeft
-    // Qt 6.4 has no Material.dialogTitleFontPixelSize (6.5): its values, 24 and 16 when dense.
-    // Smaller in the dense variant, which Qt 6.4 shows only through its sizes: a touch target of
-    // 44 rather than 48 (Material.variant from Qt 6.5 on).
-    _titleFont: Qt.font({ pixelSize: Material.touchTarget < 48 ? 16 : 24 })
+    _titleFont: Qt.font({ pixelSize: MaterialCompat.dialogTitleFontPixelSize(MaterialCompat.isDense(Material)) })
     _titleColor: Material.foreground
     _subtitleColor: Qt.alpha(Material.foreground, 0.8)
     _subtitleVisible: subtitle.length > 0

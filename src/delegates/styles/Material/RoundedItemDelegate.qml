@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material as Material
 import org.noven.vantile.delegates as Delegates
+import "../../private/ViewPlacement.js" as ViewPlacement
 
 Material.ItemDelegate {
     id: root
@@ -9,12 +10,9 @@ Material.ItemDelegate {
     property var gridView: GridView
     property bool dropAreaHovered: false
 
-    readonly property var __listViewView: listView ? listView.view : null
-    readonly property var __gridViewView: gridView ? gridView.view : null
-
-    width: __listViewView ? __listViewView.width : (__gridViewView ? __gridViewView.cellWidth : implicitWidth)
-    height: __gridViewView ? __gridViewView.cellHeight : implicitHeight
-    highlighted: !!((listView && listView.isCurrentItem) || (gridView && gridView.isCurrentItem))
+    width: ViewPlacement.width(listView, gridView, implicitWidth)
+    height: ViewPlacement.height(gridView, implicitHeight)
+    highlighted: ViewPlacement.isCurrentItem(listView, gridView)
 
     contentItem: Delegates.DefaultContentItem {
         itemDelegate: root

@@ -2,6 +2,8 @@
 // Material.roundedScale with its scale values, Material.dialogTitleFontPixelSize and the
 // attached Material.variant.
 // The Material documents declare a _roundedScale property of their own and bind it here.
+// The components module serves this file in its own resources, for its Material documents.
+// The form card module serves this file in its own resources, for its Material documents.
 .pragma library
 
 const NotRounded = 0;
