@@ -59,6 +59,31 @@ TestCase {
 
     function test_kinds(data) {
         const message = createTemporaryObject(messageComponent, testCase, { text: "Saved", type: data.type });
+        checkKind(message, data);
+    }
+
+    function test_kindsShownLater_data() {
+        return test_kinds_data();
+    }
+
+    // A box hidden at first (as under most entry rows) looks and reads the same once shown.
+    function test_kindsShownLater(data) {
+        const message = createTemporaryObject(messageComponent, testCase, { visible: false, text: "Draft" });
+        message.type = data.type;
+        message.text = "Saved";
+        message.visible = true;
+        checkKind(message, data);
+        verify(!message.Accessible.ignored);
+        verify(icon(message).Accessible.ignored);
+        verify(label(message).Accessible.ignored);
+        compare(label(message).text, "Saved");
+        waitForItemPolished(message.children[0]);
+        compare(message.implicitHeight, message.children[0].implicitHeight + 2 * Tessera.Units.mediumSpacing);
+        message.visible = false;
+        verify(message.Accessible.ignored);
+    }
+
+    function checkKind(message, data) {
         compare(message.accentColor, Tessera.Theme[data.accent]);
         compare(message.color, Tessera.ColorUtils.linearInterpolation(Tessera.Theme.backgroundColor, Tessera.Theme[data.accent], 0.2));
         compare(icon(message).source, data.icon);

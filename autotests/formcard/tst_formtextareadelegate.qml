@@ -178,6 +178,33 @@ TestCase {
         tryVerify(() => chain.row.fieldActiveFocus);
     }
 
+    function test_descriptionUnderStatusLine_data() {
+        return [
+            { tag: "given at creation", initial: { statusMessage: "Too long", description: "Shown below" } },
+            { tag: "given later", initial: { statusMessage: "Too long" }, later: "Shown below" },
+            { tag: "given before the status", initial: { description: "Shown below" }, laterStatus: "Too long" },
+        ];
+    }
+
+    // The description is the last line of the row, under the status line, however late either
+    // arrives.
+    function test_descriptionUnderStatusLine(data) {
+        const row = createTemporaryObject(rowComponent, testCase, data.initial);
+        if (data.later !== undefined) {
+            row.description = data.later;
+        }
+        if (data.laterStatus !== undefined) {
+            row.statusMessage = data.laterStatus;
+        }
+        const description = find(row.contentItem, item => item.text === "Shown below");
+        const line = find(row.contentItem, item => item instanceof FormInlineMessage);
+        verify(description && description.visible);
+        verify(line.visible);
+        waitForItemPolished(row.contentItem);
+        compare(description.y, line.y + line.height + row.contentItem.spacing);
+        compare(description.width, row.availableWidth);
+    }
+
     function test_statusAndDescription() {
         const row = createTemporaryObject(rowComponent, testCase, { status: Tessera.MessageType.Warning });
         const line = find(row.contentItem, item => item instanceof FormInlineMessage);

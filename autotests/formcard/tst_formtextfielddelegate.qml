@@ -363,6 +363,46 @@ TestCase {
         tryVerify(() => row.implicitHeight > restHeight);
     }
 
+    function descriptionRows_data() {
+        return [
+            { tag: "given at creation", initial: { statusMessage: "Required", description: "Informative" } },
+            { tag: "given later", initial: { statusMessage: "Required" }, later: "Informative" },
+            { tag: "given before the status", initial: { description: "Informative" }, laterStatus: "Required" },
+        ];
+    }
+
+    function test_descriptionUnderStatusLine_data() {
+        return descriptionRows_data();
+    }
+
+    // The description is the last line of the row, under the status line, however late either
+    // arrives; an emptied description hides its line again.
+    function test_descriptionUnderStatusLine(data) {
+        const row = createRow(rows_data()[0], data.initial);
+        if (data.later !== undefined) {
+            row.description = data.later;
+        }
+        if (data.laterStatus !== undefined) {
+            row.statusMessage = data.laterStatus;
+        }
+        const label = find(row.contentItem, item => item.text === "Informative");
+        const line = statusLine(row);
+        verify(label && label.visible);
+        verify(line.visible);
+        waitForItemPolished(row.contentItem);
+        compare(label.y, line.y + line.height + row.contentItem.spacing);
+        compare(label.width, row.availableWidth);
+        const shownHeight = row.implicitHeight;
+
+        row.description = "";
+        verify(!label.visible);
+        tryVerify(() => row.implicitHeight < shownHeight);
+        row.description = "Informative";
+        verify(label.visible);
+        compare(find(row.contentItem, item => item.text === "Informative"), label);
+        tryCompare(row, "implicitHeight", shownHeight);
+    }
+
     function test_trailingAfterField() {
         const row = createTemporaryObject(trailingComponent, testCase);
         waitForItemPolished(row.contentItem);

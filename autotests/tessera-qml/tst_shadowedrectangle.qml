@@ -99,6 +99,29 @@ Item {
             }
         }
 
+        function test_changeRedraws_data() {
+            return [
+                { tag: "colour", change: rect => rect.color = "lime", x: 100, y: 90, shows: [0, 1, 0] },
+                { tag: "border", change: rect => rect.border.width = 10, x: 58, y: 90, shows: [0, 0, 1] },
+                { tag: "corner", change: rect => rect.corners.topLeftRadius = 30, x: 51, y: 51, shows: [1, 1, 1] },
+                { tag: "radius", change: rect => rect.radius = 0, x: 148, y: 51, shows: [0, 0, 1] },
+                { tag: "shadow", change: rect => rect.shadow.size = 0, x: 100, y: 140, shows: [1, 1, 1] },
+                { tag: "size", change: rect => rect.width = 60, x: 130, y: 90, shows: [1, 1, 1] },
+            ]
+        }
+
+        // What changes after the first frame is drawn by the next one.
+        function test_changeRedraws(data) {
+            const scene = createTemporaryObject(drawn, canvas)
+            waitForRendering(scene)
+            const before = grabImage(scene).pixel(data.x, data.y)
+            verify(!isColor(before, data.shows[0], data.shows[1], data.shows[2]), "differs before the change")
+            data.change(scene.rect)
+            waitForRendering(scene)
+            const after = grabImage(scene).pixel(data.x, data.y)
+            verify(isColor(after, data.shows[0], data.shows[1], data.shows[2]), "shows the change: " + after)
+        }
+
         function isColor(pixel, r, g, b) {
             return Math.abs(pixel.r - r) < 0.25 && Math.abs(pixel.g - g) < 0.25 && Math.abs(pixel.b - b) < 0.25
         }

@@ -7,8 +7,13 @@
 #   bash bench/dateandtime/run.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# Measured on an optimised build of its own, next to the everyday debug build.
-export VANTILE_BUILD_DIR="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
-export VANTILE_BUILD_TYPE=Release
+source "$root/bench/benchlib.sh"
 bash "$root/scripts/build.sh" --target bench-dateandtime >/dev/null
-"$VANTILE_BUILD_DIR/bin/bench-dateandtime"
+output="$("$build/bin/bench-dateandtime")"
+echo "$output"
+for end in append prepend; do
+  read -r ours oursFirst oursLast < <(sed -nE "s/^ours +$end +median +([0-9.]+) us +first 100 +([0-9.]+) us +last 100 +([0-9.]+) us.*/\1 \2 \3/p" <<<"$output")
+  plain=$(sed -nE "s/^plain +$end +median +([0-9.]+) us.*/\1/p" <<<"$output")
+  bench_ratio "calendar model, addDates at the $end end, vs QStandardItemModel" - "$ours" "$plain" 2 " us"
+  bench_ratio "calendar model, addDates at the $end end, last 100 vs first 100" - "$oursLast" "$oursFirst" 1.5 " us"
+done

@@ -16,8 +16,7 @@
 # Builds the modules in Release into build-release/ (VANTILE_BENCH_BUILD_DIR) first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
-quick=false
+source "$root/bench/benchlib.sh"
 [ "${1:-}" = "--quick" ] && quick=true
 
 VANTILE_BUILD_DIR="$build" VANTILE_BUILD_TYPE=Release bash "$root/scripts/build.sh" \
@@ -28,16 +27,6 @@ cmake -S "$root/bench/delegates" -B "$build/bench-delegates" -G Ninja -DCMAKE_BU
 cmake --build "$build/bench-delegates" >/dev/null
 bench="$build/bench-delegates/delegates-bench"
 export LD_LIBRARY_PATH="$build/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-# Instructions of the instrumented part of one run: callgrind <divisor> <program and arguments>.
-callgrind() {
-  local divisor="$1"
-  shift
-  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/out" "$@" >/dev/null 2>&1
-  sed -n 's/^totals: *//p' "$work/out" | awk -v d="$divisor" '{ printf "%d", $1 / d }'
-}
 median() { "$@" | sed -E 's/.*median ([0-9.]+) us.*/\1/'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -45,10 +34,10 @@ for style in Basic Material; do
   echo "== $style"
   declare -A create scroll memory createTime scrollTime
   for kind in rounded controls plain; do
-    create[$kind]=$(callgrind 2000 "$bench" --kind "$kind" --controls "$style" --repeat 1)
+    create[$kind]=$(bench_callgrind 2000 "$bench" --kind "$kind" --controls "$style" --repeat 1)
     # 40 frames under callgrind: each frame makes and drops a screen of rows, and the count per
     # frame is already steady.
-    scroll[$kind]=$(callgrind 40 "$bench" --kind "$kind" --controls "$style" --mode scroll --frames 40)
+    scroll[$kind]=$(bench_callgrind 40 "$bench" --kind "$kind" --controls "$style" --mode scroll --frames 40)
     memory[$kind]=$("$bench" --kind "$kind" --controls "$style" --mode memory | sed -E 's/.*memory: ([0-9]+) bytes.*/\1/')
     if ! $quick; then
       createTime[$kind]=$(median "$bench" --kind "$kind" --controls "$style")
@@ -71,8 +60,12 @@ for style in Basic Material; do
 
   look=default
   [ "$style" = Material ] && look=Material
-  ours=$(callgrind 5 "$build/bin/bench-formcard" ours --look "$look" --iterations 5 --instructions)
-  plainPage=$(callgrind 5 "$build/bin/bench-formcard" plain --look "$look" --iterations 5 --instructions)
+  ours=$(bench_callgrind 5 "$build/bin/bench-formcard" ours --look "$look" --iterations 5 --instructions)
+  plainPage=$(bench_callgrind 5 "$build/bin/bench-formcard" plain --look "$look" --iterations 5 --instructions)
   printf "%-34s %12d %12d %12s %10s\n\n" "form page, instructions (ours, plain)" "$ours" "$plainPage" "" "$(ratio "$ours" "$plainPage")"
+  # The form page's row of the table comes from bench/formcard/run.sh.
+  bench_ratio "created list row, RoundedItemDelegate vs controls" "$style" "${create[rounded]}" "${create[controls]}" 1.25
+  bench_ratio "list scroll frame, 10,000 rows" "$style" "${scroll[rounded]}" "${scroll[controls]}" 1.3
+  bench_ratio "heap bytes per created list row" "$style" "${memory[rounded]}" "${memory[controls]}" 1.3
   unset create scroll memory createTime scrollTime
 done

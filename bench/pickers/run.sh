@@ -5,36 +5,26 @@
 # pop-up), then one more letter. Prints the median time of each step, the instructions per
 # step (valgrind callgrind, the figure of record) and the ratios ours / plain. Goal: <= 1.2.
 #
-#   bash bench/pickers/run.sh [--iterations N]
+#   bash bench/pickers/run.sh [--iterations N] [--quick]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# Measured on an optimised build of its own, next to the everyday debug build.
-export VANTILE_BUILD_DIR="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
-export VANTILE_BUILD_TYPE=Release
-iterations=30
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --iterations) iterations="$2"; shift 2 ;;
-    *) echo "unknown argument $1" >&2; exit 2 ;;
-  esac
-done
+source "$root/bench/benchlib.sh"
+bench_options 30 "$@"
 
 bash "$root/scripts/build.sh" --target bench-pathcompletion >/dev/null
-bench="$VANTILE_BUILD_DIR/bin/bench-pathcompletion"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+bench="$build/bin/bench-pathcompletion"
 
-declare -A nanoseconds instructions
 for kind in ours plain; do
-  read -r type letter < <("$bench" "$kind" --iterations "$iterations")
-  nanoseconds[$kind-type]=$type
-  nanoseconds[$kind-letter]=$letter
+  nanoseconds[$kind-type]=0
+  nanoseconds[$kind-letter]=0
+  if ! $quick; then
+    read -r type letter < <("$bench" "$kind" --iterations "$iterations")
+    nanoseconds[$kind-type]=$type
+    nanoseconds[$kind-letter]=$letter
+  fi
   for step in type letter; do
-    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/$kind-$step.out" \
-      "$bench" "$kind" --iterations 5 --instructions "$step" >/dev/null 2>"$work/$kind-$step.log"
-    total=$(sed -n "s/^totals: *//p" "$work/$kind-$step.out" | awk '{print $1}')
-    # Six rounds ran instrumented: the warm-up and five measured.
-    instructions[$kind-$step]=$((total / 6))
+    # Six rounds run instrumented: the warm-up and five measured.
+    instructions[$kind-$step]=$(bench_callgrind 6 "$bench" "$kind" --iterations 5 --instructions "$step")
   done
 done
 
@@ -47,6 +37,8 @@ for step in type letter; do
     printf "%-8s %12s %16s\n", "", "median ms", "instructions"
     printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
     printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
-    printf "%-8s %12.2f %16.2f\n\n", "ratio", to / tp, io / ip
+    printf "%-8s %12s %16.2f\n\n", "ratio", (tp > 0 ? sprintf("%.2f", to / tp) : "-"), io / ip
   }'
 done
+bench_ratio "path completion, first letter into 5000 entries, vs FolderListModel" - "${instructions[ours-type]}" "${instructions[plain-type]}" 1.2
+bench_ratio "path completion, one more letter" - "${instructions[ours-letter]}" "${instructions[plain-letter]}" 1.2

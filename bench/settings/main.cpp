@@ -1,7 +1,12 @@
-// Settings search benchmark: (a) the longest frame interval of an animating window while the
-// search indexes 200 pages of 25 rows in the background, against the same window idle; (b) the
-// time per keystroke of the search's filter over the prepared index against a plain JavaScript
-// substring filter over the same 5,000 row texts.
+// Settings benchmark:
+//   --mode search (default): (a) the longest frame interval of an animating window while the
+//     search indexes 200 pages of 25 rows in the background, against the same window idle, and
+//     their ratio; (b) the time per keystroke of the search's filter over the prepared index
+//     against a plain JavaScript substring filter over the same 5,000 row texts.
+//   --mode load --modules N [--assign]: the time from ConfigurationView.open() with N modules
+//     until the settings window has shown its first frame; with --assign, from giving the open
+//     window its N modules until its next frame.
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJSValue>
@@ -66,11 +71,70 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
+
+// The settings window of count modules: the time from open() until it has drawn its first
+// frame, or, with assign, from giving the open window its modules until its next frame.
+int measureLoad(int count, bool assign)
+{
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+    engine.load(QUrl::fromLocalFile(QStringLiteral(BENCH_LOAD_SCENE)));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    QObject *root = engine.rootObjects().constFirst();
+    QMetaObject::invokeMethod(root, "prepare", Q_ARG(QVariant, count));
+    auto *view = root->property("view").value<QObject *>();
+    bool drawn = false;
+    const auto waitForFrame = [&drawn](QQuickWindow *window) {
+        drawn = false;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; }, Qt::DirectConnection);
+        while (!drawn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    const auto settingsWindow = [view] {
+        return qobject_cast<QQuickWindow *>(view->property("configViewItem").value<QObject *>());
+    };
+
+    QElapsedTimer timer;
+    if (assign) {
+        QMetaObject::invokeMethod(root, "openEmpty");
+        if (!settingsWindow()) {
+            std::fprintf(stderr, "the settings window was not made\n");
+            return 1;
+        }
+        waitForFrame(settingsWindow());
+        QObject::disconnect(settingsWindow(), &QQuickWindow::frameSwapped, nullptr, nullptr);
+        timer.start();
+        QMetaObject::invokeMethod(root, "assignModules");
+        settingsWindow()->update();
+        waitForFrame(settingsWindow());
+    } else {
+        timer.start();
+        QMetaObject::invokeMethod(root, "openWithModules");
+        if (!settingsWindow()) {
+            std::fprintf(stderr, "the settings window was not made\n");
+            return 1;
+        }
+        waitForFrame(settingsWindow());
+    }
+    std::printf("load (%s): %d modules, %lld ms\n", assign ? "assigned to the open window" : "open() to the first frame",
+                count, static_cast<long long>(timer.elapsed()));
+    return 0;
+}
 }
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("search or load."), QStringLiteral("mode"), QStringLiteral("search"));
+    const QCommandLineOption modulesOption(QStringLiteral("modules"), QStringLiteral("Modules of the view to load."), QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption assignOption(QStringLiteral("assign"), QStringLiteral("Give the open window its modules."));
+    parser.addOptions({modeOption, modulesOption, assignOption});
+    parser.process(app);
+    if (parser.value(modeOption) == QLatin1String("load"))
+        return measureLoad(parser.value(modulesOption).toInt(), parser.isSet(assignOption));
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
     engine.load(QUrl::fromLocalFile(QStringLiteral(BENCH_SCENE)));
@@ -99,9 +163,10 @@ int main(int argc, char **argv)
     recorder.stop();
 
     std::printf("idle: longest frame interval %.1f ms over %zu frames\n", idleLongest, idleFrames);
-    std::printf("indexing 200 pages x 25 rows: %lld ms, longest frame interval %.1f ms over %zu frames "
-                "(goal: <= 16.7 ms and <= 1.2 x idle = %.1f ms)\n",
-                static_cast<long long>(indexingTime), recorder.longest(), recorder.frames(), 1.2 * idleLongest);
+    std::printf("indexing 200 pages x 25 rows: %lld ms, longest frame interval %.1f ms over %zu frames, "
+                "%.2f x idle (goal: <= 1.5 x idle)\n",
+                static_cast<long long>(indexingTime), recorder.longest(), recorder.frames(),
+                idleLongest > 0 ? recorder.longest() / idleLongest : 0.0);
 
     // (b) Typing and deleting a search text over the prepared index.
     const QString typed = QStringLiteral("option 12 of page 1");

@@ -1,16 +1,62 @@
 #!/usr/bin/env bash
-# Benchmark of the settings search: 200 module pages of 25 rows each.
-# (a) Indexing them in the background while a window animates: the longest frame interval,
-#     against the same window idle.
+# Benchmark of the settings views: 200 module pages of 25 rows each.
+# (a) Indexing them in the background while a window animates: the longest frame interval, as
+#     a ratio to the longest of the same window idle, in the same run.
 # (b) Per keystroke over the prepared index: the search's filter against a plain JavaScript
 #     substring filter over the same 5,000 row texts, in the same run.
+# (c) Loading the settings window of a ConfigurationView with 50, 100 and 200 modules: open()
+#     until the window's first frame, and, with the window open, giving it the modules until
+#     its next frame (a load over 120 s is cut short and reported as such).
 #
-#   bash bench/settings/run.sh
+#   bash bench/settings/run.sh [--quick]     # --quick: (c) with 50 and 100 modules only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# Measured on an optimised build of its own, next to the everyday debug build.
-export VANTILE_BUILD_DIR="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
-export VANTILE_BUILD_TYPE=Release
+source "$root/bench/benchlib.sh"
+[ "${1:-}" = "--quick" ] && quick=true
 bash "$root/scripts/build.sh" --target bench-settings >/dev/null
+bench="$build/bin/bench-settings"
+
 # Under Xvfb, so that the window draws at the display's pace.
-xvfb-run -a -s "-screen 0 1280x800x24" "$VANTILE_BUILD_DIR/bin/bench-settings"
+output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench")"
+echo "$output"
+idle=$(sed -nE 's/^idle: longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")
+longest=$(sed -nE 's/^indexing.*longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")
+keystroke=$(sed -nE 's/^per keystroke.*: search ([0-9.]+) ms, plain JavaScript filter ([0-9.]+) ms.*/\1 \2/p' <<<"$output")
+bench_ratio "settings: longest frame while indexing 200 pages x 25 rows, vs idle" - "$longest" "$idle" 1.5 " ms"
+bench_ratio "settings: search per keystroke vs a JavaScript filter" - "${keystroke% *}" "${keystroke#* }" 2 " ms"
+
+sizes=(50 100 200)
+$quick && sizes=(50 100)
+last=${sizes[-1]}
+half=$((last / 2))
+# A load that takes longer than this is reported as at least this long.
+limit=120
+for mode in open assign; do
+  declare -A load=()
+  for modules in "${sizes[@]}"; do
+    arguments=(--mode load --modules "$modules")
+    [ "$mode" = assign ] && arguments+=(--assign)
+    if line="$(timeout "$limit" xvfb-run -a -s "-screen 0 1280x800x24" "$bench" "${arguments[@]}")"; then
+      echo "$line"
+      load[$modules]=$(sed -nE 's/.*modules, ([0-9]+) ms.*/\1/p' <<<"$line")
+    else
+      echo "load ($mode): $modules modules, more than $limit s"
+      load[$modules]=">$((limit * 1000))"
+    fi
+  done
+  what="open() to the first frame"
+  [ "$mode" = assign ] && what="modules given to the open window"
+  # Linear: twice the modules take at most about twice the time (2.2 leaves room for noise).
+  if [[ "${load[$last]}" == ">"* || "${load[$half]}" == ">"* ]]; then
+    bench_row "settings: view load ($what), $last modules vs $half (linear: 2)" - "${load[$last]} ms" "${load[$half]} ms" "-" "<= 2.2" no
+  else
+    bench_ratio "settings: view load ($what), $last modules vs $half (linear: 2)" - "${load[$last]}" "${load[$half]}" 2.2 " ms"
+  fi
+  if [ "$last" = 200 ]; then
+    if [[ "${load[200]}" == ">"* ]]; then
+      bench_row "settings: view load ($what), 200 modules, vs 2 s" - "${load[200]} ms" "2000 ms" "-" "<= 1" no
+    else
+      bench_ratio "settings: view load ($what), 200 modules, vs 2 s" - "${load[200]}" 2000 1 " ms"
+    fi
+  fi
+done

@@ -6,8 +6,10 @@
 #   bash bench/statefulapp/run.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# Measured on an optimised build of its own, next to the everyday debug build.
-export VANTILE_BUILD_DIR="${VANTILE_BENCH_BUILD_DIR:-$root/build-release}"
-export VANTILE_BUILD_TYPE=Release
+source "$root/bench/benchlib.sh"
 bash "$root/scripts/build.sh" --target bench-statefulapp >/dev/null
-QT_QPA_PLATFORM=offscreen "$VANTILE_BUILD_DIR/bin/bench-statefulapp"
+output="$(QT_QPA_PLATFORM=offscreen "$build/bin/bench-statefulapp")"
+echo "$output"
+ours=$(sed -nE 's/^command bar filter: ([0-9.]+) us.*/\1/p' <<<"$output")
+plain=$(sed -nE 's/^plain proxy: +([0-9.]+) us.*/\1/p' <<<"$output")
+bench_ratio "command bar filter per keystroke, 5,000 actions, vs QSortFilterProxyModel" - "$ours" "$plain" 2 " us"

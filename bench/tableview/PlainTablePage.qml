@@ -1,8 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import org.noven.tessera as Tessera
 
-// A plain TableView with a HorizontalHeaderView over the same proxy: the reference.
+// A plain TableView with a HorizontalHeaderView over the same proxy: the reference. Rows and
+// header as high as the tables' compact rows, columns as wide as theirs.
 Item {
+    readonly property real rowHeight: 2 * Tessera.Units.gridUnit
+
     property int sortColumn: -1
     property int sortOrder: Qt.AscendingOrder
 
@@ -32,7 +36,7 @@ Item {
         syncView: view
         delegate: ItemDelegate {
             required property int index
-            implicitHeight: 32
+            implicitHeight: rowHeight
             text: ["A", "B", "C", "D", "E"][index]
             onClicked: clickHeader(index)
         }
@@ -47,7 +51,7 @@ Item {
         model: proxy
         interactive: false
         columnWidthProvider: () => 150
-        rowHeightProvider: () => 32
+        rowHeightProvider: () => rowHeight
         delegate: ItemDelegate {
             required property var model
             text: model.display

@@ -1,5 +1,9 @@
 // Sorts a 10,000 x 5 model through a table's header and scrolls it from top to bottom, and
-// reports the median time per sort and per scroll step.
+// reports the median time per sort and per scroll step. Under callgrind (--instructions) only
+// the scroll steps after the first --warmup ones are instrumented, --steps of them: the view
+// then reuses its cells, as it does for most of a scroll.
+#include <valgrind/callgrind.h>
+
 #include <QAbstractTableModel>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -82,7 +86,9 @@ int main(int argc, char **argv)
     const QCommandLineOption sortsOption(QStringLiteral("sorts"), QStringLiteral("Header clicks."), QStringLiteral("n"), QStringLiteral("20"));
     const QCommandLineOption lookOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("Scroll steps at most (0: to the bottom)."), QStringLiteral("n"), QStringLiteral("0"));
-    parser.addOptions({sortsOption, lookOption, stepsOption});
+    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Scroll steps before those measured."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only the measured scroll steps (run under callgrind)."));
+    parser.addOptions({sortsOption, lookOption, stepsOption, warmupOption, instructionsOption});
     parser.process(app);
 
     const QString kind = parser.positionalArguments().value(0);
@@ -134,14 +140,24 @@ int main(int argc, char **argv)
     }
 
     // Scrolling a view height at a time from the top to the bottom.
+    const bool instrument = parser.isSet(instructionsOption);
+    const int warmup = parser.value(warmupOption).toInt();
+    for (int i = 0; i < warmup; ++i) {
+        QMetaObject::invokeMethod(page, "scrollStep");
+        windowPrivate->polishItems();
+    }
     std::vector<qint64> steps;
     int created = 0;
     for (;;) {
         QVariant movedResult;
+        if (instrument)
+            CALLGRIND_START_INSTRUMENTATION;
         timer.start();
         QMetaObject::invokeMethod(page, "scrollStep", Q_RETURN_ARG(QVariant, movedResult));
         windowPrivate->polishItems();
         steps.push_back(timer.nsecsElapsed());
+        if (instrument)
+            CALLGRIND_STOP_INSTRUMENTATION;
         QVariant rows;
         QMetaObject::invokeMethod(page, "rowsMade", Q_RETURN_ARG(QVariant, rows));
         created = std::max(created, rows.toInt());

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
 
@@ -50,24 +50,27 @@ AbstractFormDelegate {
             Layout.rightMargin: _named ? FormCardUnits.horizontalSpacing : 0
         }
 
+        // The labels are the templates' own (the colours they would take from the style are
+        // set here anyway) and read the delegate's theme: rows are made by the dozen, each
+        // time a menu drawer or dialog opens.
         ColumnLayout {
             spacing: 0
             Layout.fillWidth: true
 
-            QQC2.Label {
+            T.Label {
                 text: root.text
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                color: root.enabled ? root.Tessera.Theme.textColor : root.Tessera.Theme.disabledTextColor
                 Accessible.ignored: true
                 Layout.fillWidth: true
             }
 
-            QQC2.Label {
+            T.Label {
                 id: internalDescriptionItem
                 text: root.description
-                color: Tessera.Theme.disabledTextColor
+                color: root.Tessera.Theme.disabledTextColor
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 visible: root.description !== ""

@@ -23,7 +23,8 @@ T.FormDelegateBackground {
         return 0;
     }
 
-    color: Tessera.Theme.textColor
+    // The delegate's theme, which is the background's too: no theme object of its own.
+    color: control ? control.Tessera.Theme.textColor : Tessera.Theme.textColor
     opacity: _colorOpacity
 
     Behavior on opacity {

@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
@@ -23,17 +26,17 @@ AbstractFormDelegate {
 
     signal editingFinished()
 
-    function clear() {
+    function clear(): void {
         textArea.clear();
     }
 
-    function insert(position: int, text: string) {
+    function insert(position: int, text: string): void {
         textArea.insert(position, text);
     }
 
     // A press gives the row focus twice; taking it into the area only afterwards keeps the
     // area from losing it in between.
-    function _forwardFocus() {
+    function _forwardFocus(): void {
         if (activeFocus && !textArea.activeFocus) {
             textArea.forceActiveFocus();
         }
@@ -52,27 +55,36 @@ AbstractFormDelegate {
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
     readonly property ColumnLayout _contentItem: ColumnLayout {
+        id: content
+
+        // The theme's colours and small font, read once for every part of the row. The labels
+        // are the templates' own: the row sets the colours a style's label would set.
+        readonly property color __textColor: Tessera.Theme.textColor
+        readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
+        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
+        readonly property font __smallFont: Tessera.Theme.smallFont
+
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {
             spacing: Tessera.Units.largeSpacing
             Layout.fillWidth: true
 
-            QQC2.Label {
+            T.Label {
                 text: root.label
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                color: root.enabled ? content.__textColor : content.__disabledTextColor
                 Accessible.ignored: true
                 Layout.fillWidth: true
             }
 
-            QQC2.Label {
+            T.Label {
                 text: metrics.label(textArea.length, root.maximumLength)
-                font: Tessera.Theme.smallFont
+                font: content.__smallFont
                 // At the maximum and past it, so that an over-long text does not look fine.
-                color: textArea.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : Tessera.Theme.textColor
+                color: textArea.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
                 horizontalAlignment: Text.AlignRight
                 visible: root.maximumLength !== -1
                 Layout.preferredWidth: metrics.advanceWidth
@@ -85,8 +97,9 @@ AbstractFormDelegate {
                         return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
                     }
 
-                    font: Tessera.Theme.smallFont
-                    text: label(root.maximumLength, root.maximumLength)
+                    font: content.__smallFont
+                    // Measured only while the counter shows: most rows set no maximum.
+                    text: root.maximumLength !== -1 ? label(root.maximumLength, root.maximumLength) : ""
                 }
             }
         }
@@ -118,14 +131,28 @@ AbstractFormDelegate {
             Layout.fillWidth: true
         }
 
-        QQC2.Label {
-            id: internalDescriptionItem
+        // The description line is made when the row first has a description.
+        Component {
+            id: descriptionComponent
 
-            text: root.description
-            color: Tessera.Theme.disabledTextColor
-            wrapMode: Text.Wrap
-            visible: root.description !== ""
-            Layout.fillWidth: true
+            T.Label {
+                text: root.description
+                color: content.__disabledTextColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                Layout.fillWidth: true
+            }
         }
     }
+
+    property T.Label __descriptionItem: null
+
+    function __showDescription(): void {
+        if (!__descriptionItem && description !== "") {
+            __descriptionItem = descriptionComponent.createObject(_contentItem);
+        }
+    }
+
+    onDescriptionChanged: __showDescription()
+    Component.onCompleted: __showDescription()
 }

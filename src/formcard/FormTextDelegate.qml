@@ -68,7 +68,7 @@ AbstractFormDelegate {
             QQC2.Label {
                 id: internalDescriptionItem
                 text: root.description
-                color: Tessera.Theme.disabledTextColor
+                color: root.Tessera.Theme.disabledTextColor
                 wrapMode: Text.Wrap
                 visible: root.description !== ""
                 onLinkActivated: link => root.linkActivated(link)

@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
@@ -39,32 +42,32 @@ AbstractFormDelegate {
     signal editingFinished()
     signal textEdited()
 
-    function clear() {
+    function clear(): void {
         textField.clear();
     }
 
-    function insert(position: int, text: string) {
+    function insert(position: int, text: string): void {
         _inserting = true;
         textField.insert(position, text);
         _inserting = false;
     }
 
-    function selectAll() {
+    function selectAll(): void {
         textField.selectAll();
     }
 
-    function select(start: int, end: int) {
+    function select(start: int, end: int): void {
         textField.select(start, end);
     }
 
-    function _startEditing() {
+    function _startEditing(): void {
         _mobileEditing = true;
         textField.forceActiveFocus();
     }
 
     // A press gives the row focus twice; taking it into the field only afterwards keeps the
     // field from losing it in between, which would finish an edit that has not begun.
-    function _forwardFocus() {
+    function _forwardFocus(): void {
         if (activeFocus && !textField.activeFocus) {
             _startEditing();
         }
@@ -83,6 +86,15 @@ AbstractFormDelegate {
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
     readonly property ColumnLayout _contentItem: ColumnLayout {
+        id: content
+
+        // The theme's colours and small font, read once for every part of the row. The labels
+        // are the templates' own: the row sets the colours a style's label would set.
+        readonly property color __textColor: Tessera.Theme.textColor
+        readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
+        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
+        readonly property font __smallFont: Tessera.Theme.smallFont
+
         spacing: FormCardUnits.verticalSpacing
 
         RowLayout {
@@ -90,21 +102,21 @@ AbstractFormDelegate {
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
 
-            QQC2.Label {
+            T.Label {
                 text: root.label
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                color: root.enabled ? content.__textColor : content.__disabledTextColor
                 Accessible.ignored: true
                 Layout.fillWidth: true
             }
 
             Text {
                 text: metrics.label(textField.length, root.maximumLength)
-                font: Tessera.Theme.smallFont
+                font: content.__smallFont
                 // At the limit (and past it, should the text ever get there) in the warning colour.
-                color: textField.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : Tessera.Theme.textColor
+                color: textField.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
                 horizontalAlignment: Text.AlignRight
                 visible: root.maximumLength < 32767
                 Accessible.ignored: !visible
@@ -117,8 +129,9 @@ AbstractFormDelegate {
                         return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
                     }
 
-                    font: Tessera.Theme.smallFont
-                    text: label(root.maximumLength, root.maximumLength)
+                    font: content.__smallFont
+                    // Measured only while the counter shows: most rows set no limit.
+                    text: root.maximumLength < 32767 ? label(root.maximumLength, root.maximumLength) : ""
                 }
             }
         }
@@ -138,22 +151,22 @@ AbstractFormDelegate {
                     visible: root._mobileEditingEnabled && !root._mobileEditing
                     Layout.fillWidth: true
 
-                    QQC2.Label {
+                    T.Label {
                         text: root.label
                         elide: Text.ElideRight
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
-                        color: root.enabled ? Tessera.Theme.textColor : Tessera.Theme.disabledTextColor
+                        color: root.enabled ? content.__textColor : content.__disabledTextColor
                         Accessible.ignored: true
                         Layout.fillWidth: true
                     }
 
-                    QQC2.Label {
+                    T.Label {
                         objectName: "summaryValue"
                         // A hidden text stays hidden at rest: masked, or left out altogether.
                         text: textField.echoMode === TextInput.Normal ? root.text
                                                                      : textField.passwordCharacter.repeat(root.text.length)
-                        color: Tessera.Theme.disabledTextColor
+                        color: content.__disabledTextColor
                         wrapMode: Text.Wrap
                         visible: root.text.length > 0 && textField.echoMode !== TextInput.NoEcho
                         Accessible.ignored: true
@@ -217,7 +230,7 @@ AbstractFormDelegate {
                 objectName: "_mobileDoneButton"
                 text: I18n.i18nc("@action:button", "Done")
                 icon.name: "dialog-ok"
-                display: QQC2.AbstractButton.IconOnly
+                display: T.AbstractButton.IconOnly
                 focusPolicy: Qt.NoFocus
                 visible: root._mobileEditingEnabled && root._mobileEditing
                 onClicked: textField.focus = false
@@ -234,14 +247,28 @@ AbstractFormDelegate {
             Layout.fillWidth: true
         }
 
-        QQC2.Label {
-            id: internalDescriptionItem
+        // The description line is made when the row first has a description.
+        Component {
+            id: descriptionComponent
 
-            text: root.description
-            color: Tessera.Theme.disabledTextColor
-            wrapMode: Text.Wrap
-            visible: root.description !== ""
-            Layout.fillWidth: true
+            T.Label {
+                text: root.description
+                color: content.__disabledTextColor
+                wrapMode: Text.Wrap
+                visible: root.description !== ""
+                Layout.fillWidth: true
+            }
         }
     }
+
+    property T.Label __descriptionItem: null
+
+    function __showDescription(): void {
+        if (!__descriptionItem && description !== "") {
+            __descriptionItem = descriptionComponent.createObject(_contentItem);
+        }
+    }
+
+    onDescriptionChanged: __showDescription()
+    Component.onCompleted: __showDescription()
 }

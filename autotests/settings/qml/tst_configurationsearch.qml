@@ -32,6 +32,26 @@ TestCase {
     }
 
     Component {
+        id: modulesOwnerComponent
+
+        QtObject {
+            property list<QtObject> modules
+        }
+    }
+
+    Component {
+        id: boundSearchComponent
+
+        Private.ConfigurationSearch {
+            required property QtObject owner
+
+            modules: owner.modules
+            pageParent: loadingHost
+            pageCache: Object.create(null)
+        }
+    }
+
+    Component {
         id: spyComponent
 
         SignalSpy {}
@@ -116,6 +136,34 @@ TestCase {
         compare(search.searchText, "appear");
         compare(spy.count, 1);
         compare(search.filteredModules, published);
+    }
+
+    // A list of modules given at once is published once, as a whole, also through a window's
+    // own list: a list property changes once per element while it is given.
+    function test_newModulesPublishedOnce_data() {
+        return [
+            { tag: "to the search", window: false },
+            { tag: "to the window", window: true }
+        ];
+    }
+
+    function test_newModulesPublishedOnce(data) {
+        const made = makeSearch();
+        const owner = createTemporaryObject(modulesOwnerComponent, testCase, { modules: made.fixture.modules });
+        const search = data.window ? createTemporaryObject(boundSearchComponent, testCase, { owner: owner }) : made.search;
+        const spy = createTemporaryObject(spyComponent, testCase, { target: search, signalName: "filteredModulesChanged" });
+        const given = ["sound", "hidden", "broken", "general"].map(moduleId => made.fixture.module(moduleId));
+        if (data.window) {
+            owner.modules = given;
+        } else {
+            search.modules = given;
+        }
+        tryCompare(spy, "count", 1);
+        compare(ids(search.filteredModules), ["sound", "broken", "general"]);
+        search.filterText = "appearance";
+        search.applyFilterText();
+        compare(ids(search.filteredModules), []);
+        compare(spy.count, 2);
     }
 
     function test_acceptFirstResult() {

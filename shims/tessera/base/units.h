@@ -10,12 +10,12 @@ namespace Tessera::Platform {
 class TESSERABASE_EXPORT IconSizes : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int small READ small CONSTANT)
-    Q_PROPERTY(int smallMedium READ smallMedium CONSTANT)
-    Q_PROPERTY(int medium READ medium CONSTANT)
-    Q_PROPERTY(int large READ large CONSTANT)
-    Q_PROPERTY(int huge READ huge CONSTANT)
-    Q_PROPERTY(int sizeForLabels READ sizeForLabels CONSTANT)
+    Q_PROPERTY(int small READ small CONSTANT FINAL)
+    Q_PROPERTY(int smallMedium READ smallMedium CONSTANT FINAL)
+    Q_PROPERTY(int medium READ medium CONSTANT FINAL)
+    Q_PROPERTY(int large READ large CONSTANT FINAL)
+    Q_PROPERTY(int huge READ huge CONSTANT FINAL)
+    Q_PROPERTY(int sizeForLabels READ sizeForLabels CONSTANT FINAL)
 
 public:
     explicit IconSizes(QObject *parent = nullptr);
@@ -33,16 +33,16 @@ public:
 class TESSERABASE_EXPORT Units : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int gridUnit READ gridUnit CONSTANT)
-    Q_PROPERTY(int smallSpacing READ smallSpacing CONSTANT)
-    Q_PROPERTY(int mediumSpacing READ mediumSpacing CONSTANT)
-    Q_PROPERTY(int largeSpacing READ largeSpacing CONSTANT)
-    Q_PROPERTY(qreal cornerRadius READ cornerRadius CONSTANT)
-    Q_PROPERTY(int veryShortDuration READ veryShortDuration CONSTANT)
-    Q_PROPERTY(int shortDuration READ shortDuration CONSTANT)
-    Q_PROPERTY(int longDuration READ longDuration CONSTANT)
-    Q_PROPERTY(int toolTipDelay READ toolTipDelay CONSTANT)
-    Q_PROPERTY(Tessera::Platform::IconSizes *iconSizes READ iconSizes CONSTANT)
+    Q_PROPERTY(int gridUnit READ gridUnit CONSTANT FINAL)
+    Q_PROPERTY(int smallSpacing READ smallSpacing CONSTANT FINAL)
+    Q_PROPERTY(int mediumSpacing READ mediumSpacing CONSTANT FINAL)
+    Q_PROPERTY(int largeSpacing READ largeSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius CONSTANT FINAL)
+    Q_PROPERTY(int veryShortDuration READ veryShortDuration CONSTANT FINAL)
+    Q_PROPERTY(int shortDuration READ shortDuration CONSTANT FINAL)
+    Q_PROPERTY(int longDuration READ longDuration CONSTANT FINAL)
+    Q_PROPERTY(int toolTipDelay READ toolTipDelay CONSTANT FINAL)
+    Q_PROPERTY(Tessera::Platform::IconSizes *iconSizes READ iconSizes CONSTANT FINAL)
 
 public:
     explicit Units(QObject *parent = nullptr);

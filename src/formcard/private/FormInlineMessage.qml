@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as QQC2
@@ -5,6 +7,9 @@ import org.noven.tessera as Tessera
 
 // Status box under an entry row's field: a tinted, rounded box with the icon and the wrapped
 // text of its message type. Its holder decides when it shows.
+//
+// Every entry row holds one, and most never show it: the icon, the text and the accessible
+// description are made when the box first shows, and kept from then on.
 Rectangle {
     id: root
 
@@ -24,17 +29,23 @@ Rectangle {
         }
     }
 
-    color: Tessera.ColorUtils.linearInterpolation(Tessera.Theme.backgroundColor, accentColor, 0.2)
-    radius: Tessera.Units.cornerRadius
+    // The content row, once the box has shown.
+    property RowLayout __contentRow: null
 
-    implicitWidth: contentRow.implicitWidth + 2 * Tessera.Units.mediumSpacing
-    implicitHeight: contentRow.implicitHeight + 2 * Tessera.Units.mediumSpacing
+    function __showContent(): void {
+        if (root.__contentRow || !root.visible) {
+            return;
+        }
+        root.__contentRow = contentComponent.createObject(root);
+        // A box that has never shown is no accessible node at all, as an ignored one.
+        root.Accessible.role = Accessible.AlertMessage;
+        root.Accessible.ignored = Qt.binding(() => !root.visible);
+        root.Accessible.name = Qt.binding(() => root.text);
+        root.Accessible.description = Qt.binding(() => root.__description());
+    }
 
-    Accessible.role: Accessible.AlertMessage
-    Accessible.ignored: !visible
-    Accessible.name: text
-    Accessible.description: {
-        switch (type) {
+    function __description(): string {
+        switch (root.type) {
         case Tessera.MessageType.Positive:
             return qsTr("Success");
         case Tessera.MessageType.Warning:
@@ -46,39 +57,50 @@ Rectangle {
         }
     }
 
-    RowLayout {
-        id: contentRow
+    color: Tessera.ColorUtils.linearInterpolation(Tessera.Theme.backgroundColor, accentColor, 0.2)
+    radius: Tessera.Units.cornerRadius
 
-        anchors.fill: parent
-        anchors.margins: Tessera.Units.mediumSpacing
-        spacing: Tessera.Units.largeSpacing
+    implicitWidth: (__contentRow ? __contentRow.implicitWidth : 0) + 2 * Tessera.Units.mediumSpacing
+    implicitHeight: (__contentRow ? __contentRow.implicitHeight : 0) + 2 * Tessera.Units.mediumSpacing
 
-        Tessera.Icon {
-            source: {
-                switch (root.type) {
-                case Tessera.MessageType.Positive:
-                    return "emblem-success";
-                case Tessera.MessageType.Warning:
-                    return "emblem-warning";
-                case Tessera.MessageType.Error:
-                    return "emblem-error";
-                default:
-                    return "emblem-information";
+    Component.onCompleted: __showContent()
+    onVisibleChanged: __showContent()
+
+    Component {
+        id: contentComponent
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Tessera.Units.mediumSpacing
+            spacing: Tessera.Units.largeSpacing
+
+            Tessera.Icon {
+                source: {
+                    switch (root.type) {
+                    case Tessera.MessageType.Positive:
+                        return "emblem-success";
+                    case Tessera.MessageType.Warning:
+                        return "emblem-warning";
+                    case Tessera.MessageType.Error:
+                        return "emblem-error";
+                    default:
+                        return "emblem-information";
+                    }
                 }
+                color: root.accentColor
+                Accessible.ignored: true
+                Layout.preferredWidth: Tessera.Units.iconSizes.smallMedium
+                Layout.preferredHeight: Tessera.Units.iconSizes.smallMedium
+                Layout.alignment: Qt.AlignTop
             }
-            color: root.accentColor
-            Accessible.ignored: true
-            Layout.preferredWidth: Tessera.Units.iconSizes.smallMedium
-            Layout.preferredHeight: Tessera.Units.iconSizes.smallMedium
-            Layout.alignment: Qt.AlignTop
-        }
 
-        QQC2.Label {
-            text: root.text
-            wrapMode: Text.WordWrap
-            Accessible.ignored: true
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
+            QQC2.Label {
+                text: root.text
+                wrapMode: Text.WordWrap
+                Accessible.ignored: true
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import org.noven.vantile.settings.private
 import org.noven.tessera as Tessera
@@ -38,12 +40,17 @@ QtObject {
     property var indexedPages: Object.create(null)
     // moduleId to the page index object.
     property var pageIndexes: Object.create(null)
+    // The modules as last taken from modules. Giving a list to a list property changes it once
+    // per element, so the search takes the list once it has settled rather than on each change.
+    property var __modules: []
+    property bool __modulesChanging: false
     // Visible, searchable modules without an indexed page, in the order of modules.
     readonly property var pendingModules: {
         const indexed = root.indexedPages;
         const pending = [];
-        for (let i = 0; i < root.modules.length; ++i) {
-            const module = root.modules[i];
+        const modules = root.__modules;
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i];
             if (module.visible && module.searchable && !(module.moduleId in indexed)) {
                 pending.push(module);
             }
@@ -54,8 +61,9 @@ QtObject {
     readonly property var matchingModules: {
         const pattern = root.searchText;
         const result = [];
-        for (let i = 0; i < root.modules.length; ++i) {
-            const module = root.modules[i];
+        const modules = root.__modules;
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i];
             if (root.moduleMatches(module, pattern)) {
                 result.push(module);
             }
@@ -74,8 +82,9 @@ QtObject {
             return [];
         }
         const pages = root.indexedPages;
-        for (let i = 0; i < root.modules.length; ++i) {
-            const module = root.modules[i];
+        const modules = root.__modules;
+        for (let i = 0; i < modules.length; ++i) {
+            const module = modules[i];
             if (module.visible && module.searchable && pages[module.moduleId] === page) {
                 const pageIndex = root.pageIndexes[module.moduleId];
                 return pageIndex ? pageIndex.items.filter(item => root.matchesItem(item, pattern)) : [];
@@ -89,6 +98,11 @@ QtObject {
     property Item lastFocusItem: null
 
     signal resultAccepted(QtObject module)
+
+    readonly property Timer __modulesTimer: Timer {
+        interval: 0
+        onTriggered: root.__takeModules()
+    }
 
     readonly property Timer __queryTimer: Timer {
         interval: 150
@@ -110,11 +124,17 @@ QtObject {
 
     readonly property Component __pageIndexComponent: Component {
         QtObject {
+            id: pageIndex
+
             required property string moduleId
+            required property QtObject module
             required property Item page
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
+            // Whether the module's label or one of the items matches searchText. Held here, so
+            // that indexing one more page does not test the items of all the others again.
+            readonly property bool matchesSearchText: root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
         }
     }
 
@@ -165,11 +185,8 @@ QtObject {
         if (pattern === "") {
             return true;
         }
-        const keywords = module.keywords || [];
-        for (let i = 0; i < keywords.length; ++i) {
-            if (Helper.matches(pattern, keywords[i])) {
-                return true;
-            }
+        if (root.__matchesKeywords(module, pattern)) {
+            return true;
         }
         if (!module.searchable) {
             return false;
@@ -178,13 +195,33 @@ QtObject {
         if (!PageCache.isLive(page) || root.isAboutPage(page)) {
             return false;
         }
+        const pageIndex = root.pageIndexes[module.moduleId];
+        if (pageIndex && pattern === root.searchText) {
+            return pageIndex.matchesSearchText;
+        }
+        return root.matchesIndexed(module, pageIndex ? pageIndex.items : [], pattern);
+    }
+
+    // Whether the label of an indexed module or one of the items of its page matches pattern.
+    function matchesIndexed(module, items, pattern) {
+        if (pattern === "") {
+            return false;
+        }
         if (Helper.matches(pattern, module.text)) {
             return true;
         }
-        const pageIndex = root.pageIndexes[module.moduleId];
-        const items = pageIndex ? pageIndex.items : [];
         for (let i = 0; i < items.length; ++i) {
             if (root.matchesItem(items[i], pattern)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    function __matchesKeywords(module, pattern) {
+        const keywords = module.keywords || [];
+        for (let i = 0; i < keywords.length; ++i) {
+            if (Helper.matches(pattern, keywords[i])) {
                 return true;
             }
         }
@@ -267,6 +304,7 @@ QtObject {
     }
 
     function applyFilterText() {
+        __takeModules();
         __queryTimer.stop();
         searchText = filterText.trim();
     }
@@ -300,11 +338,42 @@ QtObject {
         return true;
     }
 
+    function __takeModules() {
+        if (!root.__modulesChanging) {
+            return;
+        }
+        root.__modulesChanging = false;
+        root.__modulesTimer.stop();
+        const modules = [];
+        for (let i = 0; i < root.modules.length; ++i) {
+            modules.push(root.modules[i]);
+        }
+        root.__modules = modules;
+    }
+
+    // Drops the indexes; assigns only what holds anything, as this runs on each change of
+    // modules.
+    function __dropIndexes() {
+        let indexed = false;
+        for (const moduleId in root.pageIndexes) {
+            root.pageIndexes[moduleId].destroy();
+            indexed = true;
+        }
+        if (indexed) {
+            root.pageIndexes = Object.create(null);
+        }
+        for (const moduleId in root.indexedPages) {
+            root.indexedPages = Object.create(null);
+            break;
+        }
+    }
+
     function __copy(map) {
         return Object.assign(Object.create(null), map);
     }
 
     function __indexNextModule() {
+        root.__takeModules();
         if (root.loadingModule || root.pendingModules.length === 0) {
             return;
         }
@@ -398,7 +467,7 @@ QtObject {
                 PageCache.cachePage(root.pageCache, module, page);
             }
             const indexes = root.__copy(root.pageIndexes);
-            const pageIndex = __pageIndexComponent.createObject(root, { moduleId: module.moduleId, page: indexed });
+            const pageIndex = __pageIndexComponent.createObject(root, { moduleId: module.moduleId, module: module, page: indexed });
             // A page the application destroys leaves the index: the module is indexed again.
             pageIndex.pageChanged.connect(() => {
                 if (!pageIndex.page) {
@@ -455,12 +524,16 @@ QtObject {
     // A change of modules drops the indexes; the view's page cache is kept, so indexing again
     // takes the made pages at once.
     onModulesChanged: {
-        for (const moduleId in pageIndexes) {
-            pageIndexes[moduleId].destroy();
+        __dropIndexes();
+        if (!__modulesChanging) {
+            __modulesChanging = true;
+            __modulesTimer.start();
         }
-        pageIndexes = Object.create(null);
-        indexedPages = Object.create(null);
     }
     onIndexingChanged: Qt.callLater(emitAcceptedResult)
-    Component.onCompleted: stableFilteredModules = matchingModules
+    Component.onCompleted: {
+        __modulesChanging = true;
+        __takeModules();
+        stableFilteredModules = matchingModules;
+    }
 }

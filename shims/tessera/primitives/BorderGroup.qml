@@ -1,7 +1,0 @@
-import QtQuick
-
-// The border of a ShadowedRectangle, drawn inside its bounds.
-QtObject {
-    property real width: 0
-    property color color: "black"
-}
