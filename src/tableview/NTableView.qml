@@ -154,9 +154,8 @@ Private.AbstractTable {
         selectionModel: root.selectionModel
         selectionBehavior: root.selectionBehavior
         rowHeightProvider: () => root.__rowHeight
-        // Answered for columns not loaded yet too: the answer does not depend on the cells, and
-        // a column sized from its cells first is laid out once more when it has loaded.
-        columnWidthProvider: column => root.__columnWidth(column, tableView.explicitColumnWidth(column))
+        columnWidthProvider: column => tableView.isColumnLoaded(column)
+                                       ? root.__columnWidth(column, tableView.explicitColumnWidth(column)) : -1
 
         onContentXChanged: root.contentX = tableView.contentX
         onContentYChanged: root.contentY = tableView.contentY
