@@ -44,7 +44,7 @@ QQC2.ScrollView {
 
         function __makeMarks() {
             if (__checkable && !leading) {
-                leading = page.marksLoaderDelegate.createObject(row, { action: modelData });
+                leading = row.menuPage.marksLoaderDelegate.createObject(row, { action: modelData });
             }
         }
 
@@ -75,8 +75,13 @@ QQC2.ScrollView {
 
         active: action.checkable
         visible: active
-        sourceComponent: ActionMarks {
-            action: marksLoader.action
+        sourceComponent: ActionMarks {}
+
+        Binding {
+            target: marksLoader.item
+            property: "action"
+            value: marksLoader.action
+            when: marksLoader.item !== null
         }
     }
 
