@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "private/DeferredFocus.js" as DeferredFocus
 import "private" as Private
 
 // Password entry row: the text field row with the framework's password field, a masked summary
@@ -75,11 +76,7 @@ AbstractFormDelegate {
     Accessible.role: Accessible.EditableText
 
     onClicked: _startEditing()
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            Qt.callLater(_forwardFocus);
-        }
-    }
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem

@@ -7,6 +7,7 @@ import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "private/DeferredFocus.js" as DeferredFocus
 
 // Multi-line entry row: label and counter above a wrapping text area, status line and
 // description below.
@@ -46,11 +47,7 @@ AbstractFormDelegate {
     Accessible.role: Accessible.EditableText
 
     onClicked: textArea.forceActiveFocus()
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            Qt.callLater(_forwardFocus);
-        }
-    }
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem

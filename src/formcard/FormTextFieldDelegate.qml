@@ -7,6 +7,7 @@ import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "private/DeferredFocus.js" as DeferredFocus
 
 // Single-line entry row: label and counter above the field, status line and description below.
 // On phones it rests as a summary with an edit icon and shows the field after a tap.
@@ -77,11 +78,7 @@ AbstractFormDelegate {
     Accessible.role: Accessible.EditableText
 
     onClicked: _startEditing()
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            Qt.callLater(_forwardFocus);
-        }
-    }
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
