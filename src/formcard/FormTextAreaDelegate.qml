@@ -7,6 +7,8 @@ import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "private" as Private
+import "private/DeferredFocus.js" as DeferredFocus
 
 // Multi-line entry row: label and counter above a wrapping text area, status line and
 // description below.
@@ -46,11 +48,7 @@ AbstractFormDelegate {
     Accessible.role: Accessible.EditableText
 
     onClicked: textArea.forceActiveFocus()
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            Qt.callLater(_forwardFocus);
-        }
-    }
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
@@ -90,16 +88,12 @@ AbstractFormDelegate {
                 Layout.preferredWidth: metrics.advanceWidth
                 Layout.margins: Tessera.Units.smallSpacing
 
-                TextMetrics {
+                Private.FormLengthMetrics {
                     id: metrics
 
-                    function label(current: int, maximum: int): string {
-                        return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
-                    }
-
                     font: content.__smallFont
-                    // Measured only while the counter shows: most rows set no maximum.
-                    text: root.maximumLength !== -1 ? label(root.maximumLength, root.maximumLength) : ""
+                    maximumLength: root.maximumLength
+                    shown: root.maximumLength !== -1
                 }
             }
         }

@@ -5,21 +5,14 @@ import QtQuick.Layouts
 import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
-import org.noven.vantile.private
 import org.noven.vantile.formcard
+import "private" as Private
 
 // Single-line entry row: label and counter above the field, status line and description below.
 // On phones it rests as a summary with an edit icon and shows the field after a tap.
-AbstractFormDelegate {
+Private.FormTextEntryBase {
     id: root
 
-    readonly property bool _mobileEditingEnabled: Tessera.Settings.isMobile && Tessera.Settings.style !== "Material"
-    property bool _mobileEditing: false
-    property bool _mobileFinishEmitted: false
-    // The field reports its own insert() as a user edit; the row's insert() is none.
-    property bool _inserting: false
-
-    required property string label
     property string description: ""
     property alias maximumLength: textField.maximumLength
     readonly property alias fieldActiveFocus: textField.activeFocus
@@ -34,54 +27,9 @@ AbstractFormDelegate {
     readonly property alias selectedText: textField.selectedText
     readonly property alias selectionEnd: textField.selectionEnd
     readonly property alias selectionStart: textField.selectionStart
-    property var status: Tessera.MessageType.Information
-    property string statusMessage: ""
     property alias trailing: innerRow.children
 
-    signal accepted()
-    signal editingFinished()
-    signal textEdited()
-
-    function clear(): void {
-        textField.clear();
-    }
-
-    function insert(position: int, text: string): void {
-        _inserting = true;
-        textField.insert(position, text);
-        _inserting = false;
-    }
-
-    function selectAll(): void {
-        textField.selectAll();
-    }
-
-    function select(start: int, end: int): void {
-        textField.select(start, end);
-    }
-
-    function _startEditing(): void {
-        _mobileEditing = true;
-        textField.forceActiveFocus();
-    }
-
-    // A press gives the row focus twice; taking it into the field only afterwards keeps the
-    // field from losing it in between, which would finish an edit that has not begun.
-    function _forwardFocus(): void {
-        if (activeFocus && !textField.activeFocus) {
-            _startEditing();
-        }
-    }
-
-    background: null
-    Accessible.role: Accessible.EditableText
-
-    onClicked: _startEditing()
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            Qt.callLater(_forwardFocus);
-        }
-    }
+    _field: textField
 
     // Held by a property: an object with ids inside cannot be a deferred assignment.
     contentItem: _contentItem
@@ -122,16 +70,12 @@ AbstractFormDelegate {
                 Accessible.ignored: !visible
                 Layout.preferredWidth: metrics.advanceWidth
 
-                TextMetrics {
+                Private.FormLengthMetrics {
                     id: metrics
 
-                    function label(current: int, maximum: int): string {
-                        return I18n.i18nc("@label %1 is current text length, %2 is maximum length of text field", "%1/%2", current, maximum);
-                    }
-
                     font: content.__smallFont
-                    // Measured only while the counter shows: most rows set no limit.
-                    text: root.maximumLength < 32767 ? label(root.maximumLength, root.maximumLength) : ""
+                    maximumLength: root.maximumLength
+                    shown: root.maximumLength < 32767
                 }
             }
         }
@@ -146,32 +90,16 @@ AbstractFormDelegate {
                 spacing: Tessera.Units.smallSpacing
                 Layout.fillWidth: true
 
-                ColumnLayout {
-                    spacing: 0
+                Private.FormEntrySummary {
+                    label: root.label
+                    // A hidden text stays hidden at rest: masked, or left out altogether.
+                    value: textField.echoMode === TextInput.Normal ? root.text
+                         : textField.echoMode === TextInput.NoEcho ? ""
+                         : textField.passwordCharacter.repeat(root.text.length)
+                    textColor: content.__textColor
+                    disabledTextColor: content.__disabledTextColor
                     visible: root._mobileEditingEnabled && !root._mobileEditing
                     Layout.fillWidth: true
-
-                    T.Label {
-                        text: root.label
-                        elide: Text.ElideRight
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        color: root.enabled ? content.__textColor : content.__disabledTextColor
-                        Accessible.ignored: true
-                        Layout.fillWidth: true
-                    }
-
-                    T.Label {
-                        objectName: "summaryValue"
-                        // A hidden text stays hidden at rest: masked, or left out altogether.
-                        text: textField.echoMode === TextInput.Normal ? root.text
-                                                                     : textField.passwordCharacter.repeat(root.text.length)
-                        color: content.__disabledTextColor
-                        wrapMode: Text.Wrap
-                        visible: root.text.length > 0 && textField.echoMode !== TextInput.NoEcho
-                        Accessible.ignored: true
-                        Layout.fillWidth: true
-                    }
                 }
 
                 QQC2.TextField {
@@ -183,55 +111,19 @@ AbstractFormDelegate {
                     Accessible.name: root.label
                     Layout.fillWidth: true
 
-                    onTextChanged: {
-                        if (text !== root.text) {
-                            FormFieldHelper.setText(root, text);
-                        }
-                    }
-                    onTextEdited: {
-                        if (text !== root.text) {
-                            FormFieldHelper.setText(root, text);
-                        }
-                        if (!root._inserting) {
-                            root.textEdited();
-                        }
-                    }
-                    onAccepted: {
-                        root.accepted();
-                        if (root._mobileEditingEnabled) {
-                            focus = false;
-                        }
-                    }
-                    onEditingFinished: {
-                        if (!root._mobileEditingEnabled || !root._mobileFinishEmitted) {
-                            root._mobileFinishEmitted = true;
-                            root.editingFinished();
-                        }
-                    }
-                    onActiveFocusChanged: {
-                        if (activeFocus) {
-                            root._mobileFinishEmitted = false;
-                        } else if (root._mobileEditingEnabled) {
-                            root._mobileEditing = false;
-                        }
-                    }
+                    onTextChanged: root._fieldTextChanged()
+                    onTextEdited: root._fieldTextEdited()
+                    onAccepted: root._fieldAccepted()
+                    onEditingFinished: root._fieldEditingFinished()
+                    onActiveFocusChanged: root._fieldActiveFocusChanged()
                 }
             }
 
-            Tessera.Icon {
-                source: "edit-symbolic"
-                implicitWidth: Tessera.Units.iconSizes.smallMedium
-                implicitHeight: Tessera.Units.iconSizes.smallMedium
+            Private.FormEntryEditIcon {
                 visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
-                Accessible.ignored: true
             }
 
-            QQC2.Button {
-                objectName: "_mobileDoneButton"
-                text: I18n.i18nc("@action:button", "Done")
-                icon.name: "dialog-ok"
-                display: T.AbstractButton.IconOnly
-                focusPolicy: Qt.NoFocus
+            Private.FormEntryDoneButton {
                 visible: root._mobileEditingEnabled && root._mobileEditing
                 onClicked: textField.focus = false
             }

@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
+import org.noven.vantile.private
+
+// The button that ends editing an entry row on a phone.
+QQC2.Button {
+    objectName: "_mobileDoneButton"
+    text: I18n.i18nc("@action:button", "Done")
+    icon.name: "dialog-ok"
+    display: T.AbstractButton.IconOnly
+    focusPolicy: Qt.NoFocus
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.noven.tessera as Tessera
+import org.noven.vantile.formcard
+import "DeferredFocus.js" as DeferredFocus
+
+// Behaviour of the single-line entry rows: the tap-to-edit mode of phones, the write-back of
+// edits, the field's signals passed on and the row's editing functions. A row declares its own
+// field (the members it exposes are aliases of it), names it in _field and calls the _field*
+// handlers from the field's own.
+AbstractFormDelegate {
+    id: root
+
+    // The row's field.
+    property T.TextField _field: null
+
+    readonly property bool _mobileEditingEnabled: Tessera.Settings.isMobile && Tessera.Settings.style !== "Material"
+    property bool _mobileEditing: false
+    property bool _mobileFinishEmitted: false
+    // The field reports its own insert() as a user edit; the row's insert() is none.
+    property bool __inserting: false
+
+    required property string label
+    property var status: Tessera.MessageType.Information
+    property string statusMessage: ""
+
+    signal accepted()
+    signal editingFinished()
+    signal textEdited()
+
+    function clear(): void {
+        _field.clear();
+    }
+
+    function insert(position: int, text: string): void {
+        __inserting = true;
+        _field.insert(position, text);
+        __inserting = false;
+    }
+
+    function selectAll(): void {
+        _field.selectAll();
+    }
+
+    function select(start: int, end: int): void {
+        _field.select(start, end);
+    }
+
+    function _startEditing(): void {
+        _mobileEditing = true;
+        _field.forceActiveFocus();
+    }
+
+    function _forwardFocus(): void {
+        if (activeFocus && !_field.activeFocus) {
+            _startEditing();
+        }
+    }
+
+    function _fieldTextChanged(): void {
+        if (_field.text !== text) {
+            FormFieldHelper.setText(root, _field.text);
+        }
+    }
+
+    function _fieldTextEdited(): void {
+        _fieldTextChanged();
+        if (!__inserting) {
+            textEdited();
+        }
+    }
+
+    function _fieldAccepted(): void {
+        accepted();
+        if (_mobileEditingEnabled) {
+            _field.focus = false;
+        }
+    }
+
+    function _fieldEditingFinished(): void {
+        if (!_mobileEditingEnabled || !_mobileFinishEmitted) {
+            _mobileFinishEmitted = true;
+            editingFinished();
+        }
+    }
+
+    function _fieldActiveFocusChanged(): void {
+        if (_field.activeFocus) {
+            _mobileFinishEmitted = false;
+        } else if (_mobileEditingEnabled) {
+            _mobileEditing = false;
+        }
+    }
+
+    background: null
+    Accessible.role: Accessible.EditableText
+
+    onClicked: _startEditing()
+    onActiveFocusChanged: DeferredFocus.forwardLater(root, _forwardFocus)
+}
