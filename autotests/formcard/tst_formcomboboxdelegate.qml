@@ -227,6 +227,34 @@ TestCase {
         row.closeDialog();
     }
 
+    // Each opening lists the row's model as it is then, also after it changed; an open
+    // dialog follows a change, keeping the row's choice.
+    function test_dialogFollowsModel() {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: FormComboBoxDelegate.Dialog, currentIndex: 1 });
+        let dialog = openDialog(row);
+        let list = find(dialog.contentItem, item => item.objectName === "selectionList");
+        compare(list.count, 5);
+        row.closeDialog();
+        tryVerify(() => !dialog.visible);
+
+        row.model = ["Fig", "Grape", "Kiwi"];
+        dialog = openDialog(row);
+        list = find(dialog.contentItem, item => item.objectName === "selectionList");
+        compare(list.count, 3);
+        tryVerify(() => list.itemAtIndex(2) !== null);
+        compare(list.itemAtIndex(2).text, "Kiwi");
+
+        row.currentIndex = 2;
+        compare(list.currentIndex, 2);
+        row.model = ["Lemon", "Mango", "Nectarine", "Orange"];
+        compare(list.count, 4);
+        compare(list.currentIndex, row.currentIndex);
+        tryVerify(() => list.itemAtIndex(3) !== null);
+        compare(list.itemAtIndex(3).text, "Orange");
+        row.closeDialog();
+        tryVerify(() => !dialog.visible);
+    }
+
     function test_dialogGeometry_data() {
         return [
             { tag: "wide window", width: 900, height: 700 },

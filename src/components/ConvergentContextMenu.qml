@@ -142,12 +142,24 @@ Item {
         // The application's item for the first page, or null.
         required property Item firstPageItem
 
-        readonly property Item __nestedHeader: NestedHeader {
-            stackView: pageHeader.stackView
+        // Made when a nested page is first shown: most menus never show one.
+        property Item __nestedHeader: null
+        readonly property bool __nested: stackView.depth > 1
+
+        on__NestedChanged: {
+            if (__nested && !__nestedHeader) {
+                __nestedHeader = nestedHeaderComponent.createObject(pageHeader, { stackView: pageHeader.stackView });
+            }
+        }
+
+        Component {
+            id: nestedHeaderComponent
+
+            NestedHeader {}
         }
 
         children: {
-            if (stackView.depth > 1) {
+            if (__nested && __nestedHeader) {
                 return [__nestedHeader];
             }
             if (firstPageItem) {

@@ -104,14 +104,31 @@ AbstractFormDelegate {
                 ListView {
                     id: selectionList
 
+                    // Set once the model is in: a view given a model resets its current index.
+                    property bool _modelSet: false
+
+                    function _setModel(changed: bool) {
+                        _modelSet = false;
+                        // Converted once per change of the row's model, not on every opening.
+                        FormFieldHelper.setViewModel(selectionList, controlRoot, controlRoot.model, changed);
+                        currentIndex = Qt.binding(() => controlRoot.currentIndex);
+                        _modelSet = true;
+                    }
+
                     objectName: "selectionList"
                     clip: true
-                    model: controlRoot.model
                     delegate: controlRoot.dialogDelegate
-                    currentIndex: controlRoot.currentIndex
                     onCurrentIndexChanged: {
-                        if (currentIndex !== controlRoot.currentIndex) {
+                        if (_modelSet && currentIndex !== controlRoot.currentIndex) {
                             FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", currentIndex);
+                        }
+                    }
+                    Component.onCompleted: _setModel(false)
+
+                    Connections {
+                        target: controlRoot
+                        function onModelChanged() {
+                            selectionList._setModel(true);
                         }
                     }
                 }

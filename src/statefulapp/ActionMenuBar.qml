@@ -177,7 +177,11 @@ QQC2.MenuBar {
         id: menuComponent
         QQC2.Menu {
             // As wide as the widest entry: Qt 6.4's menus keep their background's width and elide.
+            // Measured while shown only: menus are filled entry by entry while hidden.
             contentWidth: {
+                if (!visible) {
+                    return 0;
+                }
                 let widest = 0;
                 for (let i = 0; i < count; ++i) {
                     const entry = itemAt(i);

@@ -25,11 +25,15 @@ QQC2.Menu {
     property T.MenuItem parentItem: null
 
     // As wide as the widest entry: Qt 6.4's menus keep their background's width and elide.
-    contentWidth: {
+    // Measured again once the instantiator has added all entries of an opening (it tells its
+    // count at the end), not once per entry added, and when an entry's width or visibility
+    // changes.
+    contentWidth: __widestEntry(instantiator.count)
+
+    function __widestEntry(entryCount: int): real {
         let widest = 0;
-        for (let i = 0; i < count; ++i) {
-            const entry = itemAt(i);
-            if (entry && entry.visible) {
+        for (let i = 0, entry = itemAt(0); entry; entry = itemAt(++i)) {
+            if (entry.visible) {
                 widest = Math.max(widest, entry.implicitWidth);
             }
         }

@@ -33,26 +33,19 @@ QQC2.ScrollView {
         visible: !(modelData instanceof Tessera.Action) || (modelData as Tessera.Action).visible
 
         leadingPadding: modelData.checkable ? Tessera.Units.largeSpacing : 0
-        leading: Loader {
-            id: marksLoader
+        // No arrow on a row that opens no page; the arrow names no direction then.
+        trailingLogo.direction: __nested ? Qt.RightArrow : Qt.NoArrow
 
-            active: row.modelData.checkable
-            visible: active
-            sourceComponent: ActionMarks {}
+        // The marks' loader is made once the action is checkable: most actions never are.
+        readonly property bool __checkable: modelData.checkable
 
-            Binding {
-                target: marksLoader.item
-                property: "action"
-                value: row.modelData
-                when: marksLoader.item !== null
+        on__CheckableChanged: __makeMarks()
+        Component.onCompleted: __makeMarks()
+
+        function __makeMarks() {
+            if (__checkable && !leading) {
+                leading = row.menuPage.marksLoaderDelegate.createObject(row, { action: modelData });
             }
-        }
-
-        Binding {
-            target: row.trailingLogo
-            property: "source"
-            value: ""
-            when: !row.__nested
         }
 
         onClicked: {
@@ -72,6 +65,24 @@ QQC2.ScrollView {
     property Component separatorDelegate: FormCard.FormDelegateSeparator {
         property T.Action action
         visible: !(action instanceof Tessera.Action) || (action as Tessera.Action).visible
+    }
+
+    // In front of a checkable action's row: its check box or radio button.
+    readonly property Component marksLoaderDelegate: Loader {
+        id: marksLoader
+
+        required property T.Action action
+
+        active: action.checkable
+        visible: active
+        sourceComponent: ActionMarks {}
+
+        Binding {
+            target: marksLoader.item
+            property: "action"
+            value: marksLoader.action
+            when: marksLoader.item !== null
+        }
     }
 
     property Component loaderDelegate: Loader {
