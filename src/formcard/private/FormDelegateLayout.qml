@@ -33,7 +33,7 @@ RowLayout {
     ContentItemLoader {
         id: leadingSlot
 
-        readonly property bool _visible: root.leading !== null && root.leading.visible
+        readonly property bool _visible: root.leading ? root.leading.visible : false
 
         // Sized by bindings made once the slot first shows an item: most rows have no side
         // items, and an empty slot keeps its zero size and margin without evaluating anything.
@@ -53,7 +53,7 @@ RowLayout {
     ContentItemLoader {
         id: trailingSlot
 
-        readonly property bool _visible: root.trailing !== null && root.trailing.visible
+        readonly property bool _visible: root.trailing ? root.trailing.visible : false
 
         // Filled and sized like the leading slot.
         on_VisibleChanged: {
