@@ -411,6 +411,25 @@ TestCase {
         compare(frames(search)[0], frame);
     }
 
+    // A module the application destroys while its page is indexed is no longer listed, and
+    // leaves no script error behind.
+    function test_destroyedModule() {
+        const made = makeSearch();
+        const search = made.search;
+        const module = createTemporaryObject(moduleComponent, testCase, {
+            moduleId: "extra",
+            text: "Extra",
+            page: () => made.fixture.networkPage
+        });
+        search.modules = [made.fixture.modules[0], module];
+        searchFor(search, "row text");
+        compare(ids(search.filteredModules), ["network", "extra"]);
+        watched = module;
+        module.destroy();
+        tryCompare(testCase, "watched", null);
+        compare(ids(search.filteredModules), ["network"]);
+    }
+
     // A module given another moduleId is indexed again under that one.
     function test_renamedModule() {
         const made = makeSearch();

@@ -145,8 +145,10 @@ QtObject {
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
             // Whether the module's label or one of the items matches searchText. Held here, so
-            // that indexing one more page does not test the items of all the others again.
-            readonly property bool matchesSearchText: root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
+            // that indexing one more page does not test the items of all the others again. A
+            // module the application destroyed matches nothing.
+            readonly property bool matchesSearchText: !!pageIndex.module
+                                                      && root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
         }
     }
 
