@@ -23,7 +23,7 @@ Private.AbstractTable {
 
     function __isRowSelected(row) {
         const selection = root.selectionModel
-        if (!selection || !selection.model)
+        if (!selection || !selection.model || !selection.hasSelection)
             return false
         return selection.isSelected(selection.model.index(row, 0))
     }
