@@ -87,6 +87,18 @@ TestCase {
         item.visible = true;
         waitForItemPolished(layout);
         compare(contentRow(layout).width, 300 - 30 - gap);
+
+        // Taken away: no width, no gap; given again: both back.
+        layout[data.side] = null;
+        waitForItemPolished(layout);
+        compare(contentRow(layout).width, 300);
+        compare(contentRow(layout).x, 0);
+
+        layout[data.side] = item;
+        waitForItemPolished(layout);
+        compare(contentRow(layout).width, 300 - 30 - gap);
+        compare(contentRow(layout).x, data.side === "leading" ? 30 + 7 : 0);
+        compare(item.width, 30);
     }
 
     function test_choiceDescription() {

@@ -115,6 +115,47 @@ TestCase {
         compare(row.textItem.mapToItem(row, 0, 0).x, textX);
     }
 
+    function iconItem(item) {
+        if (item instanceof Tessera.Icon)
+            return item;
+        for (const child of Array.from(item.children)) {
+            const found = iconItem(child);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // The icon shows the row's icon name in its colour, whether the row is named when it is
+    // made or later, and follows both afterwards.
+    function test_iconSourceAndColor_data() {
+        return [
+            { tag: "named when made", properties: { text: "Text", "icon.name": "dialog-information", "icon.color": "red" } },
+            { tag: "named later", properties: { text: "Text" }, later: { name: "dialog-information", color: "red" } },
+            { tag: "coloured first, named later", properties: { text: "Text", "icon.color": "red" }, later: { name: "dialog-information" } },
+        ];
+    }
+
+    function test_iconSourceAndColor(data) {
+        const row = createTemporaryObject(rowComponent, testCase, data.properties);
+        if (data.later) {
+            row.icon.name = data.later.name;
+            if (data.later.color)
+                row.icon.color = data.later.color;
+        }
+        const icon = iconItem(row.contentItem);
+        verify(icon.visible);
+        compare(icon.source, "dialog-information");
+        compare(icon.color, Qt.color("red"));
+        row.icon.color = "blue";
+        compare(icon.color, Qt.color("blue"));
+        row.icon.name = "document-save";
+        compare(icon.source, "document-save");
+        row.icon.name = "";
+        verify(!icon.visible);
+        compare(icon.width, 0);
+    }
+
     Component {
         id: sideComponent
         Rectangle {

@@ -19,6 +19,19 @@ AbstractFormDelegate {
 
     signal linkActivated(string link)
 
+    // Every read of the delegate's icon copies the whole icon group: read once here until the
+    // icon is named.
+    readonly property bool __iconNamed: icon.name !== ""
+
+    on__IconNamedChanged: {
+        internalIconItem.source = Qt.binding(() => root.icon.name);
+        internalIconItem.color = Qt.binding(() => root.icon.color);
+        internalIconItem.visible = Qt.binding(() => root.__iconNamed);
+        internalIconItem.implicitWidth = Qt.binding(() => root.__iconNamed ? Tessera.Units.iconSizes.smallMedium : 0);
+        internalIconItem.implicitHeight = Qt.binding(() => root.__iconNamed ? Tessera.Units.iconSizes.smallMedium : 0);
+        internalIconItem.Layout.rightMargin = Qt.binding(() => root.__iconNamed ? FormCardUnits.horizontalSpacing : 0);
+    }
+
     focusPolicy: Qt.NoFocus
     background: null
 
@@ -30,25 +43,14 @@ AbstractFormDelegate {
         trailing: root.trailing
         trailingPadding: root.trailingPadding
 
+        // Hidden, without room and without source or colour until the row's icon is named;
+        // most rows have no icon, and their icon then evaluates no binding.
         Tessera.Icon {
             id: internalIconItem
 
-            // Read once: every read of the delegate's icon copies the whole icon group.
-            readonly property bool _named: source !== ""
-
-            source: root.icon.name
-            color: root.icon.color
-            // Hidden and without room until it is named; most rows have no icon, and their
-            // icon then evaluates no size binding.
             visible: false
             implicitWidth: 0
             implicitHeight: 0
-            on_NamedChanged: {
-                internalIconItem.visible = Qt.binding(() => internalIconItem._named);
-                internalIconItem.implicitWidth = Qt.binding(() => internalIconItem._named ? Tessera.Units.iconSizes.smallMedium : 0);
-                internalIconItem.implicitHeight = Qt.binding(() => internalIconItem._named ? Tessera.Units.iconSizes.smallMedium : 0);
-                internalIconItem.Layout.rightMargin = Qt.binding(() => internalIconItem._named ? FormCardUnits.horizontalSpacing : 0);
-            }
         }
 
         ColumnLayout {

@@ -18,13 +18,16 @@ RowLayout {
     Layout.fillWidth: true
 
     // The slots take their items on a change only: a binding would hand every new row's empty
-    // slots a null item, and a loader runs its whole exchange on each assignment.
+    // slots a null item, and a loader runs its whole exchange on each assignment. A slot without
+    // an item is hidden, so that the row lays out its content row alone.
     onLeadingChanged: {
+        leadingSlot.visible = root.leading !== null;
         if (leadingSlot.contentItem !== root.leading) {
             leadingSlot.contentItem = root.leading;
         }
     }
     onTrailingChanged: {
+        trailingSlot.visible = root.trailing !== null;
         if (trailingSlot.contentItem !== root.trailing) {
             trailingSlot.contentItem = root.trailing;
         }
@@ -33,7 +36,9 @@ RowLayout {
     ContentItemLoader {
         id: leadingSlot
 
-        readonly property bool _visible: root.leading !== null && root.leading.visible
+        readonly property bool _visible: root.leading ? root.leading.visible : false
+
+        visible: false
 
         // Sized by bindings made once the slot first shows an item: most rows have no side
         // items, and an empty slot keeps its zero size and margin without evaluating anything.
@@ -53,7 +58,9 @@ RowLayout {
     ContentItemLoader {
         id: trailingSlot
 
-        readonly property bool _visible: root.trailing !== null && root.trailing.visible
+        readonly property bool _visible: root.trailing ? root.trailing.visible : false
+
+        visible: false
 
         // Filled and sized like the leading slot.
         on_VisibleChanged: {

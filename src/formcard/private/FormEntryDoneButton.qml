@@ -10,4 +10,7 @@ QQC2.Button {
     icon.name: "dialog-ok"
     display: T.AbstractButton.IconOnly
     focusPolicy: Qt.NoFocus
+    // Enabled only while shown: an enabled styled button builds what it shows, such as the
+    // Material elevation layer, even while hidden, and the row hides it most of the time.
+    enabled: visible
 }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 
 // An entry row at rest on a phone: its label above its value, the value greyed. The labels are
-// the templates' own: the holder gives the colours a style's label would set.
+// the templates' own: the holder gives the colours a style's label would set. Most rows never
+// rest as a summary: the labels take their texts, and lay them out, only while it shows.
 ColumnLayout {
     id: summary
 
@@ -16,7 +17,7 @@ ColumnLayout {
     spacing: 0
 
     T.Label {
-        text: summary.label
+        text: summary.visible ? summary.label : ""
         elide: Text.ElideRight
         wrapMode: Text.Wrap
         maximumLineCount: 2
@@ -27,7 +28,7 @@ ColumnLayout {
 
     T.Label {
         objectName: "summaryValue"
-        text: summary.value
+        text: summary.visible ? summary.value : ""
         color: summary.disabledTextColor
         wrapMode: Text.Wrap
         visible: summary.value.length > 0

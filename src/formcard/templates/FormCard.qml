@@ -51,7 +51,7 @@ Item {
         // The left and right margin at a card width. The frame's place and width are worked out
         // from the card's width directly: anchoring both sides to margins that follow the width
         // would move one side and then the other, and lay out every row in between.
-        function sideMarginAt(cardWidth) {
+        function sideMarginAt(cardWidth: real): real {
             return cardWidth > root.maximumWidth
                 ? Math.max(root._horizontalInset, Math.round((cardWidth - root.maximumWidth) / 2))
                 : root._horizontalInset - root._borderWidth;
