@@ -10,6 +10,8 @@ RowLayout {
     required property T.ItemDelegate itemDelegate
     required property string subtitle
     property bool bold: false
+    // The mark by which the rows recognise this content item.
+    readonly property bool __isSubtitleContentItem: true
 
     readonly property alias labelItem: label
     readonly property alias subtitleItem: subtitleLabel
