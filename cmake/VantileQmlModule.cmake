@@ -19,7 +19,8 @@
 #                                     taking the place of its name in QML_FILES
 #     [SINGLETONS ...]               documents of QML_FILES that are singletons
 #     [INTERNAL ...]                 documents of QML_FILES listed as "internal"
-#     [UNLISTED ...]                 documents of QML_FILES without a qmldir line
+#     [UNLISTED ...]                 compiled documents and scripts without a qmldir line
+#                                     (private parts); listed here only
 #     [STYLED_TYPES ...]             types whose document the plug-in picks by the framework's
 #                                     style, in registration order; needs CLASS_NAME
 #     [STYLE_VARIANTS <style>]       the style with documents of its own: styles/<style>/X.qml
@@ -107,6 +108,11 @@ function(vantile_add_qml_module target)
         set(plugin_keyword "optional plugin")
     endif()
 
+    foreach(file IN LISTS arg_UNLISTED)
+        if(NOT file IN_LIST arg_QML_FILES)
+            list(APPEND arg_QML_FILES ${file})
+        endif()
+    endforeach()
     foreach(file IN LISTS arg_QML_FILES)
         set_source_files_properties(${file} PROPERTIES QT_QML_SOURCE_VERSIONS "${type_version}")
     endforeach()

@@ -389,6 +389,60 @@ TestCase {
         compare(frames(search).length, 0);
     }
 
+    // Indexing the pages of other modules leaves the shown page's matches and frames as they
+    // are: its items are not tested again for each indexed page.
+    function test_shownPageKeptWhileIndexing() {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "row");
+        search.currentPage = search.pageCache.network;
+        compare(frames(search).length, 4);
+        const frame = frames(search)[0];
+        const spy = createTemporaryObject(spyComponent, testCase, { target: search, signalName: "matchingItemsChanged" });
+
+        // The choices page is destroyed, so the module is indexed again with a new page.
+        watched = search.pageCache.choices;
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+        tryVerify(() => made.fixture.madeCount("choices") === 2);
+        tryCompare(search, "indexing", false);
+        compare(spy.count, 0);
+        compare(frames(search).length, 4);
+        compare(frames(search)[0], frame);
+    }
+
+    // A module the application destroys while its page is indexed is no longer listed, and
+    // leaves no script error behind.
+    function test_destroyedModule() {
+        const made = makeSearch();
+        const search = made.search;
+        const module = createTemporaryObject(moduleComponent, testCase, {
+            moduleId: "extra",
+            text: "Extra",
+            page: () => made.fixture.networkPage
+        });
+        search.modules = [made.fixture.modules[0], module];
+        searchFor(search, "row text");
+        compare(ids(search.filteredModules), ["network", "extra"]);
+        watched = module;
+        module.destroy();
+        tryCompare(testCase, "watched", null);
+        compare(ids(search.filteredModules), ["network"]);
+    }
+
+    // A module given another moduleId is indexed again under that one.
+    function test_renamedModule() {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "row text");
+        compare(ids(search.filteredModules), ["network"]);
+        made.fixture.modules[0].moduleId = "wired";
+        tryCompare(search, "indexing", false);
+        verify(search.indexedPages.wired);
+        compare(search.pageIndexes.wired.page, search.indexedPages.wired);
+        compare(ids(search.filteredModules), ["wired"]);
+    }
+
     Component {
         id: aboutModulesComponent
 

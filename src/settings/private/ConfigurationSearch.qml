@@ -44,14 +44,18 @@ QtObject {
     // per element, so the search takes the list once it has settled rather than on each change.
     property var __modules: []
     property bool __modulesChanging: false
+    // Each of __modules with its moduleId. The lists below are evaluated again for every indexed
+    // page; reading moduleId from each module each time made a new string per module, and the
+    // garbage collector, which stops everything, runs after a fixed amount of such strings.
+    readonly property var __entries: root.__modules.map(module => ({ module: module, moduleId: module.moduleId }))
     // Visible, searchable modules without an indexed page, in the order of modules.
     readonly property var pendingModules: {
         const indexed = root.indexedPages;
         const pending = [];
-        const modules = root.__modules;
-        for (let i = 0; i < modules.length; ++i) {
-            const module = modules[i];
-            if (module.visible && module.searchable && !(module.moduleId in indexed)) {
+        const entries = root.__entries;
+        for (let i = 0; i < entries.length; ++i) {
+            const module = entries[i].module;
+            if (module.visible && module.searchable && !(entries[i].moduleId in indexed)) {
                 pending.push(module);
             }
         }
@@ -61,11 +65,10 @@ QtObject {
     readonly property var matchingModules: {
         const pattern = root.searchText;
         const result = [];
-        const modules = root.__modules;
-        for (let i = 0; i < modules.length; ++i) {
-            const module = modules[i];
-            if (root.moduleMatches(module, pattern)) {
-                result.push(module);
+        const entries = root.__entries;
+        for (let i = 0; i < entries.length; ++i) {
+            if (root.__matchesSearchText(entries[i], pattern)) {
+                result.push(entries[i].module);
             }
         }
         return result;
@@ -74,23 +77,32 @@ QtObject {
     // published again, so that views keep their rows.
     property var stableFilteredModules: []
     readonly property var filteredModules: stableFilteredModules
+    // The page index of the shown page: that of the first visible, searchable module whose
+    // indexed page it is. Indexing another page leaves it as it is, so the shown page's items
+    // are not tested again for each indexed page.
+    readonly property QtObject __shownPageIndex: {
+        const page = root.currentPage;
+        if (!page) {
+            return null;
+        }
+        const pages = root.indexedPages;
+        const entries = root.__entries;
+        for (let i = 0; i < entries.length; ++i) {
+            const module = entries[i].module;
+            if (module.visible && module.searchable && pages[entries[i].moduleId] === page) {
+                return root.pageIndexes[entries[i].moduleId] ?? null;
+            }
+        }
+        return null;
+    }
     // The matching items of the shown page.
     readonly property var matchingItems: {
         const pattern = root.searchText;
-        const page = root.currentPage;
-        if (pattern === "" || !page || root.isAboutPage(page)) {
+        const pageIndex = root.__shownPageIndex;
+        if (pattern === "" || !pageIndex || root.isAboutPage(pageIndex.page)) {
             return [];
         }
-        const pages = root.indexedPages;
-        const modules = root.__modules;
-        for (let i = 0; i < modules.length; ++i) {
-            const module = modules[i];
-            if (module.visible && module.searchable && pages[module.moduleId] === page) {
-                const pageIndex = root.pageIndexes[module.moduleId];
-                return pageIndex ? pageIndex.items.filter(item => root.matchesItem(item, pattern)) : [];
-            }
-        }
-        return [];
+        return pageIndex.items.filter(item => root.matchesItem(item, pattern));
     }
     // The frames around the matching items.
     property var highlights: []
@@ -133,8 +145,10 @@ QtObject {
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
             // Whether the module's label or one of the items matches searchText. Held here, so
-            // that indexing one more page does not test the items of all the others again.
-            readonly property bool matchesSearchText: root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
+            // that indexing one more page does not test the items of all the others again. A
+            // module the application destroyed matches nothing.
+            readonly property bool matchesSearchText: !!pageIndex.module
+                                                      && root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
         }
     }
 
@@ -178,7 +192,10 @@ QtObject {
         }
     }
 
-    function moduleMatches(module, pattern) {
+    // Whether the module of entry matches pattern, which is searchText (read once by the caller:
+    // each read makes a new string).
+    function __matchesSearchText(entry, pattern) {
+        const module = entry.module;
         if (!module.visible) {
             return false;
         }
@@ -191,15 +208,12 @@ QtObject {
         if (!module.searchable) {
             return false;
         }
-        const page = root.indexedPages[module.moduleId];
+        const page = root.indexedPages[entry.moduleId];
         if (!PageCache.isLive(page) || root.isAboutPage(page)) {
             return false;
         }
-        const pageIndex = root.pageIndexes[module.moduleId];
-        if (pageIndex && pattern === root.searchText) {
-            return pageIndex.matchesSearchText;
-        }
-        return root.matchesIndexed(module, pageIndex ? pageIndex.items : [], pattern);
+        const pageIndex = root.pageIndexes[entry.moduleId];
+        return pageIndex ? pageIndex.matchesSearchText : root.matchesIndexed(module, [], pattern);
     }
 
     // Whether the label of an indexed module or one of the items of its page matches pattern.
