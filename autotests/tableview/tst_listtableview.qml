@@ -211,6 +211,31 @@ TestCase {
         verify(!row(table, 3).highlighted)
     }
 
+    // A scroll hands rows to other row numbers: each shows its new row's highlight and colour.
+    function test_reusedRowsFollowTheirRow_data() {
+        return [
+            { tag: "nothing selected", selected: -1 },
+            { tag: "a row selected", selected: 41 },
+        ]
+    }
+
+    function test_reusedRowsFollowTheirRow(data) {
+        const table = createTable({ height: 200 }, largeModelComponent)
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        const theme = row(table, 0).background.Tessera.Theme
+        if (data.selected >= 0)
+            table.selectionModel.select(table.model.index(data.selected, 0), ItemSelectionModel.Select)
+        const reused = [0, 1, 2, 3].map(i => row(table, i))
+        table.contentY = 39 * table.__rowHeight
+        tryVerify(() => row(table, 43) !== null)
+        verify(reused.some(item => [39, 40, 41, 42, 43].some(i => row(table, i) === item)), "no row was reused")
+        for (let i = 39; i <= 43; ++i) {
+            compare(row(table, i).highlighted, i === data.selected, "row " + i)
+            compare(colorOf(row(table, i).background.color),
+                    colorOf(i === data.selected ? theme.highlightColor : i % 2 ? theme.alternateBackgroundColor : "transparent"), "row " + i)
+        }
+    }
+
     function test_clicks() {
         const table = createTable()
         mouseClick(row(table, 1), 10, 5)

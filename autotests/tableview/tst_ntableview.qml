@@ -28,6 +28,21 @@ TestCase {
         }
     }
 
+    // Two hundred rows with a display role: a scroll by more than the view's height rebuilds
+    // the view.
+    Component {
+        id: longModelComponent
+
+        TableModel {
+            TableModelColumn { display: "name" }
+            TableModelColumn { display: "size" }
+            TableModelColumn { display: "kind" }
+            TableModelColumn { display: "owner" }
+
+            rows: Array.from({ length: 200 }, (_, i) => ({ name: "File " + i, size: i * 10, kind: "text", owner: "ann" }))
+        }
+    }
+
     // The same without a display role.
     Component {
         id: editModelComponent
@@ -323,6 +338,50 @@ TestCase {
         mouseRelease(testCase, end.x, end.y)
         compare(header(table).itemAtCell(0, 0).headerComponent.title, "Name")
         compare(cell(table, 0, 0).contentItem.item.text, "File 0")
+    }
+
+    // The cells in view, each with its column and the item it loaded from its column's delegate.
+    function loadedCells(view) {
+        const cells = []
+        for (let row = view.topRow; row <= view.bottomRow; ++row) {
+            for (let column = 0; column < 4; ++column) {
+                const item = view.itemAtCell(column, row)
+                const loader = item.contentItem instanceof Loader ? item.contentItem
+                             : toArray(item.contentItem.children[0].children).find(child => child instanceof Loader && child.modelData !== undefined)
+                cells.push({ cell: item, column: column, item: loader.item })
+            }
+        }
+        return cells
+    }
+
+    // A rebuild hands the cells and the header cells to other columns: those of columns that
+    // keep their base delegate keep its item instead of making a new one.
+    function test_rebuildKeepsItems_data() {
+        return [
+            { tag: "cells", view: tableView },
+            { tag: "header cells", view: header },
+        ]
+    }
+
+    function test_rebuildKeepsItems(data) {
+        const table = createTable({}, longModelComponent)
+        const view = data.view(table)
+        let handedOver = 0
+        for (const top of [3000, 6000, 1000]) {
+            const before = loadedCells(view)
+            table.contentY = top
+            tryVerify(() => tableView(table).topRow === Math.floor(top / table.__rowHeight))
+            for (const after of loadedCells(view)) {
+                const earlier = before.find(entry => entry.cell === after.cell)
+                if (!earlier)
+                    continue
+                compare(after.item, earlier.item, "column " + earlier.column + " to " + after.column)
+                if (after.column !== earlier.column)
+                    ++handedOver
+            }
+        }
+        verify(handedOver > 0)
+        compare(cell(table, tableView(table).topRow, 0).contentItem.item.text, "File " + tableView(table).topRow)
     }
 
     function test_resize() {

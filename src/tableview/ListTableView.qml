@@ -74,8 +74,10 @@ Private.AbstractTable {
 
             alternatingRows: root.alternatingRows
             // Not a notifying test: the revision makes every row read it again after each
-            // change of the selection.
-            highlighted: root.__selectionRevision >= 0 && root.__isRowSelected(rowDelegate.index)
+            // change of the selection. While nothing is selected the row's number is not read,
+            // so that a row handed to another number keeps its value.
+            highlighted: root.__selectionRevision >= 0 && !!root.selectionModel && root.selectionModel.hasSelection
+                         && root.__isRowSelected(rowDelegate.index)
 
             onClicked: root.__clickRow(rowDelegate.index, rowDelegate.__pressModifiers)
             onDoubleClicked: root.rowDoubleClicked(rowDelegate.index)

@@ -112,6 +112,7 @@ Private.AbstractTable {
             id: headerCell
 
             __movable: false
+            __sharedBaseDelegate: root.__sharedBaseDelegate
             sortEnabled: headerCell.headerComponent.role === root.sortRole
             sortOrder: root.sortOrder
             onClicked: {

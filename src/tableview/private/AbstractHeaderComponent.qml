@@ -30,7 +30,7 @@ QtObject {
             id: label
 
             // modelData comes from the loader that creates the label.
-            text: modelData === undefined || modelData === null ? "" : String(modelData)
+            text: String(modelData ?? "")
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft

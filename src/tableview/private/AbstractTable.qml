@@ -45,14 +45,18 @@ Flickable {
     readonly property int __columnCount: root.__columnModel.count
     // Counts the rebuilds and moves of the column model, for bindings that read it by position.
     property int __columnRevision: 0
+    // The column model's header components by position, taken again with every rebuild and
+    // move: the cells of a view look theirs up on every reuse.
+    property var __columnComponents: []
     property bool __isControlModifier: false
     property bool __isShiftModifier: false
     // Modifiers of the pointer event being handled; undefined outside one, when the
     // modifiers tracked from key events count.
     property var __eventModifiers: undefined
 
-    // One base delegate for the cells of every column that keeps its own: a view that hands
-    // a cell to another column then keeps the cell's item instead of making a new one.
+    // One base delegate for the cells and header cells of every column that keeps its own: a
+    // view that hands a cell to another column then keeps the cell's item instead of making a
+    // new one.
     readonly property Component __sharedBaseDelegate: root.__baseDelegateHolder.__baseDelegate
     readonly property AbstractHeaderComponent __baseDelegateHolder: AbstractHeaderComponent {}
 
@@ -115,8 +119,16 @@ Flickable {
         root.__columnModel.clear()
         for (const component of shown)
             root.__columnModel.append({ headerComponent: component })
+        root.__takeColumnComponents()
         ++root.__columnRevision
         root.__columnsChanged()
+    }
+
+    function __takeColumnComponents() {
+        const components = []
+        for (let column = 0; column < root.__columnModel.count; ++column)
+            components.push(root.__columnModel.get(column).headerComponent)
+        root.__columnComponents = components
     }
 
     function __headerComponentAt(column) {
@@ -232,6 +244,7 @@ Flickable {
         target: root.__columnModel
 
         function onRowsMoved() {
+            root.__takeColumnComponents()
             ++root.__columnRevision
             root.__columnsChanged()
         }

@@ -32,6 +32,9 @@ QQC2.Control {
     property real __dragStartX: -1
     // Whether the header lets its columns move at all.
     property bool __movable: true
+    // Loaded instead of a column's own base delegate when set: one component for every column
+    // that keeps its base delegate, so that a cell handed to another column keeps its item.
+    property Component __sharedBaseDelegate: null
     readonly property bool __draggable: root.__movable && !!root.headerComponent && root.headerComponent.draggable
     readonly property bool __dropCandidate: root.enabled && root.__draggable && dropArea.containsDrag
                                             && !!dropArea.drag.source
@@ -125,7 +128,9 @@ QQC2.Control {
 
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                sourceComponent: root.headerComponent ? root.headerComponent.headerDelegate : null
+                sourceComponent: !root.headerComponent ? null
+                                 : root.__sharedBaseDelegate && root.headerComponent.headerDelegate === root.headerComponent.__baseDelegate
+                                   ? root.__sharedBaseDelegate : root.headerComponent.headerDelegate
             }
 
             SortIndicatorLoader {

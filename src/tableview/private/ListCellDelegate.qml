@@ -20,9 +20,9 @@ QQC2.Control {
 
     contentItem: Loader {
         readonly property var modelData: cell.entry && cell.__headerComponent ? cell.entry[cell.__headerComponent.textRole] : undefined
-        readonly property var model: cell.entry
-        readonly property int row: cell.rowIndex
-        readonly property int column: cell.index
+        readonly property alias model: cell.entry
+        readonly property alias row: cell.rowIndex
+        readonly property alias column: cell.index
 
         sourceComponent: cell.__headerComponent ? cell.__headerComponent.itemDelegate : null
     }

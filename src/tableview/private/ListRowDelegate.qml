@@ -18,6 +18,9 @@ QQC2.ItemDelegate {
     verticalPadding: 0
     Accessible.role: Accessible.Row
 
+    // Whether the row takes the alternate background; a row handed to another number often
+    // keeps it, and then its colour is not worked out again.
+    readonly property bool __alternate: row.alternatingRows && row.index % 2 === 1
     // The keyboard modifiers held when the pointer was last pressed on the row.
     property int __pressModifiers: Qt.NoModifier
 
@@ -36,7 +39,7 @@ QQC2.ItemDelegate {
     background: Rectangle {
         color: row.enabled && (row.down || row.highlighted) ? Tessera.Theme.highlightColor
              : row.enabled && row.hovered && !Tessera.Settings.isMobile ? Qt.alpha(Tessera.Theme.hoverColor, 0.3)
-             : row.alternatingRows && row.index % 2 === 1 ? Tessera.Theme.alternateBackgroundColor
+             : row.__alternate ? Tessera.Theme.alternateBackgroundColor
              : "transparent"
     }
 

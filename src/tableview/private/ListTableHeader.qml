@@ -97,6 +97,7 @@ QQC2.HorizontalHeaderView {
     delegate: HeaderDelegate {
         id: headerCell
 
+        __sharedBaseDelegate: header.table ? header.table.__sharedBaseDelegate : null
         sortEnabled: !!header.table && headerCell.headerComponent.role === header.table.sortRole
         sortOrder: header.table ? header.table.sortOrder : Qt.AscendingOrder
         onClicked: header.table?.columnClicked(headerCell.index, headerCell.headerComponent)

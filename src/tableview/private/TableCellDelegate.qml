@@ -5,7 +5,8 @@ import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 
 // One cell of a model table: loads the itemDelegate of the header component at its column
-// in the table's column model (__columnModel, reached by name from the creating document).
+// in the table's column model (mirrored by __columnComponents, reached by name from the
+// creating document).
 QQC2.ItemDelegate {
     id: cell
 
@@ -16,12 +17,22 @@ QQC2.ItemDelegate {
     required property bool selected
     required property var model
 
-    // Read again when the columns are rebuilt or moved (the revision counts both).
-    readonly property AbstractHeaderComponent headerComponent: __columnRevision >= 0 && cell.column >= 0
-                                                               && cell.column < __columnModel.count
-                                                               ? __columnModel.get(cell.column).headerComponent : null
+    // The table's header components by position (__columnComponents, reached by name like the
+    // column model they mirror), taken again only when the columns are rebuilt or moved: a cell
+    // handed to another column then looks its component up without a search by name.
+    readonly property var __headerComponents: __columnComponents
+    // The table's one base delegate, taken once.
+    readonly property Component __tableBaseDelegate: __sharedBaseDelegate
+    readonly property AbstractHeaderComponent headerComponent: cell.__headerComponents[cell.column] || null
 
     highlighted: cell.selected
+    // As wide as the column will be: the view sizes a column it is still loading from its
+    // cells, and a cell that keeps its width does not lay its text out again when the column's
+    // width arrives. A column without a width of its own leaves the cell its content's width.
+    implicitWidth: cell.headerComponent && cell.headerComponent.width > 0
+                   ? cell.headerComponent.width
+                   : Math.max(cell.implicitBackgroundWidth + cell.leftInset + cell.rightInset,
+                              cell.implicitContentWidth + cell.leftPadding + cell.rightPadding)
     Accessible.role: Accessible.Cell
 
     // The keyboard modifiers held when the pointer was last pressed on the cell.
@@ -40,19 +51,15 @@ QQC2.ItemDelegate {
     onClicked: cell.forceActiveFocus(Qt.MouseFocusReason)
 
     contentItem: Loader {
-        readonly property var modelData: {
-            const display = cell.model ? cell.model.display : undefined
-            if (display !== undefined && display !== null)
-                return display
-            return cell.model && cell.headerComponent ? cell.model[cell.headerComponent.textRole] : undefined
-        }
-        readonly property var index: cell.index
-        readonly property int row: cell.row
-        readonly property int column: cell.column
-        readonly property var model: cell.model
+        readonly property var modelData: !cell.model ? undefined
+                                         : cell.model.display ?? (cell.headerComponent ? cell.model[cell.headerComponent.textRole] : undefined)
+        readonly property alias index: cell.index
+        readonly property alias row: cell.row
+        readonly property alias column: cell.column
+        readonly property alias model: cell.model
 
         sourceComponent: !cell.headerComponent ? null
-                         : cell.headerComponent.itemDelegate === cell.headerComponent.__baseDelegate ? __sharedBaseDelegate
+                         : cell.headerComponent.itemDelegate === cell.headerComponent.__baseDelegate ? cell.__tableBaseDelegate
                          : cell.headerComponent.itemDelegate
     }
 
