@@ -96,6 +96,29 @@ TestCase {
         }
     }
 
+    Component {
+        id: describedSubtitleComponent
+
+        RoundedItemDelegate {
+            id: describedRow
+
+            text: "Title"
+            Accessible.description: "Own description"
+            contentItem: SubtitleContentItem {
+                itemDelegate: describedRow
+                subtitle: "Second line"
+            }
+        }
+    }
+
+    Component {
+        id: subtitleContentComponent
+
+        SubtitleContentItem {
+            subtitle: "Given later"
+        }
+    }
+
     function init() {
         failOnWarning(/.?/)
     }
@@ -402,5 +425,22 @@ TestCase {
         compare(subtitleRow.Accessible.description, "Second line")
         subtitleRow.contentItem.subtitle = "Changed"
         compare(subtitleRow.Accessible.description, "Changed")
+    }
+
+    // The subtitle becomes the description however the content arrives, and never replaces a
+    // description the row declares itself.
+    function test_subtitleDescription() {
+        if (!defaultLook) {
+            skip("the Material look sets no accessible description")
+        }
+        const row = createTemporaryObject(freeComponent, testCase)
+        row.contentItem = createTemporaryObject(subtitleContentComponent, row, { itemDelegate: row })
+        compare(row.Accessible.description, "Given later")
+        row.contentItem.subtitle = "Changed"
+        compare(row.Accessible.description, "Changed")
+
+        const described = createTemporaryObject(describedSubtitleComponent, testCase)
+        compare(described.icon.width, Tessera.Units.iconSizes.large)
+        compare(described.Accessible.description, "Own description")
     }
 }

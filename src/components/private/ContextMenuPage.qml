@@ -40,7 +40,12 @@ QQC2.ScrollView {
         readonly property bool __checkable: modelData.checkable
 
         on__CheckableChanged: __makeMarks()
-        Component.onCompleted: __makeMarks()
+        // Tested here first: the test compiles to native code, the function does not.
+        Component.onCompleted: {
+            if (__checkable) {
+                __makeMarks();
+            }
+        }
 
         function __makeMarks() {
             if (__checkable && !leading) {

@@ -17,8 +17,11 @@ Tessera.ShadowedRectangle {
         return Reflect.get(parentItem, "_cornerRadius");
     }
     // Read by name: whichever item holds the delegate (a card's column, a grid cell) may report them.
-    readonly property real _topRadius: control && control.parent && Reflect.get(control.parent, "_firstVisibleItem") === control ? _cornerRadius : 0
-    readonly property real _bottomRadius: control && control.parent && Reflect.get(control.parent, "_lastVisibleItem") === control ? _cornerRadius : 0
+    // A holder without a corner radius (a radius only comes from a holder) needs no lookup.
+    readonly property real _topRadius: _cornerRadius !== 0 && control && control.parent
+                                       && Reflect.get(control.parent, "_firstVisibleItem") === control ? _cornerRadius : 0
+    readonly property real _bottomRadius: _cornerRadius !== 0 && control && control.parent
+                                          && Reflect.get(control.parent, "_lastVisibleItem") === control ? _cornerRadius : 0
 
     corners.topLeftRadius: _topRadius
     corners.topRightRadius: _topRadius
