@@ -12,15 +12,19 @@ RowLayout {
     readonly property alias labelItem: label
     readonly property alias iconItem: icon
 
+    // Declared here rather than on the icon and the label: a property of their own would give
+    // each of them a metaobject of its own, in every row.
+    readonly property bool __iconNamed: itemDelegate.icon.name.length > 0
+    // The indicator's room plus the spacing stays at the trailing end in either layout.
+    readonly property real __labelTrailingSpace: (itemDelegate.indicator ? itemDelegate.indicator.width : 0) + itemDelegate.spacing
+
     spacing: itemDelegate instanceof T.ItemDelegate ? itemDelegate.spacing : Tessera.Units.mediumSpacing
 
     Tessera.Icon {
         id: icon
 
-        readonly property bool hasName: root.itemDelegate.icon.name.length > 0
-
-        visible: hasName || root.itemDelegate.icon.source.toString().length > 0
-        source: hasName ? root.itemDelegate.icon.name : root.itemDelegate.icon.source
+        visible: root.__iconNamed || root.itemDelegate.icon.source.toString().length > 0
+        source: root.__iconNamed ? root.itemDelegate.icon.name : root.itemDelegate.icon.source
 
         Layout.alignment: Qt.AlignVCenter
         Layout.preferredWidth: root.itemDelegate.icon.width
@@ -30,9 +34,6 @@ RowLayout {
     QQC2.Label {
         id: label
 
-        // The indicator's room plus the spacing stays at the trailing end in either layout.
-        readonly property real trailingSpace: (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0) + root.itemDelegate.spacing
-
         visible: text.length > 0 && root.itemDelegate.display !== T.AbstractButton.IconOnly
         text: root.itemDelegate.text
         font: root.itemDelegate.font
@@ -40,8 +41,8 @@ RowLayout {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        leftPadding: root.itemDelegate.mirrored ? trailingSpace : 0
-        rightPadding: root.itemDelegate.mirrored ? 0 : trailingSpace
+        leftPadding: root.itemDelegate.mirrored ? root.__labelTrailingSpace : 0
+        rightPadding: root.itemDelegate.mirrored ? 0 : root.__labelTrailingSpace
 
         Layout.alignment: Qt.AlignLeft
         Layout.fillWidth: true

@@ -13,17 +13,19 @@ T.ItemDelegate {
     // A separator is due under this row: it is not the last row of its list.
     readonly property bool showSeparator: listView !== null && index !== listView.count - 1
 
-    // Read by the icon size and the accessible description: the type test is not free.
-    readonly property bool __subtitleContent: contentItem instanceof SubtitleContentItem
+    // Read by the icon size and the accessible description. Recognised by a mark the subtitle
+    // content carries: a test against the type resolves the type on every row.
+    readonly property bool __subtitleContent: contentItem ? Reflect.get(contentItem, "__isSubtitleContentItem") === true : false
     readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large : Tessera.Units.iconSizes.medium
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
+    // Math.max of two values at a time: the compiler turns only that into native code.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding,
-                             Tessera.Units.gridUnit * 2)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             Math.max(implicitIndicatorHeight + topPadding + bottomPadding,
+                                      Tessera.Units.gridUnit * 2))
 
     width: listView ? listView.width : implicitWidth
     highlighted: ListView.isCurrentItem
@@ -36,7 +38,7 @@ T.ItemDelegate {
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: __subtitleContent ? (contentItem as SubtitleContentItem).subtitle : ""
+    Accessible.description: __subtitleContent ? Reflect.get(contentItem, "subtitle") : ""
 
     background: Private.TintedRowBackground {
         control: root

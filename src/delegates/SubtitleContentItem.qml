@@ -10,20 +10,26 @@ RowLayout {
     required property T.ItemDelegate itemDelegate
     required property string subtitle
     property bool bold: false
+    // The mark by which the rows recognise this content item.
+    readonly property bool __isSubtitleContentItem: true
 
     readonly property alias labelItem: label
     readonly property alias subtitleItem: subtitleLabel
     readonly property alias iconItem: icon
+
+    // Declared here rather than on the icon and the label: a property of their own would give
+    // each of them a metaobject of its own, in every row.
+    readonly property bool __iconNamed: itemDelegate.icon.name.length > 0
+    // The indicator's room plus the spacing stays at the trailing end in either layout.
+    readonly property real __labelTrailingSpace: (itemDelegate.indicator ? itemDelegate.indicator.width : 0) + itemDelegate.spacing
 
     spacing: itemDelegate.spacing
 
     Tessera.Icon {
         id: icon
 
-        readonly property bool hasName: root.itemDelegate.icon.name.length > 0
-
-        visible: hasName || root.itemDelegate.icon.source.toString().length > 0
-        source: hasName ? root.itemDelegate.icon.name : root.itemDelegate.icon.source
+        visible: root.__iconNamed || root.itemDelegate.icon.source.toString().length > 0
+        source: root.__iconNamed ? root.itemDelegate.icon.name : root.itemDelegate.icon.source
 
         Layout.alignment: Qt.AlignVCenter
         Layout.preferredWidth: root.itemDelegate.icon.width
@@ -40,8 +46,6 @@ RowLayout {
         QQC2.Label {
             id: label
 
-            readonly property real trailingSpace: (root.itemDelegate.indicator ? root.itemDelegate.indicator.width : 0) + root.itemDelegate.spacing
-
             visible: text.length > 0
             text: root.itemDelegate.text
             font: root.itemDelegate.font
@@ -49,8 +53,8 @@ RowLayout {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            leftPadding: root.itemDelegate.mirrored ? trailingSpace : 0
-            rightPadding: root.itemDelegate.mirrored ? 0 : trailingSpace
+            leftPadding: root.itemDelegate.mirrored ? root.__labelTrailingSpace : 0
+            rightPadding: root.itemDelegate.mirrored ? 0 : root.__labelTrailingSpace
 
             Layout.alignment: Qt.AlignLeft | (subtitleLabel.visible ? Qt.AlignBottom : Qt.AlignVCenter)
             Layout.fillWidth: true

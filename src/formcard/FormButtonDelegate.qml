@@ -83,7 +83,7 @@ AbstractFormDelegate {
             id: formArrow
 
             direction: Qt.RightArrow
-            visible: root.background !== null && root.background.visible
+            visible: root.background ? root.background.visible : false
             Layout.leftMargin: Tessera.Units.smallSpacing
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
         }

@@ -6,11 +6,15 @@ import org.noven.tessera as Tessera
 QQC2.MenuItem {
     id: root
 
-    visible: !(action instanceof Tessera.Action) || (action as Tessera.Action).visible
-    height: visible ? implicitHeight : 0
-    autoExclusive: !(action instanceof Tessera.Action) || (action as Tessera.Action).autoExclusive === true
+    // The action when it is the framework's, else null: one type test per entry (each test
+    // against the framework's action type resolves that type again).
+    readonly property Tessera.Action __frameworkAction: action as Tessera.Action
 
-    QQC2.ToolTip.text: action instanceof Tessera.Action ? (action as Tessera.Action).tooltip : ""
+    visible: !__frameworkAction || __frameworkAction.visible
+    height: visible ? implicitHeight : 0
+    autoExclusive: !__frameworkAction || __frameworkAction.autoExclusive === true
+
+    QQC2.ToolTip.text: __frameworkAction ? __frameworkAction.tooltip : ""
     QQC2.ToolTip.visible: hovered && QQC2.ToolTip.text.length > 0
     QQC2.ToolTip.delay: Tessera.Units.toolTipDelay
 }

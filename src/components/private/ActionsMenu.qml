@@ -55,7 +55,8 @@ QQC2.Menu {
 
             Component.onCompleted: {
                 const action = modelData;
-                const frameworkAction = action instanceof Tessera.Action ? action as Tessera.Action : null;
+                // Null for any other action: one type test (each resolves the type again).
+                const frameworkAction = action as Tessera.Action;
                 if (!frameworkAction || frameworkAction.children.length === 0) {
                     if (frameworkAction && frameworkAction.separator) {
                         item = menu.separatorDelegate.createObject(null, { action: action });

@@ -145,7 +145,8 @@ QQC2.ScrollView {
 
             Component.onCompleted: {
                 const action = modelData;
-                const frameworkAction = action instanceof Tessera.Action ? action as Tessera.Action : null;
+                // Null for any other action: one type test (each resolves the type again).
+                const frameworkAction = action as Tessera.Action;
                 if (frameworkAction && frameworkAction.separator) {
                     row = page.separatorDelegate.createObject(null, { action: action });
                 } else if (frameworkAction && frameworkAction.displayComponent) {

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.delegates
 import "ViewPlacement.js" as ViewPlacement
+import "RowTint.js" as RowTint
 
 // What the rounded rows of the default look share: the list and grid context, sizes,
 // paddings, insets, icon size and the tinted, rounded background. The public types derive
@@ -26,12 +27,7 @@ T.ItemDelegate {
     // properties do), undefined without one. The base type has none, so it is looked up by name
     // on the object at run time.
     readonly property var __index: Reflect.get(root, "index")
-    readonly property bool __hasIndex: __index !== undefined
     readonly property var __listViewView: listView ? listView.view : null
-    // Read by the icon size and the accessible description: the type test is not free.
-    readonly property bool __subtitleContent: contentItem instanceof SubtitleContentItem
-    readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large
-                                      : (Tessera.Settings.tabletMode ? Tessera.Units.iconSizes.smallMedium : Tessera.Units.iconSizes.sizeForLabels)
 
     highlighted: ViewPlacement.isCurrentItem(listView, gridView)
 
@@ -42,38 +38,48 @@ T.ItemDelegate {
 
     hoverEnabled: !Tessera.Settings.hasTransientTouchInput
 
-    topInset: __hasIndex && __index === 0 && __listViewView && __listViewView.topMargin === 0
+    topInset: __index === 0 && __listViewView && __listViewView.topMargin === 0
               ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
-    bottomInset: __hasIndex && __listViewView && __index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
+    bottomInset: __listViewView && __index === __listViewView.count - 1 && __listViewView.bottomMargin === 0
                  ? Tessera.Units.smallSpacing : Math.round(Tessera.Units.smallSpacing / 2)
     leftInset: Tessera.Units.smallSpacing
     rightInset: Tessera.Units.smallSpacing
 
     // After the paddings and insets: bindings are first evaluated in the order written, and
     // the size then reads their final values once instead of following each of them.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
+    // Math.max of two values at a time: the compiler turns only that into native code.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding,
-                             Tessera.Units.gridUnit * 2)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             Math.max(implicitIndicatorHeight + topPadding + bottomPadding,
+                                      Tessera.Units.gridUnit * 2))
 
     width: ViewPlacement.width(listView, gridView, implicitWidth)
     height: ViewPlacement.height(gridView, implicitHeight)
 
+    // Read by the icon size and the accessible description. Recognised by a mark the subtitle
+    // content carries: a test against the type resolves the type on every row. After the
+    // other bindings: reading the content item makes it, and it then finds them set.
+    readonly property bool __subtitleContent: contentItem ? Reflect.get(contentItem, "__isSubtitleContentItem") === true : false
+    readonly property int __iconSize: __subtitleContent ? Tessera.Units.iconSizes.large
+                                      : (Tessera.Settings.tabletMode ? Tessera.Units.iconSizes.smallMedium : Tessera.Units.iconSizes.sizeForLabels)
+
     icon.width: __iconSize
     icon.height: __iconSize
 
-    Accessible.description: __subtitleContent ? (contentItem as SubtitleContentItem).subtitle : ""
+    Accessible.description: __subtitleContent ? Reflect.get(contentItem, "subtitle") : ""
 
-    background: TintedRowBackground {
-        control: root
-        active: root.highlighted || (root._tintsChecked && root.checked) || root.down || root.visualFocus
-        hovered: root.hovered || root.dropAreaHovered
+    // A plain rectangle: a background that declares properties of its own costs every row a
+    // metaobject of its own.
+    background: Rectangle {
         radius: Tessera.Units.cornerRadius
         border.color: root.Tessera.Theme.highlightColor
         border.width: root.visualFocus || root.activeFocus ? 1 : 0
+        color: RowTint.color(root.Tessera.Theme, Tessera.ColorUtils,
+                             root.highlighted || (root._tintsChecked && root.checked) || root.down || root.visualFocus,
+                             root.hovered || root.dropAreaHovered)
     }
 
     contentItem: DefaultContentItem {
