@@ -185,6 +185,35 @@ TestCase {
         compare(row.textItem.mapToItem(row, 0, 0).x, textX);
     }
 
+    // A side item given with the row, its gap changed later, then taken away again.
+    function test_sideItemGivenWithRow_data() {
+        return [{ tag: "leading", side: "leading" }, { tag: "trailing", side: "trailing" }];
+    }
+
+    function test_sideItemGivenWithRow(data) {
+        const bare = createTemporaryObject(rowComponent, testCase, { text: "Text" });
+        waitForItemPolished(bare.contentItem);
+        const textX = bare.textItem.mapToItem(bare, 0, 0).x;
+        const textWidth = bare.textItem.width;
+        const item = createTemporaryObject(sideComponent, testCase);
+        const properties = { text: "Text" };
+        properties[data.side] = item;
+        properties[data.side + "Padding"] = 7;
+        const row = createTemporaryObject(rowComponent, testCase, properties);
+        waitForItemPolished(row.contentItem);
+        compare(item.parent.parent, row.contentItem);
+        compare(row.textItem.width, textWidth - 30 - 7);
+        compare(row.textItem.mapToItem(row, 0, 0).x, data.side === "leading" ? textX + 30 + 7 : textX);
+        row[data.side + "Padding"] = 11;
+        waitForItemPolished(row.contentItem);
+        compare(row.textItem.width, textWidth - 30 - 11);
+        row[data.side] = null;
+        waitForItemPolished(row.contentItem);
+        compare(item.parent, null);
+        compare(row.textItem.width, textWidth);
+        compare(row.textItem.mapToItem(row, 0, 0).x, textX);
+    }
+
     function test_longTexts() {
         const row = createTemporaryObject(rowComponent, testCase, {
             text: "A primary text far too long to fit on the one line this row gives it",

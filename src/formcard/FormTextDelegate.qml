@@ -8,14 +8,16 @@ import org.noven.vantile.formcard
 AbstractFormDelegate {
     id: root
 
-    property string description: ""
+    // The description, the side items and their gaps are kept by the parts that show them:
+    // nothing is stored twice or bound per row.
+    property alias description: internalDescriptionItem.text
     property alias descriptionItem: internalDescriptionItem
     property alias textItem: internalTextItem
 
-    property Item leading: null
-    property real leadingPadding: Tessera.Units.smallSpacing
-    property Item trailing: null
-    property real trailingPadding: Tessera.Units.smallSpacing
+    property alias leading: internalLayout.leading
+    property alias leadingPadding: internalLayout.leadingPadding
+    property alias trailing: internalLayout.trailing
+    property alias trailingPadding: internalLayout.trailingPadding
 
     signal linkActivated(string link)
 
@@ -32,16 +34,16 @@ AbstractFormDelegate {
         internalIconItem.Layout.rightMargin = Qt.binding(() => root.__iconNamed ? FormCardUnits.horizontalSpacing : 0);
     }
 
+    leadingPadding: Tessera.Units.smallSpacing
+    trailingPadding: Tessera.Units.smallSpacing
+
     focusPolicy: Qt.NoFocus
     background: null
 
-    // Held by a property: an object with ids inside cannot be a deferred assignment.
-    contentItem: _contentItem
-    readonly property FormDelegateLayout _contentItem: FormDelegateLayout {
-        leading: root.leading
-        leadingPadding: root.leadingPadding
-        trailing: root.trailing
-        trailingPadding: root.trailingPadding
+    // Set through an alias: assigned at once, so that its parts can be named.
+    property alias __contentItem: root.contentItem
+    __contentItem: FormDelegateLayout {
+        id: internalLayout
 
         // Hidden, without room and without source or colour until the row's icon is named;
         // most rows have no icon, and their icon then evaluates no binding.
@@ -69,10 +71,9 @@ AbstractFormDelegate {
 
             QQC2.Label {
                 id: internalDescriptionItem
-                text: root.description
                 color: root.Tessera.Theme.disabledTextColor
                 wrapMode: Text.Wrap
-                visible: root.description !== ""
+                visible: text !== ""
                 onLinkActivated: link => root.linkActivated(link)
                 Layout.fillWidth: true
             }

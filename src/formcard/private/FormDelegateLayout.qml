@@ -19,16 +19,17 @@ RowLayout {
 
     // The slots take their items on a change only: a binding would hand every new row's empty
     // slots a null item, and a loader runs its whole exchange on each assignment. A slot without
-    // an item is hidden, so that the row lays out its content row alone.
+    // an item is hidden, so that the row lays out its content row alone. The tests are written
+    // without comparing two items, which the compiler cannot turn into native code.
     onLeadingChanged: {
-        leadingSlot.visible = root.leading !== null;
-        if (leadingSlot.contentItem !== root.leading) {
+        leadingSlot.visible = root.leading ? true : false;
+        if (root.leading || leadingSlot.contentItem) {
             leadingSlot.contentItem = root.leading;
         }
     }
     onTrailingChanged: {
-        trailingSlot.visible = root.trailing !== null;
-        if (trailingSlot.contentItem !== root.trailing) {
+        trailingSlot.visible = root.trailing ? true : false;
+        if (root.trailing || trailingSlot.contentItem) {
             trailingSlot.contentItem = root.trailing;
         }
     }
