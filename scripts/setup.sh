@@ -14,7 +14,7 @@ packages=(
   qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qml6-module-qt5compat-graphicaleffects libzxcvbn-dev
   libqt6svg6 breeze-icon-theme sound-theme-freedesktop valgrind openjdk-17-jdk-headless
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
 )
 
 missing=()

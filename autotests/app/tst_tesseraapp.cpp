@@ -53,7 +53,8 @@ private Q_SLOTS:
 
         const QStringList errors = engine.rootContext()->contextProperty(QStringLiteral("qmlLoadErrors")).toStringList();
         QVERIFY(!errors.isEmpty());
-        QVERIFY2(errors.constFirst().contains(QLatin1String("module \"does.not.exist\" is not installed")), qPrintable(errors.constFirst()));
+        QVERIFY2(errors.constFirst().contains(QLatin1String("module \"does.not.exist\" is not installed")),
+                 qPrintable(errors.constFirst()));
         const QString message = engine.rootContext()->contextProperty(QStringLiteral("qmlLoadErrorMessage")).toString();
         QCOMPARE(message, QStringLiteral("Could not load the QML application."));
 

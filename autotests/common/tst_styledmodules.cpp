@@ -9,7 +9,8 @@
 #include <QPluginLoader>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 struct StyledModule {
     const char *uri;
@@ -22,7 +23,7 @@ struct StyledModule {
 QList<StyledModule> styledModules()
 {
     QList<StyledModule> modules;
-#define VANTILE_STYLED_MODULE(Types, pluginFile) \
+#define VANTILE_STYLED_MODULE(Types, pluginFile)                                                                                           \
     modules.append({Types::uri, pluginFile, Types::baseUrl, Types::variantFolder, Types::types()});
     VANTILE_STYLED_MODULES(VANTILE_STYLED_MODULE)
 #undef VANTILE_STYLED_MODULE
@@ -79,8 +80,7 @@ private Q_SLOTS:
         }
         // Each row registers into a module of its own: the choice is made once per registration.
         const QByteArray uri = "vantiletest.styledmodules" + QByteArray::number(++m_registrations);
-        VantileTest::checkStyledRegistration(qobject_cast<QQmlExtensionPlugin *>(loader.instance()), uri, style, folder,
-                                             expected);
+        VantileTest::checkStyledRegistration(qobject_cast<QQmlExtensionPlugin *>(loader.instance()), uri, style, folder, expected);
     }
 
     void variantDocuments_data()

@@ -91,8 +91,7 @@ void StyledTypeRegistrationTest::styleSelection()
     const QByteArray uri = "vantiletest.styled.row" + QByteArray::number(m_uris.size());
     m_uris.append(uri);
     StyleSelector::setStyle(style);
-    Vantile::registerStyledTypes(uri.constData(), QStringLiteral("qrc:/qt/qml/vantiletest/styled/"),
-                                 {{"Styled"}, {"Plain", false}});
+    Vantile::registerStyledTypes(uri.constData(), QStringLiteral("qrc:/qt/qml/vantiletest/styled/"), {{"Styled"}, {"Plain", false}});
 
     QCOMPARE(look(uri, QStringLiteral("Styled")), styledLook);
     QCOMPARE(look(uri, QStringLiteral("Plain")), QStringLiteral("Plain base"));

@@ -43,8 +43,8 @@ private Q_SLOTS:
     void styledDocument_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"DoubleFloatingButton", "FloatingButton", "FloatingToolBar", "RadioSelector",
-                                 "SegmentedButton", "BottomDrawer", "MessageDialog", "DialogRoundedBackground"}) {
+        for (const char *name : {"DoubleFloatingButton", "FloatingButton", "FloatingToolBar", "RadioSelector", "SegmentedButton",
+                                 "BottomDrawer", "MessageDialog", "DialogRoundedBackground"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
@@ -109,17 +109,16 @@ private Q_SLOTS:
     void resourceLayout_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *name : {"Avatar", "AvatarButton", "Banner", "BottomDrawer", "ConvergentContextMenu",
-                                 "DialogRoundedBackground", "DoubleFloatingButton", "FloatingButton",
-                                 "FloatingToolBar", "MessageDialog", "RadioSelector", "SearchPopupField",
-                                 "SegmentedButton"}) {
+        for (const char *name : {"Avatar", "AvatarButton", "Banner", "BottomDrawer", "ConvergentContextMenu", "DialogRoundedBackground",
+                                 "DoubleFloatingButton", "FloatingButton", "FloatingToolBar", "MessageDialog", "RadioSelector",
+                                 "SearchPopupField", "SegmentedButton"}) {
             QTest::newRow(name) << QStringLiteral("%1.qml").arg(QLatin1String(name));
         }
         for (const char *name : {"ActionMenuItem", "ActionsMenu", "ContextMenuPage"}) {
             QTest::newRow(name) << QStringLiteral("private/%1.qml").arg(QLatin1String(name));
         }
-        for (const char *name : {"BottomDrawer", "DialogRoundedBackground", "DoubleFloatingButton", "FloatingButton",
-                                 "FloatingToolBar", "MessageDialog", "RadioSelector", "SegmentedButton"}) {
+        for (const char *name : {"BottomDrawer", "DialogRoundedBackground", "DoubleFloatingButton", "FloatingButton", "FloatingToolBar",
+                                 "MessageDialog", "RadioSelector", "SegmentedButton"}) {
             QTest::newRow(name) << QStringLiteral("styles/Material/%1.qml").arg(QLatin1String(name));
         }
     }
@@ -152,12 +151,12 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         std::unique_ptr<QObject> object(create(engine,
-            "QtObject {\n"
-            "  property string name\n"
-            "  readonly property string initials: NameUtils.initialsFromString(name)\n"
-            "  readonly property var color: NameUtils.colorsFromString(name)\n"
-            "  readonly property bool unsuitable: NameUtils.isStringUnsuitableForInitials(name)\n"
-            "}\n"));
+                                               "QtObject {\n"
+                                               "  property string name\n"
+                                               "  readonly property string initials: NameUtils.initialsFromString(name)\n"
+                                               "  readonly property var color: NameUtils.colorsFromString(name)\n"
+                                               "  readonly property bool unsuitable: NameUtils.isStringUnsuitableForInitials(name)\n"
+                                               "}\n"));
         QVERIFY(object);
         object->setProperty("name", name);
         QCOMPARE(object->property("initials").toString(), NameUtils::initialsFromString(name));

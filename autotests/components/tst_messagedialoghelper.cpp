@@ -13,7 +13,8 @@
 
 #include "recordingconfig.h"
 
-namespace {
+namespace
+{
 const QString group = QStringLiteral("Notification Messages");
 
 const QJsonObject show{{QStringLiteral("show"), true}};
@@ -24,8 +25,8 @@ using VantileTest::RecordingConfig;
 
 QString defaultConfigPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + QCoreApplication::applicationName() + QLatin1String("rc");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + QCoreApplication::applicationName()
+        + QLatin1String("rc");
 }
 
 // The entry as it is on disk, read by a configuration object of its own.
@@ -159,8 +160,8 @@ private Q_SLOTS:
         helper.saveDontShowAgainTwoActions(name, group, true);
         helper.saveDontShowAgainContinue(name, QStringLiteral("Other Group"));
 
-        const NConfig::WriteConfigFlags expected = global ? NConfig::WriteConfigFlags(NConfig::Persistent | NConfig::Global)
-                                                          : NConfig::WriteConfigFlags(NConfig::Persistent);
+        const NConfig::WriteConfigFlags expected =
+            global ? NConfig::WriteConfigFlags(NConfig::Persistent | NConfig::Global) : NConfig::WriteConfigFlags(NConfig::Persistent);
         QCOMPARE(config.writes.size(), 2);
         QCOMPARE(config.writes[0].group, group);
         QCOMPARE(config.writes[0].key, name);
@@ -245,7 +246,8 @@ private Q_SLOTS:
         MessageDialogHelper helper;
         helper.setConfig(&config);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("MessageDialogHelper: could not store the answer \"blocked\"")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("MessageDialogHelper: could not store the answer \"blocked\"")));
         helper.saveDontShowAgainTwoActions(QStringLiteral("blocked"), group, false);
 
         // The answer never reached the disk, so it is not reported as stored.

@@ -34,7 +34,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("buttons");
         QTest::addColumn<QString>("outcome");
 
-        QTest::newRow("unknown text, two actions") << QStringLiteral("maybe") << QStringLiteral("Dialog.Yes | Dialog.No") << QStringLiteral("open");
+        QTest::newRow("unknown text, two actions")
+            << QStringLiteral("maybe") << QStringLiteral("Dialog.Yes | Dialog.No") << QStringLiteral("open");
         QTest::newRow("unknown text, Ok") << QStringLiteral("maybe") << QStringLiteral("Dialog.Ok") << QStringLiteral("open");
         QTest::newRow("blank before yes") << QStringLiteral(" yes") << QStringLiteral("Dialog.Yes | Dialog.No") << QStringLiteral("open");
         QTest::newRow("Yes in capitals") << QStringLiteral("YES") << QStringLiteral("Dialog.Yes | Dialog.No") << QStringLiteral("accepted");
@@ -57,14 +58,17 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\n"
-                                         "import QtQuick.Controls\n"
-                                         "import org.noven.vantile.components as Components\n"
-                                         "ApplicationWindow {\n"
-                                         "    width: 800; height: 600; visible: true\n"
-                                         "    property alias dialog: dialog\n"
-                                         "    Components.MessageDialog { id: dialog; dontShowAgainName: \"storedAnswer\"; standardButtons: %1 }\n"
-                                         "}\n").arg(buttons).toUtf8(),
+        component.setData(QStringLiteral(
+                              "import QtQuick\n"
+                              "import QtQuick.Controls\n"
+                              "import org.noven.vantile.components as Components\n"
+                              "ApplicationWindow {\n"
+                              "    width: 800; height: 600; visible: true\n"
+                              "    property alias dialog: dialog\n"
+                              "    Components.MessageDialog { id: dialog; dontShowAgainName: \"storedAnswer\"; standardButtons: %1 }\n"
+                              "}\n")
+                              .arg(buttons)
+                              .toUtf8(),
                           QUrl(QStringLiteral("qrc:/stored.qml")));
         std::unique_ptr<QObject> window(component.create());
         QVERIFY2(window, qPrintable(component.errorString()));

@@ -54,22 +54,23 @@ private Q_SLOTS:
         // The first engine goes; the object stays and still answers the second.
         first.reset();
         QVERIFY(fromFirst);
-        std::unique_ptr<QObject> listener(create(*second,
-            "QtObject {\n"
-            "  id: listener\n"
-            "  property bool accepted\n"
-            "  property date picked\n"
-            "  property int resets\n"
-            "  property Connections connections: Connections {\n"
-            "    target: AndroidIntegration\n"
-            "    function onDatePickerFinished(accepted, date) { listener.accepted = accepted; listener.picked = date }\n"
-            "  }\n"
-            "  property Connections resetConnections: Connections {\n"
-            "    target: AndroidIntegration\n"
-            "    function onTimePickerReset() { listener.resets++ }\n"
-            "  }\n"
-            "  Component.onCompleted: AndroidIntegration.showDatePicker(0, true, \"Reset\")\n"
-            "}\n"));
+        std::unique_ptr<QObject> listener(
+            create(*second,
+                   "QtObject {\n"
+                   "  id: listener\n"
+                   "  property bool accepted\n"
+                   "  property date picked\n"
+                   "  property int resets\n"
+                   "  property Connections connections: Connections {\n"
+                   "    target: AndroidIntegration\n"
+                   "    function onDatePickerFinished(accepted, date) { listener.accepted = accepted; listener.picked = date }\n"
+                   "  }\n"
+                   "  property Connections resetConnections: Connections {\n"
+                   "    target: AndroidIntegration\n"
+                   "    function onTimePickerReset() { listener.resets++ }\n"
+                   "  }\n"
+                   "  Component.onCompleted: AndroidIntegration.showDatePicker(0, true, \"Reset\")\n"
+                   "}\n"));
         QVERIFY(listener);
         const QDateTime date = QDate(2024, 2, 29).startOfDay();
         Q_EMIT VantileDateAndTime::AndroidIntegration::instance().datePickerFinished(true, date);
@@ -83,16 +84,17 @@ private Q_SLOTS:
     void types()
     {
         auto engine = newEngine();
-        std::unique_ptr<QObject> object(create(*engine,
-            "QtObject {\n"
-            "  property var month: MonthModel {}\n"
-            "  property var year: YearModel {}\n"
-            "  property var pages: InfiniteCalendarViewModel {}\n"
-            "  property list<int> scales: [InfiniteCalendarViewModel.WeekScale, InfiniteCalendarViewModel.MonthScale,\n"
-            "      InfiniteCalendarViewModel.YearScale, InfiniteCalendarViewModel.DecadeScale]\n"
-            "  property list<int> roles: [InfiniteCalendarViewModel.StartDateRole, InfiniteCalendarViewModel.FirstDayOfMonthRole,\n"
-            "      InfiniteCalendarViewModel.SelectedMonthRole, InfiniteCalendarViewModel.SelectedYearRole]\n"
-            "}\n"));
+        std::unique_ptr<QObject> object(
+            create(*engine,
+                   "QtObject {\n"
+                   "  property var month: MonthModel {}\n"
+                   "  property var year: YearModel {}\n"
+                   "  property var pages: InfiniteCalendarViewModel {}\n"
+                   "  property list<int> scales: [InfiniteCalendarViewModel.WeekScale, InfiniteCalendarViewModel.MonthScale,\n"
+                   "      InfiniteCalendarViewModel.YearScale, InfiniteCalendarViewModel.DecadeScale]\n"
+                   "  property list<int> roles: [InfiniteCalendarViewModel.StartDateRole, InfiniteCalendarViewModel.FirstDayOfMonthRole,\n"
+                   "      InfiniteCalendarViewModel.SelectedMonthRole, InfiniteCalendarViewModel.SelectedYearRole]\n"
+                   "}\n"));
         QVERIFY(object);
         QCOMPARE(object->property("month").value<QObject *>()->metaObject()->className(), "MonthModel");
         QCOMPARE(object->property("year").value<QObject *>()->metaObject()->className(), "YearModel");

@@ -24,9 +24,15 @@ void show(MonthModel &model, int year, int month)
 struct Recorder {
     explicit Recorder(MonthModel &model)
     {
-        QObject::connect(&model, &MonthModel::yearChanged, [this] { events << QStringLiteral("year"); });
-        QObject::connect(&model, &MonthModel::monthChanged, [this] { events << QStringLiteral("month"); });
-        QObject::connect(&model, &MonthModel::selectedChanged, [this] { events << QStringLiteral("selected"); });
+        QObject::connect(&model, &MonthModel::yearChanged, [this] {
+            events << QStringLiteral("year");
+        });
+        QObject::connect(&model, &MonthModel::monthChanged, [this] {
+            events << QStringLiteral("month");
+        });
+        QObject::connect(&model, &MonthModel::selectedChanged, [this] {
+            events << QStringLiteral("selected");
+        });
         QObject::connect(&model, &QAbstractItemModel::dataChanged,
                          [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
                              QStringList names;
@@ -166,8 +172,8 @@ private Q_SLOTS:
     void roles()
     {
         MonthModel model;
-        const QHash<int, QByteArray> expected = {{Qt::DisplayRole, "display"}, {256, "dayNumber"}, {257, "sameMonth"},
-                                                 {258, "date"},                {259, "isSelected"}, {260, "isToday"}};
+        const QHash<int, QByteArray> expected = {{Qt::DisplayRole, "display"}, {256, "dayNumber"}, {257, "sameMonth"}, {258, "date"},
+                                                 {259, "isSelected"},          {260, "isToday"}};
         QCOMPARE(model.roleNames(), expected);
         QCOMPARE(model.rowCount(model.index(3)), 42);
         QVERIFY(!model.data(QModelIndex(), MonthModel::DayNumber).isValid());
@@ -231,10 +237,8 @@ private Q_SLOTS:
                                             << QStringList{"month", all, "selected", selection, "year", all, "selected", selection};
         QTest::newRow("previous from January") << 2027 << 1 << false << 2026 << 12
                                                << QStringList{"year", all, "selected", selection, "month", all, "selected", selection};
-        QTest::newRow("next within a year") << 2026 << 5 << true << 2026 << 6
-                                            << QStringList{"month", all, "selected", selection};
-        QTest::newRow("previous within a year") << 2026 << 5 << false << 2026 << 4
-                                                << QStringList{"month", all, "selected", selection};
+        QTest::newRow("next within a year") << 2026 << 5 << true << 2026 << 6 << QStringList{"month", all, "selected", selection};
+        QTest::newRow("previous within a year") << 2026 << 5 << false << 2026 << 4 << QStringList{"month", all, "selected", selection};
     }
 
     void signalOrder()

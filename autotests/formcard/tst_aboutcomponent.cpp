@@ -13,7 +13,8 @@
 #include <QSysInfo>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 void storeLastSeenVersion(const QString &version)
 {
@@ -132,8 +133,12 @@ private Q_SLOTS:
         QSignalSpy releases(&about, &AboutComponent::releasesChanged);
         QSignalSpy hasNew(&about, &AboutComponent::hasNewReleasesChanged);
         QList<int> order;
-        connect(&about, &AboutComponent::releasesChanged, this, [&order] { order.append(1); });
-        connect(&about, &AboutComponent::hasNewReleasesChanged, this, [&order] { order.append(2); });
+        connect(&about, &AboutComponent::releasesChanged, this, [&order] {
+            order.append(1);
+        });
+        connect(&about, &AboutComponent::hasNewReleasesChanged, this, [&order] {
+            order.append(2);
+        });
 
         about.setReleaseVersions({QStringLiteral("1.0")});
         QCOMPARE(order, (QList<int>{1, 2}));

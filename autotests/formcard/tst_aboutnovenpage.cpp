@@ -65,9 +65,8 @@ private Q_SLOTS:
                                 << QStringLiteral("mailto:bugs@example.org");
         QTest::newRow("web form") << QStringLiteral("https://example.org/bugs") << QStringLiteral("sample")
                                   << QStringLiteral("https://example.org/bugs");
-        QTest::newRow("default, with component")
-            << QStringLiteral("submit@bugs.noven.org") << QStringLiteral("sample/general")
-            << tracker + QStringLiteral("product=sample&version=2.0&component=general");
+        QTest::newRow("default, with component") << QStringLiteral("submit@bugs.noven.org") << QStringLiteral("sample/general")
+                                                 << tracker + QStringLiteral("product=sample&version=2.0&component=general");
         QTest::newRow("default, product alone") << QStringLiteral("submit@bugs.noven.org") << QStringLiteral("sample")
                                                 << tracker + QStringLiteral("product=sample&version=2.0");
         // Encoded: a value cannot add keys of its own to the query.
@@ -112,8 +111,7 @@ private Q_SLOTS:
         QCOMPARE(child(page.get(), "donateLink")->property("url").toString(), link);
         QCOMPARE(child(page.get(), "getInvolvedLink")->property("url").toString(),
                  QStringLiteral("https://community.noven.org/Get_Involved"));
-        QCOMPARE(child(page.get(), "developerDocumentationLink")->property("url").toString(),
-                 QStringLiteral("https://develop.noven.org/"));
+        QCOMPARE(child(page.get(), "developerDocumentationLink")->property("url").toString(), QStringLiteral("https://develop.noven.org/"));
     }
 
     // The former name warns once for each page made, and is the same page.

@@ -87,11 +87,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("absolute");
 
-        QTest::newRow("file") << ":notes #1.txt" << true << false << "ROOT" << "ROOT/:notes #1.txt";
-        QTest::newRow("folder") << ":folder" << false << true << "ROOT" << "ROOT/:folder";
-        QTest::newRow("below a folder") << ":folder/new" << false << false << "ROOT/:folder" << "ROOT/:folder/new";
-        QTest::newRow("resource-like") << ":/qt-project.org" << false << false << "ROOT/:" << "ROOT/:/qt-project.org";
-        QTest::newRow("colons only") << "::" << false << false << "ROOT" << "ROOT/::";
+        QTest::newRow("file") << ":notes #1.txt" << true << false << "ROOT"
+                              << "ROOT/:notes #1.txt";
+        QTest::newRow("folder") << ":folder" << false << true << "ROOT"
+                                << "ROOT/:folder";
+        QTest::newRow("below a folder") << ":folder/new" << false << false << "ROOT/:folder"
+                                        << "ROOT/:folder/new";
+        QTest::newRow("resource-like") << ":/qt-project.org" << false << false << "ROOT/:"
+                                       << "ROOT/:/qt-project.org";
+        QTest::newRow("colons only") << "::" << false << false << "ROOT"
+                                     << "ROOT/::";
     }
 
     void colonNames()
@@ -216,7 +221,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entries");
 
         const QStringList folders = {QStringLiteral("100% sure"), QStringLiteral("Grüße ünïcødé"), QStringLiteral("hash#tag"),
-                                     QStringLiteral("listing"), QStringLiteral("plain"), QStringLiteral("what?"),
+                                     QStringLiteral("listing"),   QStringLiteral("plain"),         QStringLiteral("what?"),
                                      QStringLiteral("with space")};
         QTest::newRow("folders") << QString() << false << QStringList{QStringLiteral("*")} << folders;
         QTest::newRow("folders ignore filters") << QString() << false << QStringList{QStringLiteral("*.txt")} << folders;

@@ -89,7 +89,7 @@ private:
                    QStringLiteral("depends org.noven.vantile.formcard.templates"),
                    QStringLiteral("prefer :/qt/qml/org/noven/vantile/formcard/"),
                }
-            + typeLines + QStringList{QStringLiteral("depends QtQuick")};
+        + typeLines + QStringList{QStringLiteral("depends QtQuick")};
     }
 
 private Q_SLOTS:
@@ -159,7 +159,8 @@ private Q_SLOTS:
         const QByteArray uri = "vantiletest.formcard" + QByteArray::number(++m_registrations);
         VantileTest::checkStyledRegistration(qobject_cast<QQmlExtensionPlugin *>(m_loader.instance()), uri, style, folder,
                                              {QStringLiteral("qrc:/qt/qml/org/noven/vantile/formcard/"),
-                                              {"FormCard", "FormCardDialog", "FormCardPage", "FormDelegateBackground", "FormGridContainer", "FormHeader"},
+                                              {"FormCard", "FormCardDialog", "FormCardPage", "FormDelegateBackground", "FormGridContainer",
+                                               "FormHeader"},
                                               {"FormCardPage"},
                                               // The other documents come from the qmldir.
                                               {"AbstractFormDelegate", "FormTextDelegate", "FormCardUnits", "MaterialCardBackground"}});

@@ -34,7 +34,8 @@ void readMonth(const MonthModel &model)
     FUZZ_CHECK(model.rowCount() == 42);
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
-        for (int role : {int(Qt::DisplayRole), int(MonthModel::SameMonth), int(MonthModel::Date), int(MonthModel::IsSelected), int(MonthModel::IsToday)})
+        for (int role : {int(Qt::DisplayRole), int(MonthModel::SameMonth), int(MonthModel::Date), int(MonthModel::IsSelected),
+                         int(MonthModel::IsToday)})
             (void)model.data(index, role);
     }
 }
@@ -43,8 +44,8 @@ void readStrip(const InfiniteCalendarViewModel &model)
 {
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
-        for (int role : {int(InfiniteCalendarViewModel::StartDateRole), int(InfiniteCalendarViewModel::FirstDayOfMonthRole), int(InfiniteCalendarViewModel::SelectedMonthRole),
-                         int(InfiniteCalendarViewModel::SelectedYearRole)})
+        for (int role : {int(InfiniteCalendarViewModel::StartDateRole), int(InfiniteCalendarViewModel::FirstDayOfMonthRole),
+                         int(InfiniteCalendarViewModel::SelectedMonthRole), int(InfiniteCalendarViewModel::SelectedYearRole)})
             (void)model.data(index, role);
     }
 }

@@ -16,13 +16,37 @@ using namespace Tessera::Platform;
 namespace
 {
 const char *const colourProperties[] = {
-    "textColor", "backgroundColor", "alternateBackgroundColor", "hoverColor", "focusColor",
-    "viewTextColor", "viewBackgroundColor", "buttonTextColor", "buttonBackgroundColor", "selectionBackgroundColor",
-    "tooltipTextColor", "complementaryBackgroundColor", "headerTextColor", "headerFocusColor",
-    "disabledTextColor", "highlightColor", "highlightedTextColor", "activeTextColor", "activeBackgroundColor",
-    "linkColor", "linkBackgroundColor", "visitedLinkColor", "visitedLinkBackgroundColor",
-    "negativeTextColor", "negativeBackgroundColor", "neutralTextColor", "neutralBackgroundColor",
-    "positiveTextColor", "positiveBackgroundColor", "defaultFont", "smallFont",
+    "textColor",
+    "backgroundColor",
+    "alternateBackgroundColor",
+    "hoverColor",
+    "focusColor",
+    "viewTextColor",
+    "viewBackgroundColor",
+    "buttonTextColor",
+    "buttonBackgroundColor",
+    "selectionBackgroundColor",
+    "tooltipTextColor",
+    "complementaryBackgroundColor",
+    "headerTextColor",
+    "headerFocusColor",
+    "disabledTextColor",
+    "highlightColor",
+    "highlightedTextColor",
+    "activeTextColor",
+    "activeBackgroundColor",
+    "linkColor",
+    "linkBackgroundColor",
+    "visitedLinkColor",
+    "visitedLinkBackgroundColor",
+    "negativeTextColor",
+    "negativeBackgroundColor",
+    "neutralTextColor",
+    "neutralBackgroundColor",
+    "positiveTextColor",
+    "positiveBackgroundColor",
+    "defaultFont",
+    "smallFont",
 };
 
 QVariant anyValue(FuzzReader &input)
@@ -57,8 +81,8 @@ void checkColour(const QColor &colour)
 
 void checkTheme(const PlatformTheme &theme)
 {
-    for (const QColor &colour : {theme.textColor(), theme.backgroundColor(), theme.linkColor(), theme.highlightColor(),
-                                 theme.hoverColor(), theme.focusColor()})
+    for (const QColor &colour :
+         {theme.textColor(), theme.backgroundColor(), theme.linkColor(), theme.highlightColor(), theme.hoverColor(), theme.focusColor()})
         checkColour(colour);
     (void)theme.defaultFont();
 }

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList defaults;
     const int defaultCount = input.inRange(0, 4);
     for (int i = 0; i < defaultCount; ++i)
-        defaults.append(input.byte() % 2 && !names.isEmpty() ? QFileInfo(names.at(input.byte() % names.size())).completeBaseName() : input.text());
+        defaults.append(input.byte() % 2 && !names.isEmpty() ? QFileInfo(names.at(input.byte() % names.size())).completeBaseName()
+                                                             : input.text());
 
     SoundsPickerModel model;
     model.setTheme(theme);

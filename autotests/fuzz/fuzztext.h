@@ -13,12 +13,12 @@
 
 // A broken expectation: reported with its place, then the process stops, which the fuzzer
 // records as a crash with the input that led there.
-#define FUZZ_CHECK(condition)                                                                      \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
-            std::abort();                                                                          \
-        }                                                                                          \
+#define FUZZ_CHECK(condition)                                                                                                              \
+    do {                                                                                                                                   \
+        if (!(condition)) {                                                                                                                \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);                                             \
+            std::abort();                                                                                                                  \
+        }                                                                                                                                  \
     } while (false)
 
 // The fuzzer's bytes read two ways: as UTF-8 (what users type) and as raw UTF-16 code units

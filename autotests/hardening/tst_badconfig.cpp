@@ -3,10 +3,10 @@
 // the file cannot be written, leaves it exactly as it was).
 #include "aboutcomponent.h"
 #include "abstracttesseraapplication.h"
+#include "filecontents.h"
 #include "messagedialoghelper.h"
 #include "ncommandbarmodel.h"
 #include "tesseraactioncollection.h"
-#include "filecontents.h"
 
 #include <nconfiggroup.h>
 #include <nsharedconfig.h>
@@ -34,7 +34,6 @@ void writeFile(const QString &path, const QByteArray &data)
     QCOMPARE(file.write(data), data.size());
 }
 
-
 QString storedEntry(const QString &path, const QString &group, const QString &key)
 {
     NConfig config(path);
@@ -55,14 +54,17 @@ struct Consumer {
 Consumer consumer(const QString &name)
 {
     if (name == QLatin1String("MessageDialogHelper")) {
-        return {QStringLiteral("Notification Messages"), QStringLiteral("ask"), {},
+        return {QStringLiteral("Notification Messages"),
+                QStringLiteral("ask"),
+                {},
                 [](const QString &path) {
                     NConfig config(path);
                     MessageDialogHelper helper;
                     helper.setConfig(&config);
                     return helper.shouldBeShownContinue(QStringLiteral("ask"), QStringLiteral("Notification Messages"))
                         && helper.shouldBeShownTwoActions(QStringLiteral("ask"), QStringLiteral("Notification Messages"))
-                               .value(QLatin1String("show")).toBool();
+                               .value(QLatin1String("show"))
+                               .toBool();
                 },
                 [](const QString &path) {
                     NConfig config(path);
@@ -73,7 +75,8 @@ Consumer consumer(const QString &name)
                 QStringLiteral("false")};
     }
     if (name == QLatin1String("TesseraActionCollection")) {
-        const auto withCollection = [](const QString &path, const std::function<void(TesseraActionCollection &, QAction &, NConfigGroup &)> &use) {
+        const auto withCollection = [](const QString &path,
+                                       const std::function<void(TesseraActionCollection &, QAction &, NConfigGroup &)> &use) {
             NConfig config(path);
             NConfigGroup group(&config, QStringLiteral("Shortcuts"));
             TesseraActionCollection collection(nullptr, QStringLiteral("hostile"));
@@ -84,7 +87,9 @@ Consumer consumer(const QString &name)
             use(collection, action, group);
             collection.takeAction(&action);
         };
-        return {QStringLiteral("Shortcuts"), QStringLiteral("act"), {},
+        return {QStringLiteral("Shortcuts"),
+                QStringLiteral("act"),
+                {},
                 [withCollection](const QString &path) {
                     bool isDefault = false;
                     withCollection(path, [&](TesseraActionCollection &collection, QAction &action, NConfigGroup &group) {
@@ -107,8 +112,11 @@ Consumer consumer(const QString &name)
         const auto history = [](AbstractTesseraApplication &application) {
             return qobject_cast<NCommandBarModel *>(application.actionsModel()->sourceModel());
         };
-        return {QStringLiteral("General"), QStringLiteral("CommandBarLastUsedActions"),
-                [] { return NSharedConfig::openConfig()->name(); },
+        return {QStringLiteral("General"),
+                QStringLiteral("CommandBarLastUsedActions"),
+                [] {
+                    return NSharedConfig::openConfig()->name();
+                },
                 [history](const QString &) {
                     AbstractTesseraApplication application;
                     return history(application)->lastUsedActions().isEmpty();
@@ -120,8 +128,11 @@ Consumer consumer(const QString &name)
                 QStringLiteral("Quit")};
     }
     // AboutComponent keeps the last version seen in the application's state file.
-    return {QStringLiteral("WhatsNew"), QStringLiteral("LastSeenVersion"),
-            [] { return NSharedConfig::openStateConfig()->name(); },
+    return {QStringLiteral("WhatsNew"),
+            QStringLiteral("LastSeenVersion"),
+            [] {
+                return NSharedConfig::openStateConfig()->name();
+            },
             [](const QString &) {
                 AboutComponent about;
                 about.setCurrentVersion(QStringLiteral("3.0"));
@@ -237,8 +248,8 @@ private Q_SLOTS:
         const QByteArray before = fileContents(path);
 
         // A value cut short reads as what is left of it; anything else reads as the default.
-        const bool partialValue = QByteArray(QTest::currentDataTag()).contains("value")
-            || QByteArray(QTest::currentDataTag()).contains("nul bytes");
+        const bool partialValue =
+            QByteArray(QTest::currentDataTag()).contains("value") || QByteArray(QTest::currentDataTag()).contains("nul bytes");
         const bool readDefault = c.readsDefault(path);
         if (!partialValue)
             QVERIFY(readDefault);

@@ -25,12 +25,10 @@ private Q_SLOTS:
         const NLocalizedString twoValues = ni18nd("vantile6", "%1 of %2");
         QTest::newRow("string and number") << twoValues.subs(QStringLiteral("three")).subs(10) << QStringLiteral("three of 10");
         QTest::newRow("missing value stays") << twoValues.subs(1) << QStringLiteral("1 of %2");
-        QTest::newRow("value not rescanned") << twoValues.subs(QStringLiteral("%2")).subs(QStringLiteral("x"))
-                                             << QStringLiteral("%2 of x");
+        QTest::newRow("value not rescanned") << twoValues.subs(QStringLiteral("%2")).subs(QStringLiteral("x")) << QStringLiteral("%2 of x");
         QTest::newRow("field width and fill") << twoValues.subs(7, 3, 10, QLatin1Char('0')).subs(QStringLiteral("ab"), 4)
                                               << QStringLiteral("007 of   ab");
-        QTest::newRow("long and base") << twoValues.subs(qlonglong(1) << 40).subs(255, 0, 16)
-                                       << QStringLiteral("1099511627776 of ff");
+        QTest::newRow("long and base") << twoValues.subs(qlonglong(1) << 40).subs(255, 0, 16) << QStringLiteral("1099511627776 of ff");
         QTest::newRow("double") << twoValues.subs(2.5).subs(1.0 / 3, 0, 'f', 2) << QStringLiteral("2.5 of 0.33");
         QTest::newRow("no placeholders") << ni18nd("vantile6", "100% done").subs(1) << QStringLiteral("100% done");
         QTest::newRow("default constructed") << NLocalizedString() << QString();
@@ -48,18 +46,21 @@ private Q_SLOTS:
         QTest::addColumn<NLocalizedString>("string");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("no context") << ni18nd("vantile6", "About %1").subs(QStringLiteral("Gallery"))
-                                    << QStringLiteral("Über Gallery");
+        QTest::newRow("no context") << ni18nd("vantile6", "About %1").subs(QStringLiteral("Gallery")) << QStringLiteral("Über Gallery");
         QTest::newRow("context") << ni18ndc("vantile6", "@title:menu", "File") << QStringLiteral("Datei");
         QTest::newRow("context missing") << ni18nd("vantile6", "File") << QStringLiteral("File");
         QTest::newRow("other context") << ni18ndc("vantile6", "@title:menu", "About %1").subs(QStringLiteral("X"))
                                        << QStringLiteral("About X");
-        QTest::newRow("reordered") << ni18ndc("vantile6", "@info Platform name", "%1 (%2)").subs(QStringLiteral("Linux")).subs(QStringLiteral("xcb"))
-                                   << QStringLiteral("xcb: Linux");
+        QTest::newRow("reordered")
+            << ni18ndc("vantile6", "@info Platform name", "%1 (%2)").subs(QStringLiteral("Linux")).subs(QStringLiteral("xcb"))
+            << QStringLiteral("xcb: Linux");
         QTest::newRow("other domain") << ni18ndc("tessera_app6", "@title:menu", "File") << QStringLiteral("File");
         // The catalogue directory is ".../locale": a domain must not reach it as a path.
         QTest::newRow("domain with a path") << ni18ndc("../locale/vantile6", "@title:menu", "File") << QStringLiteral("File");
-        QTest::newRow("UTF-8 key") << ni18nd("vantile6", "Gr\xc3\xbc\xc3\x9f""e") << QStringLiteral("Grüße");
+        QTest::newRow("UTF-8 key") << ni18nd("vantile6",
+                                             "Gr\xc3\xbc\xc3\x9f"
+                                             "e")
+                                   << QStringLiteral("Grüße");
     }
 
     void translation()
@@ -113,8 +114,7 @@ private Q_SLOTS:
         QCOMPARE(context.i18n(QStringLiteral("%1, %2, %3"), 1, QVariant(), 3), QStringLiteral("1, , 3"));
         // Numbers from QML arrive as doubles; whole ones print without decimals.
         QCOMPARE(context.i18n(QStringLiteral("%1 of %2 MB"), 12.0, 2.5), QStringLiteral("12 of 2.5 MB"));
-        QCOMPARE(context.i18ncp(QStringLiteral("@info"), QStringLiteral("%1 row"), QStringLiteral("%1 rows"), 1),
-                 QStringLiteral("1 row"));
+        QCOMPARE(context.i18ncp(QStringLiteral("@info"), QStringLiteral("%1 row"), QStringLiteral("%1 rows"), 1), QStringLiteral("1 row"));
         context.setTranslationDomain(QStringLiteral("other"));
         QCOMPARE(context.i18nc(QStringLiteral("@title:menu"), QStringLiteral("File")), QStringLiteral("File"));
     }

@@ -146,8 +146,7 @@ void ApplicationLintTest::lintsApplicationDocument()
     QProcess qmllint;
     qmllint.setWorkingDirectory(application.path());
     qmllint.start(QStringLiteral(VANTILE_QMLLINT),
-                  {QStringLiteral("-I"), QStringLiteral(VANTILE_QML_DIR), QStringLiteral("--json"),
-                   QStringLiteral("-"), document});
+                  {QStringLiteral("-I"), QStringLiteral(VANTILE_QML_DIR), QStringLiteral("--json"), QStringLiteral("-"), document});
     QVERIFY2(qmllint.waitForFinished(120000), "qmllint did not finish");
     const QByteArray output = qmllint.readAllStandardOutput();
     const QJsonDocument report = QJsonDocument::fromJson(output);

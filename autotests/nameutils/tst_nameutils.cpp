@@ -7,14 +7,12 @@
 namespace
 {
 const QList<QColor> defaultPalette = {
-    QColor(u"#E93A9A"), QColor(u"#E93D58"), QColor(u"#E9643A"), QColor(u"#EF973C"),
-    QColor(u"#E8CB2D"), QColor(u"#B6E521"), QColor(u"#3DD425"), QColor(u"#00D485"),
-    QColor(u"#00D3B8"), QColor(u"#3DAEE9"), QColor(u"#B875DC"), QColor(u"#926EE4"),
+    QColor(u"#E93A9A"), QColor(u"#E93D58"), QColor(u"#E9643A"), QColor(u"#EF973C"), QColor(u"#E8CB2D"), QColor(u"#B6E521"),
+    QColor(u"#3DD425"), QColor(u"#00D485"), QColor(u"#00D3B8"), QColor(u"#3DAEE9"), QColor(u"#B875DC"), QColor(u"#926EE4"),
 };
 const QList<QColor> materialPalette = {
-    QColor(u"#F44336"), QColor(u"#E91E63"), QColor(u"#9C27B0"), QColor(u"#673AB7"),
-    QColor(u"#3F51B5"), QColor(u"#2196F3"), QColor(u"#03A9F4"), QColor(u"#00BCD4"),
-    QColor(u"#009688"), QColor(u"#4CAF50"), QColor(u"#8BC34A"), QColor(u"#CDDC39"),
+    QColor(u"#F44336"), QColor(u"#E91E63"), QColor(u"#9C27B0"), QColor(u"#673AB7"), QColor(u"#3F51B5"), QColor(u"#2196F3"),
+    QColor(u"#03A9F4"), QColor(u"#00BCD4"), QColor(u"#009688"), QColor(u"#4CAF50"), QColor(u"#8BC34A"), QColor(u"#CDDC39"),
     QColor(u"#FFEB3B"), QColor(u"#FFC107"), QColor(u"#FF9800"), QColor(u"#FF5722"),
 };
 }
@@ -69,12 +67,10 @@ void NameUtilsTest::initials_data()
     QTest::newRow("Han") << QStringLiteral("\u6BDB\u6CFD\u4E1C") << QStringLiteral("\u6BDB");
     // U+AE40 decomposes into the leading consonant U+1100 and two more jamo.
     QTest::newRow("Hangul") << QStringLiteral("\uAE40\uBBFC\uC900") << QStringLiteral("\u1100");
-    QTest::newRow("one Han character switches the rule")
-        << QStringLiteral("john \u674E") << QStringLiteral("j");
+    QTest::newRow("one Han character switches the rule") << QStringLiteral("john \u674E") << QStringLiteral("j");
     // Han outside the Basic Multilingual Plane is a surrogate pair, and neither half counts as
     // Han on its own: the name is split into words like a Latin one.
-    QTest::newRow("Han outside the BMP") << QString::fromUcs4(U"\U00020BB7 smith")
-                                         << QString::fromUcs4(U"\U00020BB7S");
+    QTest::newRow("Han outside the BMP") << QString::fromUcs4(U"\U00020BB7 smith") << QString::fromUcs4(U"\U00020BB7S");
     QTest::newRow("Greek") << QStringLiteral("\u03B1\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 \u03C0\u03B1\u03C0\u03B1\u03C2")
                            << QStringLiteral("\u0391\u03A0");
     QTest::newRow("Cyrillic") << QStringLiteral("\u0438\u0432\u0430\u043D \u043F\u0435\u0442\u0440\u043E\u0432")
@@ -107,8 +103,7 @@ void NameUtilsTest::unsuitable_data()
     QTest::newRow("Han") << QStringLiteral("\u6BDB\u6CFD\u4E1C") << false;
     QTest::newRow("Hangul") << QStringLiteral("\uAE40\uBBFC\uC900") << false;
     QTest::newRow("Greek only") << QStringLiteral("\u0391\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2") << true;
-    QTest::newRow("Greek, space, Greek")
-        << QStringLiteral("\u0391\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 \u03A0") << false;
+    QTest::newRow("Greek, space, Greek") << QStringLiteral("\u0391\u03BB\u03AD\u03BE\u03B1\u03BD\u03B4\u03C1\u03BF\u03C2 \u03A0") << false;
     QTest::newRow("Arabic only") << QStringLiteral("\u0645\u062D\u0645\u062F") << true;
     QTest::newRow("Devanagari only") << QStringLiteral("\u0926\u0947\u0935") << true;
     QTest::newRow("hash alone") << QStringLiteral("#") << false;
@@ -130,9 +125,15 @@ void NameUtilsTest::colourIndexRule_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<QColor>>("palette");
 
-    const QStringList names = {QString(), QStringLiteral("   "), QStringLiteral("Alice"), QStringLiteral("alice"),
-                               QStringLiteral(" Alice "), QStringLiteral("\u00C9mile"), QStringLiteral("E\u0301mile"),
-                               QStringLiteral("\u6BDB\u6CFD\u4E1C"), QStringLiteral("#general")};
+    const QStringList names = {QString(),
+                               QStringLiteral("   "),
+                               QStringLiteral("Alice"),
+                               QStringLiteral("alice"),
+                               QStringLiteral(" Alice "),
+                               QStringLiteral("\u00C9mile"),
+                               QStringLiteral("E\u0301mile"),
+                               QStringLiteral("\u6BDB\u6CFD\u4E1C"),
+                               QStringLiteral("#general")};
     // Only the exact style name "Material" has its own palette.
     const QList<std::pair<QString, QList<QColor>>> styles = {
         {QStringLiteral("Material"), materialPalette},

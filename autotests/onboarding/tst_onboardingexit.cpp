@@ -23,8 +23,8 @@ struct LateOwner {
 
     ~LateOwner()
     {
-        const bool idle = !attached->isActive() && attached->currentIndex() == -1 && !attached->source()
-            && !attached->hasNextItem() && attached->currentText().isEmpty();
+        const bool idle = !attached->isActive() && attached->currentIndex() == -1 && !attached->source() && !attached->hasNextItem()
+            && attached->currentText().isEmpty();
         attached->setTexts({QStringLiteral("late")});
         attached->start();
         auto *late = new Onboarding(root.get());

@@ -69,10 +69,10 @@ VersionRule versionRule(const QString &uri)
 int lineRank(const QString &line, bool afterTypes)
 {
     static const QHash<QString, int> ranks = {
-        {QStringLiteral("module"), 0},     {QStringLiteral("linktarget"), 1}, {QStringLiteral("plugin"), 2},
-        {QStringLiteral("optional"), 2},   {QStringLiteral("classname"), 3},  {QStringLiteral("typeinfo"), 4},
-        {QStringLiteral("import"), 5},     {QStringLiteral("depends"), 6},    {QStringLiteral("prefer"), 7},
-        {QStringLiteral("internal"), 9},   {QStringLiteral("singleton"), 10},
+        {QStringLiteral("module"), 0},   {QStringLiteral("linktarget"), 1}, {QStringLiteral("plugin"), 2},
+        {QStringLiteral("optional"), 2}, {QStringLiteral("classname"), 3},  {QStringLiteral("typeinfo"), 4},
+        {QStringLiteral("import"), 5},   {QStringLiteral("depends"), 6},    {QStringLiteral("prefer"), 7},
+        {QStringLiteral("internal"), 9}, {QStringLiteral("singleton"), 10},
     };
     if (afterTypes && line == QLatin1String("depends QtQuick"))
         return 11;
@@ -215,8 +215,7 @@ private Q_SLOTS:
         while (variants.hasNext()) {
             const QString variant = variants.next();
             QVERIFY(QFile::exists(variant));
-            QVERIFY2(!QQmlMetaType::findCachedCompilationUnit(QUrl(QStringLiteral("qrc") + variant), nullptr),
-                     qPrintable(variant));
+            QVERIFY2(!QQmlMetaType::findCachedCompilationUnit(QUrl(QStringLiteral("qrc") + variant), nullptr), qPrintable(variant));
         }
     }
 

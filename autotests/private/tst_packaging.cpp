@@ -48,16 +48,15 @@ void PackagingTest::qmldirInResources()
 {
     QFile qmldir(QStringLiteral(":/qt/qml/org/noven/vantile/private/qmldir"));
     QVERIFY(qmldir.open(QIODevice::ReadOnly));
-    const QByteArray expected =
-        "module org.noven.vantile.private\n"
-        "linktarget private-plugin\n"
-        "optional plugin private-plugin\n"
-        "classname org_noven_vantile_privatePlugin\n"
-        "typeinfo private-plugin.qmltypes\n"
-        "depends org.noven.lingo\n"
-        "prefer :/qt/qml/org/noven/vantile/private/\n"
-        "singleton I18n 254.0 I18n.qml\n"
-        "singleton SafeArea 254.0 SafeArea.qml\n";
+    const QByteArray expected = "module org.noven.vantile.private\n"
+                                "linktarget private-plugin\n"
+                                "optional plugin private-plugin\n"
+                                "classname org_noven_vantile_privatePlugin\n"
+                                "typeinfo private-plugin.qmltypes\n"
+                                "depends org.noven.lingo\n"
+                                "prefer :/qt/qml/org/noven/vantile/private/\n"
+                                "singleton I18n 254.0 I18n.qml\n"
+                                "singleton SafeArea 254.0 SafeArea.qml\n";
     QCOMPARE(qmldir.readAll(), expected);
 }
 
@@ -113,8 +112,9 @@ void PackagingTest::importVersions()
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
     QQmlComponent component(&engine);
-    const QString source = QStringLiteral("import QtQml\nimport %1 %2\nQtObject { readonly property string domain: I18n.translationDomain }\n")
-                               .arg(QLatin1String(moduleUri), version);
+    const QString source =
+        QStringLiteral("import QtQml\nimport %1 %2\nQtObject { readonly property string domain: I18n.translationDomain }\n")
+            .arg(QLatin1String(moduleUri), version);
     component.setData(source.toUtf8(), QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("import.qml"))));
 
     if (!importable) {

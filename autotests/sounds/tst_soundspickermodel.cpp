@@ -93,15 +93,14 @@ private Q_SLOTS:
         QTest::newRow("no ringtone folder: everything")
             << QStringList{QStringLiteral("notification/ping.oga"), QStringLiteral("loose.ogg")} << false
             << QStringList{QStringLiteral("notification/ping.oga"), QStringLiteral("loose.ogg")};
-        QTest::newRow("nested folders")
-            << QStringList{QStringLiteral("ringtone/a/b/deep.ogg"), QStringLiteral("ringtone/top.ogg")} << false
-            << QStringList{QStringLiteral("ringtone/a/b/deep.ogg"), QStringLiteral("ringtone/top.ogg")};
-        QTest::newRow("licence files")
-            << QStringList{QStringLiteral("ringtone/bell.oga"), QStringLiteral("ringtone/bell.oga.license"),
-                           QStringLiteral("ringtone/NOTES.LICENSE")} << false
-            << QStringList{QStringLiteral("ringtone/bell.oga"), QStringLiteral("ringtone/NOTES.LICENSE")};
-        QTest::newRow("hidden files") << QStringList{QStringLiteral("ringtone/.hidden.ogg"), QStringLiteral("ringtone/shown.ogg")}
-                                      << false << QStringList{QStringLiteral("ringtone/shown.ogg")};
+        QTest::newRow("nested folders") << QStringList{QStringLiteral("ringtone/a/b/deep.ogg"), QStringLiteral("ringtone/top.ogg")} << false
+                                        << QStringList{QStringLiteral("ringtone/a/b/deep.ogg"), QStringLiteral("ringtone/top.ogg")};
+        QTest::newRow("licence files") << QStringList{QStringLiteral("ringtone/bell.oga"), QStringLiteral("ringtone/bell.oga.license"),
+                                                      QStringLiteral("ringtone/NOTES.LICENSE")}
+                                       << false
+                                       << QStringList{QStringLiteral("ringtone/bell.oga"), QStringLiteral("ringtone/NOTES.LICENSE")};
+        QTest::newRow("hidden files") << QStringList{QStringLiteral("ringtone/.hidden.ogg"), QStringLiteral("ringtone/shown.ogg")} << false
+                                      << QStringList{QStringLiteral("ringtone/shown.ogg")};
     }
 
     void scan()
@@ -139,12 +138,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("dataDirs");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("twice in XDG_DATA_DIRS") << QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("first")}
-                                                 << QStringList{QStringLiteral("writable"), QStringLiteral("first"), QStringLiteral("second")};
+        QTest::newRow("twice in XDG_DATA_DIRS")
+            << QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("first")}
+            << QStringList{QStringLiteral("writable"), QStringLiteral("first"), QStringLiteral("second")};
         QTest::newRow("writable location again") << QStringList{QStringLiteral("writable"), QStringLiteral("first")}
-                                                  << QStringList{QStringLiteral("writable"), QStringLiteral("first")};
+                                                 << QStringList{QStringLiteral("writable"), QStringLiteral("first")};
         QTest::newRow("same folder by another path") << QStringList{QStringLiteral("first"), QStringLiteral("second/../first")}
-                                                      << QStringList{QStringLiteral("writable"), QStringLiteral("first")};
+                                                     << QStringList{QStringLiteral("writable"), QStringLiteral("first")};
     }
 
     void folderNamedTwice()
@@ -200,7 +200,8 @@ private Q_SLOTS:
 
     void plainPathsUnchanged()
     {
-        const QString path = createFiles(m_locations.at(0) + QStringLiteral("/sounds/test/stereo"), {QStringLiteral("ringtone/bell.oga")}).constFirst();
+        const QString path =
+            createFiles(m_locations.at(0) + QStringLiteral("/sounds/test/stereo"), {QStringLiteral("ringtone/bell.oga")}).constFirst();
         SoundsPickerModel model;
         model.setTheme(QStringLiteral("test"));
         QCOMPARE(model.initialSourceUrl(0), QStringLiteral("file://") + path);
@@ -220,8 +221,9 @@ private Q_SLOTS:
     void defaultsToTop()
     {
         const QString stereo = m_locations.at(0) + QStringLiteral("/sounds/test/stereo");
-        createFiles(stereo, {QStringLiteral("ringtone/a.ogg"), QStringLiteral("ringtone/b.ogg"), QStringLiteral("ringtone/c.ogg"),
-                             QStringLiteral("ringtone/d.ogg")});
+        createFiles(stereo,
+                    {QStringLiteral("ringtone/a.ogg"), QStringLiteral("ringtone/b.ogg"), QStringLiteral("ringtone/c.ogg"),
+                     QStringLiteral("ringtone/d.ogg")});
         SoundsPickerModel model;
         model.setTheme(QStringLiteral("test"));
         const QStringList before = column(model, 256);
@@ -248,7 +250,8 @@ private Q_SLOTS:
     void defaultMatchingSeveralRows()
     {
         for (const QString &location : m_locations)
-            createFiles(location + QStringLiteral("/sounds/test/stereo"), {QStringLiteral("ringtone/x.ogg"), QStringLiteral("ringtone/bell.oga")});
+            createFiles(location + QStringLiteral("/sounds/test/stereo"),
+                        {QStringLiteral("ringtone/x.ogg"), QStringLiteral("ringtone/bell.oga")});
         SoundsPickerModel model;
         model.setTheme(QStringLiteral("test"));
         model.setDefaultAudio({QStringLiteral("bell")});

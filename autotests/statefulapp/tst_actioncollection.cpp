@@ -38,9 +38,15 @@ struct SignalLog : QObject {
     QStringList events;
     explicit SignalLog(TesseraActionCollection *collection)
     {
-        connect(collection, &TesseraActionCollection::inserted, this, [this] { events << QStringLiteral("inserted"); });
-        connect(collection, &TesseraActionCollection::actionsChanged, this, [this] { events << QStringLiteral("actionsChanged"); });
-        connect(collection, &TesseraActionCollection::changed, this, [this] { events << QStringLiteral("changed"); });
+        connect(collection, &TesseraActionCollection::inserted, this, [this] {
+            events << QStringLiteral("inserted");
+        });
+        connect(collection, &TesseraActionCollection::actionsChanged, this, [this] {
+            events << QStringLiteral("actionsChanged");
+        });
+        connect(collection, &TesseraActionCollection::changed, this, [this] {
+            events << QStringLiteral("changed");
+        });
     }
 };
 }
@@ -85,11 +91,10 @@ private Q_SLOTS:
         QTest::newRow("name clash takes the first out")
             << QStringList{"a:x", "b:x"} << QStringList{"x"} << QStringList{"b"}
             << QStringList{"actionsChanged", "changed", "inserted", "actionsChanged", "changed"};
-        QTest::newRow("move to a new name")
-            << QStringList{"a:x", "b:y", "a:z"} << QStringList{"y", "z"} << QStringList{"b", "a"}
-            << QStringList{"inserted", "actionsChanged", "changed"};
-        QTest::newRow("empty name uses the object name") << QStringList{"a:"} << QStringList{"a"} << QStringList{"a"}
-                                                         << QStringList{"inserted", "actionsChanged", "changed"};
+        QTest::newRow("move to a new name") << QStringList{"a:x", "b:y", "a:z"} << QStringList{"y", "z"} << QStringList{"b", "a"}
+                                            << QStringList{"inserted", "actionsChanged", "changed"};
+        QTest::newRow("empty name uses the object name")
+            << QStringList{"a:"} << QStringList{"a"} << QStringList{"a"} << QStringList{"inserted", "actionsChanged", "changed"};
     }
 
     void registration()
@@ -201,12 +206,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedAfter");
 
         const QString missing = QStringLiteral("<missing>");
-        QTest::newRow("changed") << "Ctrl+A" << "Ctrl+B" << false << false << missing << "Ctrl+B";
-        QTest::newRow("two shortcuts") << "Ctrl+A" << "Ctrl+B; Ctrl+C" << false << false << missing << "Ctrl+B; Ctrl+C";
-        QTest::newRow("equal to the defaults deleted") << "Ctrl+A" << "Ctrl+A" << false << false << "Ctrl+B" << missing;
-        QTest::newRow("equal to the defaults, write all") << "Ctrl+A" << "Ctrl+A" << false << true << missing << "Ctrl+A";
-        QTest::newRow("cleared") << "Ctrl+A" << "" << true << false << missing << "none";
-        QTest::newRow("only empty sequences") << "Ctrl+A" << "" << false << false << missing << "none";
+        QTest::newRow("changed") << "Ctrl+A"
+                                 << "Ctrl+B" << false << false << missing << "Ctrl+B";
+        QTest::newRow("two shortcuts") << "Ctrl+A"
+                                       << "Ctrl+B; Ctrl+C" << false << false << missing << "Ctrl+B; Ctrl+C";
+        QTest::newRow("equal to the defaults deleted") << "Ctrl+A"
+                                                       << "Ctrl+A" << false << false << "Ctrl+B" << missing;
+        QTest::newRow("equal to the defaults, write all") << "Ctrl+A"
+                                                          << "Ctrl+A" << false << true << missing << "Ctrl+A";
+        QTest::newRow("cleared") << "Ctrl+A"
+                                 << "" << true << false << missing << "none";
+        QTest::newRow("only empty sequences") << "Ctrl+A"
+                                              << "" << false << false << missing << "none";
     }
 
     void writeSettings()
@@ -278,10 +289,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         const QString missing = QStringLiteral("<missing>");
-        QTest::newRow("one shortcut") << true << "Ctrl+B" << "Ctrl+B";
-        QTest::newRow("two shortcuts") << true << "Ctrl+B; Ctrl+C" << "Ctrl+B; Ctrl+C";
-        QTest::newRow("none reads as no shortcut") << true << "none" << "";
-        QTest::newRow("empty entry restores defaults") << true << "" << "Ctrl+A";
+        QTest::newRow("one shortcut") << true << "Ctrl+B"
+                                      << "Ctrl+B";
+        QTest::newRow("two shortcuts") << true << "Ctrl+B; Ctrl+C"
+                                       << "Ctrl+B; Ctrl+C";
+        QTest::newRow("none reads as no shortcut") << true << "none"
+                                                   << "";
+        QTest::newRow("empty entry restores defaults") << true << ""
+                                                       << "Ctrl+A";
         QTest::newRow("missing entry restores defaults") << true << missing << "Ctrl+A";
         QTest::newRow("missing group changes nothing") << false << missing << "Ctrl+Z";
     }
@@ -332,7 +347,8 @@ private Q_SLOTS:
         QFETCH(QList<QKeySequence>, expected);
         QFETCH(QString, storedAgain);
 
-        const QString path = configPath(QStringLiteral("unknown-%1rc").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+        const QString path =
+            configPath(QStringLiteral("unknown-%1rc").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
         QFile::remove(path);
         for (int run = 0; run < 2; ++run) {
             NConfig config(path);
@@ -406,11 +422,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("thisChanges");
         QTest::addColumn<bool>("otherSavesFirst");
 
-        QTest::newRow("other saves first") << "" << "Ctrl+Y" << true << true;
-        QTest::newRow("this saves first") << "" << "Ctrl+Y" << true << false;
-        QTest::newRow("this saves, nothing changed") << "" << "Ctrl+Y" << false << true;
-        QTest::newRow("other resets to the default") << "Ctrl+Y" << "" << true << true;
-        QTest::newRow("other resets, this saves first") << "Ctrl+Y" << "" << true << false;
+        QTest::newRow("other saves first") << ""
+                                           << "Ctrl+Y" << true << true;
+        QTest::newRow("this saves first") << ""
+                                          << "Ctrl+Y" << true << false;
+        QTest::newRow("this saves, nothing changed") << ""
+                                                     << "Ctrl+Y" << false << true;
+        QTest::newRow("other resets to the default") << "Ctrl+Y"
+                                                     << "" << true << true;
+        QTest::newRow("other resets, this saves first") << "Ctrl+Y"
+                                                        << "" << true << false;
     }
 
     void twoInstancesKeepEachOthersShortcuts()
@@ -492,7 +513,8 @@ private Q_SLOTS:
                 name: "waiting"
                 ActionData { name: "first"; text: "First"; defaultShortcut: "Ctrl+1" }
                 ActionData { name: "second"; text: "Second" }
-            })", QUrl(QStringLiteral("waiting.qml")));
+            })",
+                          QUrl(QStringLiteral("waiting.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *collection = qobject_cast<TesseraActionCollection *>(object.get());
@@ -542,10 +564,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("versioned import") << "import org.noven.vantile.statefulapp 1.0\nApplication {}" << "";
-        QTest::newRow("abstract application")
-            << "import org.noven.vantile.statefulapp\nAbstractTesseraApplication {}" << "Abstract class, subclass it in C++";
-        QTest::newRow("icon group cannot be named") << "import org.noven.vantile.statefulapp\nIconGroup {}" << "IconGroup is not a type";
+        QTest::newRow("versioned import") << "import org.noven.vantile.statefulapp 1.0\nApplication {}"
+                                          << "";
+        QTest::newRow("abstract application") << "import org.noven.vantile.statefulapp\nAbstractTesseraApplication {}"
+                                              << "Abstract class, subclass it in C++";
+        QTest::newRow("icon group cannot be named") << "import org.noven.vantile.statefulapp\nIconGroup {}"
+                                                    << "IconGroup is not a type";
         QTest::newRow("every declarable type") << R"(import QtQml
 import org.noven.vantile.statefulapp
 QtObject {
@@ -553,7 +577,8 @@ QtObject {
         ActionCollection {}, ActionData {}, StandardActionData { standardAction: StandardActionData.Quit },
         ActionGroup { exclusive: false }, ActionContext {}, ActionMenuData {}, ActionMenu {}
     ]
-})" << "";
+})"
+                                               << "";
     }
 
     void qmlRegistration()

@@ -263,7 +263,8 @@ private Q_SLOTS:
                 property int primaryTriggers: 0
                 Tessera.Action { id: primary; onTriggered: root.primaryTriggers++ }
                 ActionData { id: actionData; text: "Mirror"; action: primary; icon.name: "edit-copy" }
-            })", QUrl(QStringLiteral("primary.qml")));
+            })",
+                          QUrl(QStringLiteral("primary.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto *data = qobject_cast<ActionData *>(root->property("actionData").value<QObject *>());
@@ -295,7 +296,8 @@ private Q_SLOTS:
         component.setData(R"(
             import QtQuick
             import QtQuick.Controls
-            Button { text: "before" })", QUrl(QStringLiteral("target.qml")));
+            Button { text: "before" })",
+                          QUrl(QStringLiteral("target.qml")));
         std::unique_ptr<QObject> button(component.create());
         QVERIFY2(button, qPrintable(component.errorString()));
         const auto childrenBefore = QQmlListReference(button.get(), "children").count();

@@ -82,12 +82,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("signal");
 
-        QTest::newRow("command bar") << "open_ncommand_bar" << "Open Command Bar"
-                                     << QByteArray(SIGNAL(openNCommandBarAction()));
-        QTest::newRow("shortcuts editor") << "options_configure_keybinding" << ""
-                                          << QByteArray(SIGNAL(shortcutsEditorAction()));
-        QTest::newRow("about") << "open_about_page" << "About Tester" << QByteArray(SIGNAL(openAboutPage()));
-        QTest::newRow("about the maker") << "open_about_noven_page" << "About Noven" << QByteArray(SIGNAL(openAboutNovenPage()));
+        QTest::newRow("command bar") << "open_ncommand_bar"
+                                     << "Open Command Bar" << QByteArray(SIGNAL(openNCommandBarAction()));
+        QTest::newRow("shortcuts editor") << "options_configure_keybinding"
+                                          << "" << QByteArray(SIGNAL(shortcutsEditorAction()));
+        QTest::newRow("about") << "open_about_page"
+                               << "About Tester" << QByteArray(SIGNAL(openAboutPage()));
+        QTest::newRow("about the maker") << "open_about_noven_page"
+                                         << "About Noven" << QByteArray(SIGNAL(openAboutNovenPage()));
     }
 
     void standardActions()

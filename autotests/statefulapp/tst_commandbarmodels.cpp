@@ -120,8 +120,10 @@ private Q_SLOTS:
         QAbstractItemModel *model = fixture.application.actionsModel();
         QCOMPARE(column(model, Qt::DisplayRole), (QStringList{"A: Open", "B: Close"}));
         QCOMPARE(model->index(0, 0).data(NCommandBarModel::QActionRole).value<QAction *>(), first->action(QStringLiteral("open")));
-        QCOMPARE(model->index(0, 0).data(NCommandBarModel::ShortcutRole).toString(), QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
-        QCOMPARE(model->index(0, 1).data(Qt::DisplayRole).toString(), QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
+        QCOMPARE(model->index(0, 0).data(NCommandBarModel::ShortcutRole).toString(),
+                 QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
+        QCOMPARE(model->index(0, 1).data(Qt::DisplayRole).toString(),
+                 QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
         QCOMPARE(model->index(1, 0).data(NCommandBarModel::ShortcutRole).toString(), QString());
         QVERIFY(!model->index(0, 0).data(Qt::UserRole + 10).isValid());
 
@@ -271,7 +273,8 @@ private Q_SLOTS:
     void shortcutsModelRows()
     {
         Fixture fixture;
-        TesseraActionCollection *collection = fixture.addCollection(QStringLiteral("Edit"), {QStringLiteral("&Copy"), QStringLiteral("Fixed")});
+        TesseraActionCollection *collection =
+            fixture.addCollection(QStringLiteral("Edit"), {QStringLiteral("&Copy"), QStringLiteral("Fixed")});
         TesseraActionCollection::setShortcutsConfigurable(collection->action(QStringLiteral("fixed")), false);
         QAction *copy = collection->action(QStringLiteral("copy"));
         copy->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
@@ -280,15 +283,17 @@ private Q_SLOTS:
         QAbstractListModel *model = fixture.application.shortcutsModel();
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->rowCount(model->index(0)), 0);
-        const QHash<int, QByteArray> expectedNames{{0, "actionName"}, {257, "iconName"}, {258, "shortcut"}, {259, "shortcutDisplay"},
-                                                   {260, "defaultShortcut"}, {261, "alternateShortcuts"}, {262, "collectionName"}};
+        const QHash<int, QByteArray> expectedNames{{0, "actionName"},        {257, "iconName"},        {258, "shortcut"},
+                                                   {259, "shortcutDisplay"}, {260, "defaultShortcut"}, {261, "alternateShortcuts"},
+                                                   {262, "collectionName"}};
         QCOMPARE(model->roleNames(), expectedNames);
 
         const QModelIndex index = model->index(0);
         QCOMPARE(index.data(0).toString(), QStringLiteral("&Copy"));
         QCOMPARE(index.data(258).value<QKeySequence>(), QKeySequence(QStringLiteral("Ctrl+C")));
         const QString native = QKeySequence(QStringLiteral("Ctrl+C")).toString(QKeySequence::NativeText);
-        QCOMPARE(index.data(259).toString(), native + QStringLiteral(", ") + QKeySequence(QStringLiteral("Ctrl+Ins")).toString(QKeySequence::NativeText));
+        QCOMPARE(index.data(259).toString(),
+                 native + QStringLiteral(", ") + QKeySequence(QStringLiteral("Ctrl+Ins")).toString(QKeySequence::NativeText));
         QCOMPARE(index.data(260).toString(), native);
         QCOMPARE(index.data(261).value<QList<QKeySequence>>(), keys(QStringLiteral("Ctrl+Ins")));
         QCOMPARE(index.data(262).toString(), QStringLiteral("Edit"));
@@ -305,16 +310,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("signalled");
 
-        QTest::newRow("append at the length") << "Ctrl+A" << 0 << 1 << "Ctrl+B" << "Ctrl+A; Ctrl+B" << "Ctrl+B" << true;
-        QTest::newRow("first shortcut") << "" << 0 << 0 << "Ctrl+B" << "Ctrl+B" << "" << true;
-        QTest::newRow("replace") << "Ctrl+A; Ctrl+B" << 0 << 1 << "Ctrl+C" << "Ctrl+A; Ctrl+C" << "Ctrl+C" << true;
-        QTest::newRow("clear the primary of two") << "Ctrl+A; Ctrl+B" << 0 << 0 << "" << "Ctrl+B" << "" << true;
-        QTest::newRow("remove an alternate") << "Ctrl+A; Ctrl+B; Ctrl+C" << 0 << 1 << "" << "Ctrl+A; Ctrl+C" << "Ctrl+C" << true;
-        QTest::newRow("empty at the length") << "Ctrl+A; Ctrl+B" << 0 << 2 << "" << "Ctrl+A; Ctrl+B" << "Ctrl+B" << true;
-        QTest::newRow("shortcut index below 0") << "Ctrl+A; Ctrl+B" << 0 << -1 << "Ctrl+C" << "Ctrl+A; Ctrl+B" << "Ctrl+B" << false;
-        QTest::newRow("shortcut index past the length") << "Ctrl+A" << 0 << 2 << "Ctrl+C" << "Ctrl+A" << "" << false;
-        QTest::newRow("row below 0") << "Ctrl+A" << -1 << 0 << "Ctrl+C" << "Ctrl+A" << "" << false;
-        QTest::newRow("row past the end") << "Ctrl+A" << 1 << 0 << "Ctrl+C" << "Ctrl+A" << "" << false;
+        QTest::newRow("append at the length") << "Ctrl+A" << 0 << 1 << "Ctrl+B"
+                                              << "Ctrl+A; Ctrl+B"
+                                              << "Ctrl+B" << true;
+        QTest::newRow("first shortcut") << "" << 0 << 0 << "Ctrl+B"
+                                        << "Ctrl+B"
+                                        << "" << true;
+        QTest::newRow("replace") << "Ctrl+A; Ctrl+B" << 0 << 1 << "Ctrl+C"
+                                 << "Ctrl+A; Ctrl+C"
+                                 << "Ctrl+C" << true;
+        QTest::newRow("clear the primary of two") << "Ctrl+A; Ctrl+B" << 0 << 0 << ""
+                                                  << "Ctrl+B"
+                                                  << "" << true;
+        QTest::newRow("remove an alternate") << "Ctrl+A; Ctrl+B; Ctrl+C" << 0 << 1 << ""
+                                             << "Ctrl+A; Ctrl+C"
+                                             << "Ctrl+C" << true;
+        QTest::newRow("empty at the length") << "Ctrl+A; Ctrl+B" << 0 << 2 << ""
+                                             << "Ctrl+A; Ctrl+B"
+                                             << "Ctrl+B" << true;
+        QTest::newRow("shortcut index below 0") << "Ctrl+A; Ctrl+B" << 0 << -1 << "Ctrl+C"
+                                                << "Ctrl+A; Ctrl+B"
+                                                << "Ctrl+B" << false;
+        QTest::newRow("shortcut index past the length") << "Ctrl+A" << 0 << 2 << "Ctrl+C"
+                                                        << "Ctrl+A"
+                                                        << "" << false;
+        QTest::newRow("row below 0") << "Ctrl+A" << -1 << 0 << "Ctrl+C"
+                                     << "Ctrl+A"
+                                     << "" << false;
+        QTest::newRow("row past the end") << "Ctrl+A" << 1 << 0 << "Ctrl+C"
+                                          << "Ctrl+A"
+                                          << "" << false;
     }
 
     void updateShortcut()
@@ -342,7 +367,8 @@ private Q_SLOTS:
     {
         shortcutsGroup().writeEntry(QStringLiteral("first"), QStringLiteral("Ctrl+9"));
         Fixture fixture;
-        TesseraActionCollection *collection = fixture.addCollection(QStringLiteral("A"), {QStringLiteral("First"), QStringLiteral("Second")});
+        TesseraActionCollection *collection =
+            fixture.addCollection(QStringLiteral("A"), {QStringLiteral("First"), QStringLiteral("Second")});
         QAction *first = collection->action(QStringLiteral("first"));
         QAction *second = collection->action(QStringLiteral("second"));
         TesseraActionCollection::setDefaultShortcuts(first, keys(QStringLiteral("Ctrl+1")));

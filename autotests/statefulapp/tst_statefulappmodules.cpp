@@ -51,7 +51,8 @@ private:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent component(&engine);
-        component.setData((QStringLiteral("import QtQuick\n") + imports + QLatin1Char('\n') + declaration).toUtf8(), QUrl(QStringLiteral("file:///declaration.qml")));
+        component.setData((QStringLiteral("import QtQuick\n") + imports + QLatin1Char('\n') + declaration).toUtf8(),
+                          QUrl(QStringLiteral("file:///declaration.qml")));
         std::unique_ptr<QObject> object(component.create());
         if (!object)
             return component.errorString();
@@ -66,24 +67,29 @@ private Q_SLOTS:
         for (const QString &uri : {QStringLiteral("org.noven.vantile.statefulapp"), QStringLiteral("org.noven.vantile.actions")}) {
             for (const QString &version : {QString(), QStringLiteral(" 1.0")}) {
                 for (const auto &[type, declaration] : statefulTypes)
-                    QTest::addRow("%s%s %s", qPrintable(uri), qPrintable(version), qPrintable(type)) << QStringLiteral("import ") + uri + version + QStringLiteral(" as M") << declaration;
+                    QTest::addRow("%s%s %s", qPrintable(uri), qPrintable(version), qPrintable(type))
+                        << QStringLiteral("import ") + uri + version + QStringLiteral(" as M") << declaration;
             }
         }
         for (const QString &uri : labsModules) {
             for (const QString &version : {QString(), QStringLiteral(" 254.0")}) {
-                QTest::addRow("%s%s NativeMenuItem", qPrintable(uri), qPrintable(version)) << QStringLiteral("import ") + uri + version << QStringLiteral("NativeMenuItem {}");
-                QTest::addRow("%s%s NativeMenuBar", qPrintable(uri), qPrintable(version)) << QStringLiteral("import ") + uri + version << QStringLiteral("NativeMenuBar {}");
+                QTest::addRow("%s%s NativeMenuItem", qPrintable(uri), qPrintable(version))
+                    << QStringLiteral("import ") + uri + version << QStringLiteral("NativeMenuItem {}");
+                QTest::addRow("%s%s NativeMenuBar", qPrintable(uri), qPrintable(version))
+                    << QStringLiteral("import ") + uri + version << QStringLiteral("NativeMenuBar {}");
             }
         }
-        for (const QString &imports : {QStringLiteral("import org.noven.vantile.statefulapp.private"), QStringLiteral("import org.noven.vantile.statefulapp")}) {
+        for (const QString &imports :
+             {QStringLiteral("import org.noven.vantile.statefulapp.private"), QStringLiteral("import org.noven.vantile.statefulapp")}) {
             for (const auto &[type, declaration] : privateTypes)
                 QTest::addRow("%s %s", qPrintable(imports.section(u' ', 1)), qPrintable(type)) << imports << declaration;
         }
         // Only the second name, the application type among them.
         QTest::newRow("actions only") << QStringLiteral("import org.noven.vantile.actions as Actions")
-                                      << QStringLiteral("Actions.StatefulWindow { property Actions.AbstractTesseraApplication app: application\n"
-                                                        "Actions.Application { id: application }\n"
-                                                        "Actions.ActionMenuBar { application: application } }");
+                                      << QStringLiteral(
+                                             "Actions.StatefulWindow { property Actions.AbstractTesseraApplication app: application\n"
+                                             "Actions.Application { id: application }\n"
+                                             "Actions.ActionMenuBar { application: application } }");
     }
 
     void types()
@@ -100,9 +106,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("declaration");
         QTest::addColumn<QString>("error");
         for (const QString &uri : {QStringLiteral("org.noven.vantile.statefulapp"), QStringLiteral("org.noven.vantile.actions")}) {
-            const QString reason = uri.endsWith(QLatin1String("actions")) ? QStringLiteral("Use Application or a subclass") : QStringLiteral("Abstract class, subclass it in C++");
-            QTest::addRow("%s AbstractTesseraApplication", qPrintable(uri)) << QStringLiteral("import ") + uri << QStringLiteral("AbstractTesseraApplication {}") << reason;
-            QTest::addRow("%s IconGroup", qPrintable(uri)) << QStringLiteral("import ") + uri << QStringLiteral("IconGroup {}") << QStringLiteral("IconGroup is not a type");
+            const QString reason = uri.endsWith(QLatin1String("actions")) ? QStringLiteral("Use Application or a subclass")
+                                                                          : QStringLiteral("Abstract class, subclass it in C++");
+            QTest::addRow("%s AbstractTesseraApplication", qPrintable(uri))
+                << QStringLiteral("import ") + uri << QStringLiteral("AbstractTesseraApplication {}") << reason;
+            QTest::addRow("%s IconGroup", qPrintable(uri))
+                << QStringLiteral("import ") + uri << QStringLiteral("IconGroup {}") << QStringLiteral("IconGroup is not a type");
         }
     }
 
@@ -135,21 +144,35 @@ private Q_SLOTS:
                                                "ActionMenu 1.0 ActionMenu.qml\n"
                                                "ActionMenuPopup 1.0 ActionMenuPopup.qml\n"
                                                "ActionMenuBar 1.0 ActionMenuBar.qml\n");
-        for (const auto &[name, uri] : {std::pair{"statefulapp", "org.noven.vantile.statefulapp"}, std::pair{"actions", "org.noven.vantile.actions"}}) {
+        for (const auto &[name, uri] :
+             {std::pair{"statefulapp", "org.noven.vantile.statefulapp"}, std::pair{"actions", "org.noven.vantile.actions"}}) {
             const QByteArray module = QByteArray(uri) + ".labs";
             const QByteArray target = QByteArray(name) + "-labs-plugin";
             QTest::newRow(module.constData()) << QString::fromLatin1(module).replace(u'.', u'/')
-                                  << QByteArray("module " + module + "\n"
-                                                "linktarget " + target + "\n"
-                                                "optional plugin " + target + "\n"
-                                                "classname " + QByteArray(module).replace('.', '_') + "Plugin\n"
-                                                "typeinfo " + target + ".qmltypes\n"
-                                                "depends " + uri + "\n"
-                                                "depends org.noven.vantile.statefulapp.private\n"
-                                                "prefer :/qt/qml/" + QByteArray(module).replace('.', '/') + "/\n"
-                                                "NativeMenuItem 254.0 NativeMenuItem.qml\n"
-                                                "NativeMenuBar 254.0 NativeMenuBar.qml\n"
-                                                "depends QtQuick\n");
+                                              << QByteArray("module " + module
+                                                            + "\n"
+                                                              "linktarget "
+                                                            + target
+                                                            + "\n"
+                                                              "optional plugin "
+                                                            + target
+                                                            + "\n"
+                                                              "classname "
+                                                            + QByteArray(module).replace('.', '_')
+                                                            + "Plugin\n"
+                                                              "typeinfo "
+                                                            + target
+                                                            + ".qmltypes\n"
+                                                              "depends "
+                                                            + uri
+                                                            + "\n"
+                                                              "depends org.noven.vantile.statefulapp.private\n"
+                                                              "prefer :/qt/qml/"
+                                                            + QByteArray(module).replace('.', '/')
+                                                            + "/\n"
+                                                              "NativeMenuItem 254.0 NativeMenuItem.qml\n"
+                                                              "NativeMenuBar 254.0 NativeMenuBar.qml\n"
+                                                              "depends QtQuick\n");
         }
     }
 
@@ -167,13 +190,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("document");
-        for (const QString &document : {QStringLiteral("StatefulWindow.qml"), QStringLiteral("ActionMenu.qml"), QStringLiteral("ActionMenuPopup.qml"), QStringLiteral("ActionMenuBar.qml")}) {
+        for (const QString &document : {QStringLiteral("StatefulWindow.qml"), QStringLiteral("ActionMenu.qml"),
+                                        QStringLiteral("ActionMenuPopup.qml"), QStringLiteral("ActionMenuBar.qml")}) {
             for (const QString &module : {QStringLiteral("org/noven/vantile/statefulapp"), QStringLiteral("org/noven/vantile/actions")})
-                QTest::addRow("%s %s", qPrintable(module), qPrintable(document)) << QStringLiteral(SOURCE_DIR "/src/statefulapp/") << module << document;
+                QTest::addRow("%s %s", qPrintable(module), qPrintable(document))
+                    << QStringLiteral(SOURCE_DIR "/src/statefulapp/") << module << document;
         }
         for (const QString &document : {QStringLiteral("NativeMenuItem.qml"), QStringLiteral("NativeMenuBar.qml")}) {
-            for (const QString &module : {QStringLiteral("org/noven/vantile/statefulapp/labs"), QStringLiteral("org/noven/vantile/actions/labs")})
-                QTest::addRow("%s %s", qPrintable(module), qPrintable(document)) << QStringLiteral(SOURCE_DIR "/src/statefulapp/labs/") << module << document;
+            for (const QString &module :
+                 {QStringLiteral("org/noven/vantile/statefulapp/labs"), QStringLiteral("org/noven/vantile/actions/labs")})
+                QTest::addRow("%s %s", qPrintable(module), qPrintable(document))
+                    << QStringLiteral(SOURCE_DIR "/src/statefulapp/labs/") << module << document;
         }
     }
 

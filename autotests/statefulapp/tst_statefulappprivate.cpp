@@ -37,10 +37,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasAction");
         QTest::addColumn<QString>("shortcuts");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("null") << false << "" << "";
-        QTest::newRow("none") << true << "" << "";
-        QTest::newRow("one") << true << "Ctrl+A" << "";
-        QTest::newRow("three") << true << "Ctrl+A; Ctrl+B; Ctrl+C" << "Ctrl+B; Ctrl+C";
+        QTest::newRow("null") << false << ""
+                              << "";
+        QTest::newRow("none") << true << ""
+                              << "";
+        QTest::newRow("one") << true << "Ctrl+A"
+                             << "";
+        QTest::newRow("three") << true << "Ctrl+A; Ctrl+B; Ctrl+C"
+                               << "Ctrl+B; Ctrl+C";
     }
 
     void alternateShortcuts()
@@ -129,11 +133,13 @@ private Q_SLOTS:
             QtObject {
                 property QtObject application: DefaultTesseraApplication
                 property QtObject helper: Helper
-            })", QUrl(QStringLiteral("first.qml")));
+            })",
+                          QUrl(QStringLiteral("first.qml")));
         std::unique_ptr<QObject> first(component.create());
         QVERIFY2(first, qPrintable(component.errorString()));
         QQmlComponent other(&engine);
-        other.setData("import QtQml\nimport org.noven.vantile.statefulapp.private 254.0\nQtObject { property QtObject application: DefaultTesseraApplication }",
+        other.setData("import QtQml\nimport org.noven.vantile.statefulapp.private 254.0\nQtObject { property QtObject application: "
+                      "DefaultTesseraApplication }",
                       QUrl(QStringLiteral("second.qml")));
         std::unique_ptr<QObject> second(other.create());
         QVERIFY2(second, qPrintable(other.errorString()));
@@ -147,8 +153,9 @@ private Q_SLOTS:
         QQmlEngine otherEngine;
         otherEngine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent third(&otherEngine);
-        third.setData("import QtQml\nimport org.noven.vantile.statefulapp\nQtObject { property QtObject application: DefaultTesseraApplication }",
-                      QUrl(QStringLiteral("third.qml")));
+        third.setData(
+            "import QtQml\nimport org.noven.vantile.statefulapp\nQtObject { property QtObject application: DefaultTesseraApplication }",
+            QUrl(QStringLiteral("third.qml")));
         std::unique_ptr<QObject> thirdObject(third.create());
         QVERIFY2(thirdObject, qPrintable(third.errorString()));
         QVERIFY(thirdObject->property("application").value<QObject *>() != application);
@@ -168,11 +175,13 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQml\nimport org.noven.vantile.statefulapp.private %1\n"
-                                         "QtObject { property var names: [DefaultTesseraApplication.actionCollections().length, typeof Helper.iconName] }")
-                              .arg(version)
-                              .toUtf8(),
-                          QUrl(QStringLiteral("imports.qml")));
+        component
+            .setData(QStringLiteral(
+                         "import QtQml\nimport org.noven.vantile.statefulapp.private %1\n"
+                         "QtObject { property var names: [DefaultTesseraApplication.actionCollections().length, typeof Helper.iconName] }")
+                         .arg(version)
+                         .toUtf8(),
+                     QUrl(QStringLiteral("imports.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("names").toList().at(1).toString(), QStringLiteral("function"));

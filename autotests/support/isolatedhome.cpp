@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-namespace {
+namespace
+{
 void isolateHome()
 {
     if (qEnvironmentVariableIsSet("VANTILE_TEST_HOME")) {

@@ -6,7 +6,8 @@
 #include <QList>
 #include <QVariant>
 
-namespace VantileTest {
+namespace VantileTest
+{
 
 class RecordingConfig : public NConfig
 {

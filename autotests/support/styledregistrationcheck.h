@@ -8,7 +8,8 @@
 
 #include <private/qqmlmetatype_p.h>
 
-namespace VantileTest {
+namespace VantileTest
+{
 
 // Columns "style" and "folder": the framework style names to register under and the folder
 // each one selects. Only "Material" itself selects the Material documents.
@@ -29,16 +30,16 @@ inline void addStyleRows()
 }
 
 struct StyledRegistration {
-    QString baseUrl;                    // the module's resource directory, with a closing "/"
-    QList<const char *> types;          // in registration order
+    QString baseUrl; // the module's resource directory, with a closing "/"
+    QList<const char *> types; // in registration order
     QList<const char *> withoutVariant; // types always served from baseUrl
-    QList<const char *> notRegistered;  // module types the registration must leave alone
+    QList<const char *> notRegistered; // module types the registration must leave alone
 };
 
 // Registers into the fresh module uri under style and checks every type: at 1.0, in order,
 // from baseUrl + folder (types without a variant from baseUrl).
-inline void checkStyledRegistration(QQmlExtensionPlugin *plugin, const QByteArray &uri, const QString &style,
-                                    const QString &folder, const StyledRegistration &expected)
+inline void checkStyledRegistration(QQmlExtensionPlugin *plugin, const QByteArray &uri, const QString &style, const QString &folder,
+                                    const StyledRegistration &expected)
 {
     QVERIFY(plugin);
     Tessera::Platform::StyleSelector::setStyle(style);

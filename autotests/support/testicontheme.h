@@ -7,7 +7,8 @@
 #include <QImage>
 #include <QMap>
 
-namespace VantileTest {
+namespace VantileTest
+{
 
 // Writes the icon theme `name` with the 16x16 images `icons` (by icon name) below `root` and
 // makes it the application's icon theme. False when a file could not be written.

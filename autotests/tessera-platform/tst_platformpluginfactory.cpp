@@ -53,7 +53,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("not a factory") << QStringLiteral("tesserabroken") << QStringLiteral("does not implement org\\.noven\\.tessera\\.PlatformPluginFactory");
+        QTest::newRow("not a factory") << QStringLiteral("tesserabroken")
+                                       << QStringLiteral("does not implement org\\.noven\\.tessera\\.PlatformPluginFactory");
         QTest::newRow("not a library") << QStringLiteral("tesseragarbage") << QStringLiteral("Not a Tessera platform plug-in");
     }
 
@@ -92,7 +93,8 @@ private Q_SLOTS:
                     property color themed: Platform.Theme.textColor
                 }
             }
-        )", QUrl());
+        )",
+                          QUrl());
         QScopedPointer<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
 

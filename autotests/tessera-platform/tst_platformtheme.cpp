@@ -7,7 +7,8 @@
 using namespace Tessera::Platform;
 using namespace Tessera::Platform::PlatformThemeEvents;
 
-namespace {
+namespace
+{
 // A platform theme that logs the property-changed events and signals it receives, in order.
 class RecordingTheme : public PlatformTheme
 {
@@ -15,10 +16,18 @@ public:
     explicit RecordingTheme(QObject *parent)
         : PlatformTheme(parent)
     {
-        connect(this, &PlatformTheme::colorsChanged, this, [this] { log.append(QStringLiteral("colorsChanged")); });
-        connect(this, &PlatformTheme::defaultFontChanged, this, [this] { log.append(QStringLiteral("defaultFontChanged")); });
-        connect(this, &PlatformTheme::colorSetChanged, this, [this] { log.append(QStringLiteral("colorSetChanged")); });
-        connect(this, &PlatformTheme::colorGroupChanged, this, [this] { log.append(QStringLiteral("colorGroupChanged")); });
+        connect(this, &PlatformTheme::colorsChanged, this, [this] {
+            log.append(QStringLiteral("colorsChanged"));
+        });
+        connect(this, &PlatformTheme::defaultFontChanged, this, [this] {
+            log.append(QStringLiteral("defaultFontChanged"));
+        });
+        connect(this, &PlatformTheme::colorSetChanged, this, [this] {
+            log.append(QStringLiteral("colorSetChanged"));
+        });
+        connect(this, &PlatformTheme::colorGroupChanged, this, [this] {
+            log.append(QStringLiteral("colorGroupChanged"));
+        });
     }
 
     using PlatformTheme::setBackgroundColor;
@@ -154,16 +163,16 @@ private Q_SLOTS:
         leafTheme.setInherit(false);
         QCOMPARE(leafTheme.colorSet(), PlatformTheme::Window);
         QCOMPARE(leafTheme.log,
-                 QStringList({QStringLiteral("DataChangedEvent"), QStringLiteral("ColorSetChangedEvent"),
-                              QStringLiteral("colorSetChanged")}));
+                 QStringList(
+                     {QStringLiteral("DataChangedEvent"), QStringLiteral("ColorSetChangedEvent"), QStringLiteral("colorSetChanged")}));
 
         leafTheme.log.clear();
         leafTheme.setColorGroup(PlatformTheme::Inactive);
         QCOMPARE(leafTheme.colorGroup(), PlatformTheme::Inactive);
         QCOMPARE(leafTheme.palette().currentColorGroup(), QPalette::Inactive);
         QCOMPARE(leafTheme.log,
-                 QStringList({QStringLiteral("ColorGroupChangedEvent"), QStringLiteral("colorGroupChanged"),
-                              QStringLiteral("colorsChanged")}));
+                 QStringList(
+                     {QStringLiteral("ColorGroupChangedEvent"), QStringLiteral("colorGroupChanged"), QStringLiteral("colorsChanged")}));
 
         // A theme attached later in between becomes the parent.
         leafTheme.setInherit(true);
@@ -197,15 +206,12 @@ private Q_SLOTS:
         QCOMPARE(theme->parent(), &item);
         QVERIFY(theme->defaultFont().pointSizeF() > 0);
         QVERIFY(theme->smallFont().pointSizeF() < theme->defaultFont().pointSizeF());
-        const QList<QColor> colours = {theme->textColor(), theme->disabledTextColor(), theme->backgroundColor(),
-                                       theme->alternateBackgroundColor(), theme->highlightColor(),
-                                       theme->highlightedTextColor(), theme->hoverColor(), theme->focusColor(),
-                                       theme->activeTextColor(), theme->activeBackgroundColor(), theme->linkColor(),
-                                       theme->linkBackgroundColor(), theme->visitedLinkColor(),
-                                       theme->visitedLinkBackgroundColor(), theme->negativeTextColor(),
-                                       theme->negativeBackgroundColor(), theme->neutralTextColor(),
-                                       theme->neutralBackgroundColor(), theme->positiveTextColor(),
-                                       theme->positiveBackgroundColor()};
+        const QList<QColor> colours =
+            {theme->textColor(),        theme->disabledTextColor(),          theme->backgroundColor(),   theme->alternateBackgroundColor(),
+             theme->highlightColor(),   theme->highlightedTextColor(),       theme->hoverColor(),        theme->focusColor(),
+             theme->activeTextColor(),  theme->activeBackgroundColor(),      theme->linkColor(),         theme->linkBackgroundColor(),
+             theme->visitedLinkColor(), theme->visitedLinkBackgroundColor(), theme->negativeTextColor(), theme->negativeBackgroundColor(),
+             theme->neutralTextColor(), theme->neutralBackgroundColor(),     theme->positiveTextColor(), theme->positiveBackgroundColor()};
         for (const QColor &colour : colours) {
             QVERIFY(colour.isValid());
         }

@@ -49,8 +49,8 @@ private Q_SLOTS:
         QTemporaryDir second;
         QVERIFY(QDir(first.path()).mkpath(QStringLiteral("Material/controls")));
         QVERIFY(QDir(second.path()).mkpath(QStringLiteral("Other/controls")));
-        for (const QString &path : {first.filePath(QStringLiteral("Material/controls/Theme.qml")),
-                                    second.filePath(QStringLiteral("Other/controls/Theme.qml"))}) {
+        for (const QString &path :
+             {first.filePath(QStringLiteral("Material/controls/Theme.qml")), second.filePath(QStringLiteral("Other/controls/Theme.qml"))}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }

@@ -43,10 +43,13 @@ private Q_SLOTS:
             QTest::newRow(tag + "desktop") << where << QStringList{desktop} << QStringList{desktop, QString()} << desktopDocument;
             QTest::newRow(tag + "no folder") << where << QStringList{QStringLiteral("Material")} << QStringList{QString()} << base;
             QTest::newRow(tag + "no style") << where << QStringList{QString()} << QStringList{QString()} << base;
-            QTest::newRow(tag + "other case") << where << QStringList{QStringLiteral("ORG.NOVEN.DESKTOP")} << QStringList{QString()} << base;
-            QTest::newRow(tag + "folder without document") << where << QStringList{QStringLiteral("Empty")} << QStringList{QStringLiteral("Empty"), QString()} << base;
+            QTest::newRow(tag + "other case") << where << QStringList{QStringLiteral("ORG.NOVEN.DESKTOP")} << QStringList{QString()}
+                                              << base;
+            QTest::newRow(tag + "folder without document")
+                << where << QStringList{QStringLiteral("Empty")} << QStringList{QStringLiteral("Empty"), QString()} << base;
             QTest::newRow(tag + "twice") << where << QStringList{desktop, desktop} << QStringList{desktop, QString()} << desktopDocument;
-            QTest::newRow(tag + "newest first") << where << QStringList{desktop, QStringLiteral("Empty")} << QStringList{QStringLiteral("Empty"), desktop, QString()} << desktopDocument;
+            QTest::newRow(tag + "newest first") << where << QStringList{desktop, QStringLiteral("Empty")}
+                                                << QStringList{QStringLiteral("Empty"), desktop, QString()} << desktopDocument;
         }
     }
 
@@ -106,13 +109,16 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport org.noven.vantile.treeview\nQtObject {}\n", QUrl(QStringLiteral("file:///engineImport.qml")));
+        component.setData("import QtQml\nimport org.noven.vantile.treeview\nQtObject {}\n",
+                          QUrl(QStringLiteral("file:///engineImport.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY(object);
-        const QQmlType type = QQmlMetaType::qmlType(QStringLiteral("org.noven.vantile.treeview/TreeViewDecoration"), QTypeRevision::fromVersion(1, 0));
+        const QQmlType type =
+            QQmlMetaType::qmlType(QStringLiteral("org.noven.vantile.treeview/TreeViewDecoration"), QTypeRevision::fromVersion(1, 0));
         QVERIFY(type.isValid());
-        QCOMPARE(type.sourceUrl(), QUrl(QStringLiteral("qrc:/qt/qml/org/noven/vantile/treeview/styles/org.noven.desktop/TreeViewDecoration.qml")));
+        QCOMPARE(type.sourceUrl(),
+                 QUrl(QStringLiteral("qrc:/qt/qml/org/noven/vantile/treeview/styles/org.noven.desktop/TreeViewDecoration.qml")));
     }
 };
 

@@ -29,8 +29,8 @@ void report(const char *name, const char *end, const std::vector<qint64> &nanose
     const double all = median(nanoseconds);
     const double first = median({nanoseconds.begin(), nanoseconds.begin() + 100});
     const double last = median({nanoseconds.end() - 100, nanoseconds.end()});
-    std::printf("%-10s %-8s median %8.2f us  first 100 %8.2f us  last 100 %8.2f us  last/first %.2f\n", name, end,
-                all / 1000, first / 1000, last / 1000, last / first);
+    std::printf("%-10s %-8s median %8.2f us  first 100 %8.2f us  last 100 %8.2f us  last/first %.2f\n", name, end, all / 1000, first / 1000,
+                last / 1000, last / first);
 }
 
 std::vector<qint64> timed(const std::function<void()> &call)
@@ -52,7 +52,9 @@ std::vector<qint64> ours(bool atEnd)
     model.classBegin();
     model.setCurrentDate(QDate(2026, 3, 15).startOfDay());
     model.componentComplete();
-    return timed([&] { model.addDates(atEnd); });
+    return timed([&] {
+        model.addDates(atEnd);
+    });
 }
 
 std::vector<qint64> plain(bool atEnd)

@@ -43,7 +43,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Row {
     const char *imports;
@@ -158,13 +159,20 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
-    const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("rounded, controls or plain"), QStringLiteral("kind"), QStringLiteral("rounded"));
-    const QCommandLineOption styleOption(QStringLiteral("controls"), QStringLiteral("Controls style: Basic or Material"), QStringLiteral("style"), QStringLiteral("Basic"));
-    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("create, scroll or memory"), QStringLiteral("mode"), QStringLiteral("create"));
-    const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("Rows per round"), QStringLiteral("count"), QStringLiteral("2000"));
-    const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Measured rounds"), QStringLiteral("repeat"), QStringLiteral("15"));
-    const QCommandLineOption framesOption(QStringLiteral("frames"), QStringLiteral("Scrolled frames"), QStringLiteral("frames"), QStringLiteral("200"));
-    const QCommandLineOption documentOption(QStringLiteral("document"), QStringLiteral("QML file to create instead"), QStringLiteral("file"));
+    const QCommandLineOption kindOption(QStringLiteral("kind"), QStringLiteral("rounded, controls or plain"), QStringLiteral("kind"),
+                                        QStringLiteral("rounded"));
+    const QCommandLineOption styleOption(QStringLiteral("controls"), QStringLiteral("Controls style: Basic or Material"),
+                                         QStringLiteral("style"), QStringLiteral("Basic"));
+    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("create, scroll or memory"), QStringLiteral("mode"),
+                                        QStringLiteral("create"));
+    const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("Rows per round"), QStringLiteral("count"),
+                                         QStringLiteral("2000"));
+    const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Measured rounds"), QStringLiteral("repeat"),
+                                          QStringLiteral("15"));
+    const QCommandLineOption framesOption(QStringLiteral("frames"), QStringLiteral("Scrolled frames"), QStringLiteral("frames"),
+                                          QStringLiteral("200"));
+    const QCommandLineOption documentOption(QStringLiteral("document"), QStringLiteral("QML file to create instead"),
+                                            QStringLiteral("file"));
     parser.addOptions({kindOption, styleOption, modeOption, countOption, repeatOption, framesOption, documentOption});
     parser.process(app);
 

@@ -18,10 +18,13 @@ inline BenchOptions parseBenchOptions(const QGuiApplication &app, const QString 
 {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("subject"), subjectHelp);
-    const QCommandLineOption iterationsOption(QStringLiteral("iterations"), unit + QStringLiteral(" to measure."), QStringLiteral("n"), QString::number(iterations));
+    const QCommandLineOption iterationsOption(QStringLiteral("iterations"), unit + QStringLiteral(" to measure."), QStringLiteral("n"),
+                                              QString::number(iterations));
     // Not "style": QGuiApplication takes that option for itself before the parser sees it.
-    const QCommandLineOption styleOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
-    const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only what is measured (run under callgrind)."));
+    const QCommandLineOption styleOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"),
+                                         QStringLiteral("default"));
+    const QCommandLineOption instructionsOption(QStringLiteral("instructions"),
+                                                QStringLiteral("Instrument only what is measured (run under callgrind)."));
     parser.addOptions({iterationsOption, styleOption, instructionsOption});
     parser.process(app);
 

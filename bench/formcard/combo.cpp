@@ -17,6 +17,8 @@ int main(int argc, char **argv)
         qWarning("Measures \"ours\" or \"plain\".");
         return 2;
     }
-    return PopupBench::run(options, QUrl::fromLocalFile(options.subject == QLatin1String("ours") ? QStringLiteral(BENCH_PAGES_DIR "/ComboOurs.qml")
-                                                                                                 : QStringLiteral(BENCH_PAGES_DIR "/ComboPlain.qml")));
+    return PopupBench::run(options,
+                           QUrl::fromLocalFile(options.subject == QLatin1String("ours")
+                                                   ? QStringLiteral(BENCH_PAGES_DIR "/ComboOurs.qml")
+                                                   : QStringLiteral(BENCH_PAGES_DIR "/ComboPlain.qml")));
 }

@@ -17,7 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // One page: created, sized in the window, laid out as for its first frame, destroyed.
 void createPage(QQmlComponent &component, QQuickWindow &window)
@@ -39,7 +40,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const BenchOptions options = parseBenchOptions(app, QStringLiteral("ours, plain, ours-fields, plain-fields, or the path of a QML page to measure instead"), QStringLiteral("Pages"), 50);
+    const BenchOptions options =
+        parseBenchOptions(app, QStringLiteral("ours, plain, ours-fields, plain-fields, or the path of a QML page to measure instead"),
+                          QStringLiteral("Pages"), 50);
     const QString kind = options.subject;
     const int iterations = options.iterations;
 

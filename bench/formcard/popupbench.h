@@ -25,7 +25,8 @@
 #include <cstdio>
 #include <functional>
 
-namespace PopupBench {
+namespace PopupBench
+{
 
 inline qint64 openOnce(QQuickWindow &window, QQuickItem *host, bool instrument)
 {

@@ -75,8 +75,10 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("kind"), QStringLiteral("ours or plain"));
-    const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Rounds to measure."), QStringLiteral("n"), QStringLiteral("30"));
-    const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only the step (run under callgrind)."), QStringLiteral("step"));
+    const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Rounds to measure."), QStringLiteral("n"),
+                                              QStringLiteral("30"));
+    const QCommandLineOption instructionsOption(QStringLiteral("instructions"),
+                                                QStringLiteral("Instrument only the step (run under callgrind)."), QStringLiteral("step"));
     parser.addOptions({iterationsOption, instructionsOption});
     parser.process(app);
     const QString kind = parser.positionalArguments().value(0);
@@ -98,7 +100,10 @@ int main(int argc, char **argv)
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(BENCH_PAGES_DIR "/") + (kind == QLatin1String("ours") ? QStringLiteral("OursCompletion.qml") : QStringLiteral("PlainCompletion.qml"))));
+    QQmlComponent component(&engine,
+                            QUrl::fromLocalFile(QStringLiteral(BENCH_PAGES_DIR "/")
+                                                + (kind == QLatin1String("ours") ? QStringLiteral("OursCompletion.qml")
+                                                                                 : QStringLiteral("PlainCompletion.qml"))));
     std::unique_ptr<QObject> object(component.create());
     auto *item = qobject_cast<QQuickItem *>(object.get());
     if (!item) {
@@ -122,9 +127,8 @@ int main(int argc, char **argv)
         limit.start();
         while (!done()) {
             if (limit.elapsed() > 30000) {
-                std::fprintf(stderr, "step timed out: shown %d, %d suggestions, text %s, focus %d\n",
-                             item->property("shown").toBool(), item->property("hintCount").toInt(),
-                             qPrintable(item->property("text").toString()), item->hasActiveFocus());
+                std::fprintf(stderr, "step timed out: shown %d, %d suggestions, text %s, focus %d\n", item->property("shown").toBool(),
+                             item->property("hintCount").toInt(), qPrintable(item->property("text").toString()), item->hasActiveFocus());
                 std::exit(1);
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -137,7 +141,9 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(item, "textEdited");
     };
     auto shows = [&](int count) {
-        return [item, count] { return item->property("shown").toBool() && item->property("hintCount").toInt() == count; };
+        return [item, count] {
+            return item->property("shown").toBool() && item->property("hintCount").toInt() == count;
+        };
     };
 
     // One round: type into the folder, one more letter, leave for the empty folder.
@@ -162,7 +168,9 @@ int main(int argc, char **argv)
             CALLGRIND_STOP_INSTRUMENTATION;
 
         type(empty.path() + u'/');
-        waitFor([item] { return !item->property("shown").toBool() && item->property("hintCount").toInt() == 0; });
+        waitFor([item] {
+            return !item->property("shown").toBool() && item->property("hintCount").toInt() == 0;
+        });
     };
 
     qint64 first = 0;

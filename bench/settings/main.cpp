@@ -28,14 +28,17 @@ class FrameRecorder
 public:
     explicit FrameRecorder(QQuickWindow *window)
     {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            if (!m_recording)
-                return;
-            const qint64 now = m_clock.nsecsElapsed();
-            if (m_last >= 0)
-                m_intervals.push_back((now - m_last) / 1e6);
-            m_last = now;
-        }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                if (!m_recording)
+                    return;
+                const qint64 now = m_clock.nsecsElapsed();
+                if (m_last >= 0)
+                    m_intervals.push_back((now - m_last) / 1e6);
+                m_last = now;
+            },
+            Qt::DirectConnection);
         m_clock.start();
     }
 
@@ -46,10 +49,19 @@ public:
         m_recording = true;
     }
 
-    void stop() { m_recording = false; }
+    void stop()
+    {
+        m_recording = false;
+    }
 
-    double longest() const { return m_intervals.empty() ? 0 : *std::max_element(m_intervals.begin(), m_intervals.end()); }
-    std::size_t frames() const { return m_intervals.size(); }
+    double longest() const
+    {
+        return m_intervals.empty() ? 0 : *std::max_element(m_intervals.begin(), m_intervals.end());
+    }
+    std::size_t frames() const
+    {
+        return m_intervals.size();
+    }
 
 private:
     QElapsedTimer m_clock;
@@ -87,7 +99,12 @@ int measureLoad(int count, bool assign)
     bool drawn = false;
     const auto waitForFrame = [&drawn](QQuickWindow *window) {
         drawn = false;
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&drawn] {
+                drawn = true;
+            },
+            Qt::DirectConnection);
         while (!drawn)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
@@ -117,8 +134,8 @@ int measureLoad(int count, bool assign)
         }
         waitForFrame(settingsWindow());
     }
-    std::printf("load (%s): %d modules, %lld ms\n", assign ? "assigned to the open window" : "open() to the first frame",
-                count, static_cast<long long>(timer.elapsed()));
+    std::printf("load (%s): %d modules, %lld ms\n", assign ? "assigned to the open window" : "open() to the first frame", count,
+                static_cast<long long>(timer.elapsed()));
     return 0;
 }
 }
@@ -127,8 +144,10 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("search or load."), QStringLiteral("mode"), QStringLiteral("search"));
-    const QCommandLineOption modulesOption(QStringLiteral("modules"), QStringLiteral("Modules of the view to load."), QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption modeOption(QStringLiteral("mode"), QStringLiteral("search or load."), QStringLiteral("mode"),
+                                        QStringLiteral("search"));
+    const QCommandLineOption modulesOption(QStringLiteral("modules"), QStringLiteral("Modules of the view to load."), QStringLiteral("n"),
+                                           QStringLiteral("200"));
     const QCommandLineOption assignOption(QStringLiteral("assign"), QStringLiteral("Give the open window its modules."));
     parser.addOptions({modeOption, modulesOption, assignOption});
     parser.process(app);
@@ -195,7 +214,7 @@ int main(int argc, char **argv)
     }
     const double oursMedian = median(ours);
     const double plainMedian = median(plain);
-    std::printf("per keystroke (median of %zu): search %.2f ms, plain JavaScript filter %.2f ms, ratio %.2f (goal: <= 2)\n",
-                ours.size(), oursMedian, plainMedian, plainMedian > 0 ? oursMedian / plainMedian : 0.0);
+    std::printf("per keystroke (median of %zu): search %.2f ms, plain JavaScript filter %.2f ms, ratio %.2f (goal: <= 2)\n", ours.size(),
+                oursMedian, plainMedian, plainMedian > 0 ? oursMedian / plainMedian : 0.0);
     return 0;
 }

@@ -22,10 +22,10 @@ constexpr int collectionCount = 10;
 constexpr int actionsPerCollection = 500;
 constexpr int passes = 5;
 
-const char *const verbs[] = {"Open", "Save", "Close", "Print", "Export", "Import", "Find", "Replace", "Copy", "Move",
-                             "Rename", "Delete", "Show", "Hide", "Toggle", "Select", "Insert", "Format", "Zoom", "Sort"};
-const char *const nouns[] = {"File", "Folder", "Document", "Image", "Page", "Tab", "Window", "Bookmark", "Selection",
-                             "Layer", "Table", "Column", "Row", "Comment", "Link", "Note", "Project", "Session", "Panel", "Style"};
+const char *const verbs[] = {"Open",   "Save",   "Close", "Print", "Export", "Import", "Find",   "Replace", "Copy", "Move",
+                             "Rename", "Delete", "Show",  "Hide",  "Toggle", "Select", "Insert", "Format",  "Zoom", "Sort"};
+const char *const nouns[] = {"File",  "Folder", "Document", "Image",   "Page", "Tab",  "Window",  "Bookmark", "Selection", "Layer",
+                             "Table", "Column", "Row",      "Comment", "Link", "Note", "Project", "Session",  "Panel",     "Style"};
 
 // The keystrokes: "o", "op", ... "open file", then back to "open fil", ... "".
 QStringList keystrokes()

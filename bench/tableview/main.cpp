@@ -24,7 +24,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Rows of five numbers. A list table reads the columns as roles c0 to c4 of column 0, the
 // table views read display by column.
@@ -83,11 +84,16 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("view"), QStringLiteral("list, ntable or plain"));
-    const QCommandLineOption sortsOption(QStringLiteral("sorts"), QStringLiteral("Header clicks."), QStringLiteral("n"), QStringLiteral("20"));
-    const QCommandLineOption lookOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"), QStringLiteral("default"));
-    const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("Scroll steps at most (0: to the bottom)."), QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Scroll steps before those measured."), QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only the measured scroll steps (run under callgrind)."));
+    const QCommandLineOption sortsOption(QStringLiteral("sorts"), QStringLiteral("Header clicks."), QStringLiteral("n"),
+                                         QStringLiteral("20"));
+    const QCommandLineOption lookOption(QStringLiteral("look"), QStringLiteral("default or Material."), QStringLiteral("look"),
+                                        QStringLiteral("default"));
+    const QCommandLineOption stepsOption(QStringLiteral("steps"), QStringLiteral("Scroll steps at most (0: to the bottom)."),
+                                         QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Scroll steps before those measured."),
+                                          QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption instructionsOption(QStringLiteral("instructions"),
+                                                QStringLiteral("Instrument only the measured scroll steps (run under callgrind)."));
     parser.addOptions({sortsOption, lookOption, stepsOption, warmupOption, instructionsOption});
     parser.process(app);
 
@@ -165,8 +171,8 @@ int main(int argc, char **argv)
             break;
     }
 
-    std::printf("%s: sort median %.1f us (%d sorts), scroll step median %.1f us (%zu steps), at most %d rows made\n",
-                qPrintable(kind), median(sorts), sortCount, median(steps), steps.size(), created);
+    std::printf("%s: sort median %.1f us (%d sorts), scroll step median %.1f us (%zu steps), at most %d rows made\n", qPrintable(kind),
+                median(sorts), sortCount, median(steps), steps.size(), created);
     delete object;
     return 0;
 }

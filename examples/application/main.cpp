@@ -18,7 +18,8 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption materialOption(QStringLiteral("material"), QStringLiteral("Use the Material look."));
     const QCommandLineOption selfCheckOption(QStringLiteral("self-check"),
-                                             QStringLiteral("Check the main window, its form, shortcut, settings and command bar, then exit."));
+                                             QStringLiteral(
+                                                 "Check the main window, its form, shortcut, settings and command bar, then exit."));
     parser.addOption(materialOption);
     parser.addOption(selfCheckOption);
     parser.process(app);

@@ -29,7 +29,9 @@ bool check(bool passed, const char *what)
 bool shown(QObject *window, const char *objectName)
 {
     auto *item = window->findChild<QQuickItem *>(QLatin1String(objectName));
-    return item && QTest::qWaitFor([item] { return item->isVisible() && item->width() > 0 && item->height() > 0; });
+    return item && QTest::qWaitFor([item] {
+               return item->isVisible() && item->width() > 0 && item->height() > 0;
+           });
 }
 }
 
@@ -52,7 +54,9 @@ bool SelfCheck::run(QQmlApplicationEngine &engine)
                     "the form shows its text field, switch and combo box rows");
 
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-    passed &= check(QTest::qWaitFor([window] { return window->property("notesCreated").toInt() == 1; }),
+    passed &= check(QTest::qWaitFor([window] {
+                        return window->property("notesCreated").toInt() == 1;
+                    }),
                     "Ctrl+Shift+N triggers New Note");
 
     QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
@@ -65,7 +69,9 @@ bool SelfCheck::run(QQmlApplicationEngine &engine)
 
     QObject *settings = window->property("settings").value<QObject *>();
     QMetaObject::invokeMethod(window, "openSettings");
-    passed &= check(settings && QTest::qWaitFor([settings] { return settings->property("configViewItem").value<QObject *>(); }),
+    passed &= check(settings && QTest::qWaitFor([settings] {
+                        return settings->property("configViewItem").value<QObject *>();
+                    }),
                     "the settings open");
 
     passed &= check(warnings == 0, "no warning was printed");

@@ -13,7 +13,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 int warningCount = 0;
 QtMessageHandler previousHandler = nullptr;
 
@@ -81,7 +82,8 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Look: default or Material."), QStringLiteral("style"));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Page to open at start."), QStringLiteral("page"));
-    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("Open every page once and exit; fails on any QML warning."));
+    const QCommandLineOption checkOption(QStringLiteral("check"),
+                                         QStringLiteral("Open every page once and exit; fails on any QML warning."));
     const QCommandLineOption reverseOption(QStringLiteral("reverse"), QStringLiteral("Lay the gallery out right to left."));
     // Qt's own options have one dash ("-reverse", "-style"): read as words, not as letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -116,8 +118,7 @@ int main(int argc, char **argv)
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
     const QStringList pages = QDir(QStringLiteral(":/qt/qml/pages")).entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
-    engine.setInitialProperties({{QStringLiteral("galleryPages"), pages},
-                                 {QStringLiteral("initialPage"), parser.value(pageOption)}});
+    engine.setInitialProperties({{QStringLiteral("galleryPages"), pages}, {QStringLiteral("initialPage"), parser.value(pageOption)}});
     if (!tesseraApp.start("org.noven.vantile.gallery", "Main", &engine)) {
         return 1;
     }

@@ -1,7 +1,7 @@
 #include "naboutcomponent.h"
 
-NAboutComponent::NAboutComponent(const QString &name, const QString &description, const QString &version,
-                                 const QString &webAddress, NAboutLicense::LicenseKey licenseKey)
+NAboutComponent::NAboutComponent(const QString &name, const QString &description, const QString &version, const QString &webAddress,
+                                 NAboutLicense::LicenseKey licenseKey)
     : m_name(name)
     , m_description(description)
     , m_version(version)

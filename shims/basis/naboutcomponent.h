@@ -14,8 +14,8 @@ class BASIS_EXPORT NAboutComponent
     Q_PROPERTY(NAboutLicense licenses READ license CONSTANT)
 
 public:
-    NAboutComponent(const QString &name = {}, const QString &description = {}, const QString &version = {},
-                    const QString &webAddress = {}, NAboutLicense::LicenseKey licenseKey = NAboutLicense::Unknown);
+    NAboutComponent(const QString &name = {}, const QString &description = {}, const QString &version = {}, const QString &webAddress = {},
+                    NAboutLicense::LicenseKey licenseKey = NAboutLicense::Unknown);
 
     QString name() const;
     QString description() const;
@@ -25,8 +25,8 @@ public:
 
     friend bool operator==(const NAboutComponent &a, const NAboutComponent &b)
     {
-        return a.m_name == b.m_name && a.m_description == b.m_description && a.m_version == b.m_version
-            && a.m_webAddress == b.m_webAddress && a.m_license == b.m_license;
+        return a.m_name == b.m_name && a.m_description == b.m_description && a.m_version == b.m_version && a.m_webAddress == b.m_webAddress
+            && a.m_license == b.m_license;
     }
 
 private:

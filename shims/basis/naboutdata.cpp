@@ -55,8 +55,7 @@ NAboutData NAboutData::applicationData()
 {
     if (s_applicationData->has_value())
         return **s_applicationData;
-    NAboutData data(QCoreApplication::applicationName(), QGuiApplication::applicationDisplayName(),
-                    QCoreApplication::applicationVersion());
+    NAboutData data(QCoreApplication::applicationName(), QGuiApplication::applicationDisplayName(), QCoreApplication::applicationVersion());
     data.setDesktopFileName(QGuiApplication::desktopFileName());
     return data;
 }
@@ -72,14 +71,14 @@ void NAboutData::setApplicationData(const NAboutData &aboutData)
     Q_EMIT NAboutDataNotifier::instance()->applicationDataChanged();
 }
 
-#define NABOUTDATA_STRING(getter, setter)                                                                              \
-    QString NAboutData::getter() const                                                                                 \
-    {                                                                                                                  \
-        return d->getter;                                                                                              \
-    }                                                                                                                  \
-    void NAboutData::setter(const QString &value)                                                                      \
-    {                                                                                                                  \
-        d->getter = value;                                                                                             \
+#define NABOUTDATA_STRING(getter, setter)                                                                                                  \
+    QString NAboutData::getter() const                                                                                                     \
+    {                                                                                                                                      \
+        return d->getter;                                                                                                                  \
+    }                                                                                                                                      \
+    void NAboutData::setter(const QString &value)                                                                                          \
+    {                                                                                                                                      \
+        d->getter = value;                                                                                                                 \
     }
 
 NABOUTDATA_STRING(componentName, setComponentName)

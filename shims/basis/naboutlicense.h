@@ -37,8 +37,14 @@ public:
     QString text() const;
     QString spdx() const;
 
-    friend bool operator==(const NAboutLicense &a, const NAboutLicense &b) { return a.m_key == b.m_key; }
-    friend bool operator!=(const NAboutLicense &a, const NAboutLicense &b) { return !(a == b); }
+    friend bool operator==(const NAboutLicense &a, const NAboutLicense &b)
+    {
+        return a.m_key == b.m_key;
+    }
+    friend bool operator!=(const NAboutLicense &a, const NAboutLicense &b)
+    {
+        return !(a == b);
+    }
 
 private:
     LicenseKey m_key;

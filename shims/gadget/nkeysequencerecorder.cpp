@@ -29,8 +29,8 @@ Qt::KeyboardModifier modifierOfKey(int key)
 
 bool isModifierKey(int key)
 {
-    return modifierOfKey(key) != Qt::NoModifier || key == Qt::Key_Hyper_L || key == Qt::Key_Hyper_R
-        || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock || key == Qt::Key_Mode_switch;
+    return modifierOfKey(key) != Qt::NoModifier || key == Qt::Key_Hyper_L || key == Qt::Key_Hyper_R || key == Qt::Key_CapsLock
+        || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock || key == Qt::Key_Mode_switch;
 }
 }
 

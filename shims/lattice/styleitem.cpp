@@ -16,8 +16,12 @@ StyleItem::StyleItem(QQuickItem *parent)
 {
     setImplicitWidth(TreeViewIndentation);
     for (auto changed : {&StyleItem::elementTypeChanged, &StyleItem::propertiesChanged, &StyleItem::hoverChanged, &StyleItem::onChanged})
-        connect(this, changed, this, [this] { update(); });
-    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, [this] { update(); });
+        connect(this, changed, this, [this] {
+            update();
+        });
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, [this] {
+        update();
+    });
 }
 
 QString StyleItem::elementType() const

@@ -102,8 +102,7 @@ bool NConfig::sync()
     writer.sync();
 
     const QSettings::Status status = writer.status();
-    const bool written = status == QSettings::NoError
-        || (status == QSettings::FormatError && fileContents(d->filePath) != unparsable);
+    const bool written = status == QSettings::NoError || (status == QSettings::FormatError && fileContents(d->filePath) != unparsable);
     if (!written) {
         qCWarning(LEDGER) << "Could not write the configuration file" << d->filePath;
         // Take the changes back out of the shared QSettings cache; they stay pending here.

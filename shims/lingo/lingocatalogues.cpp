@@ -37,8 +37,7 @@ QStringList directoriesLocked()
     if (all.customDirectories) {
         return all.directories;
     }
-    return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("locale"),
-                                     QStandardPaths::LocateDirectory);
+    return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("locale"), QStandardPaths::LocateDirectory);
 }
 
 // "de-DE" gives "de_DE" then "de"; "zh-Hant-TW" gives "zh_Hant_TW", "zh_Hant", "zh".
@@ -115,14 +114,12 @@ QString translate(const QString &domain, const QString &context, const QString &
     return text;
 }
 
-QString translatePlural(const QString &domain, const QString &context, const QString &singular,
-                        const QString &plural, qlonglong n)
+QString translatePlural(const QString &domain, const QString &context, const QString &singular, const QString &plural, qlonglong n)
 {
     QMutexLocker locker(&catalogues().mutex);
     if (const QTranslator *translator = catalogueLocked(domain)) {
         const int count = int(std::clamp<qlonglong>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        const QString translated =
-            translator->translate(context.toUtf8().constData(), singular.toUtf8().constData(), nullptr, count);
+        const QString translated = translator->translate(context.toUtf8().constData(), singular.toUtf8().constData(), nullptr, count);
         if (!translated.isNull()) {
             return translated;
         }

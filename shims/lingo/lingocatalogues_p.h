@@ -11,8 +11,7 @@ QString translate(const QString &domain, const QString &context, const QString &
 
 // The plural form for n of the message keyed by singular, or the English choice of
 // singular (n == 1) and plural when the catalogue has none.
-QString translatePlural(const QString &domain, const QString &context, const QString &singular,
-                        const QString &plural, qlonglong n);
+QString translatePlural(const QString &domain, const QString &context, const QString &singular, const QString &plural, qlonglong n);
 
 // Replaces %1 to %99 by the matching argument in one pass; argument text is never scanned
 // again. A placeholder without an argument stays as written.

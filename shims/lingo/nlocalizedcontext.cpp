@@ -53,27 +53,26 @@ void NLocalizedContext::setTranslationDomain(const QString &domain)
     Q_EMIT translationDomainChanged();
 }
 
-QString NLocalizedContext::i18n(const QString &text, const QVariant &a1, const QVariant &a2, const QVariant &a3,
-                                const QVariant &a4, const QVariant &a5) const
+QString NLocalizedContext::i18n(const QString &text, const QVariant &a1, const QVariant &a2, const QVariant &a3, const QVariant &a4,
+                                const QVariant &a5) const
 {
     return Lingo::substitute(Lingo::translate(m_domain, QString(), text), argumentTexts({&a1, &a2, &a3, &a4, &a5}));
 }
 
-QString NLocalizedContext::i18nc(const QString &context, const QString &text, const QVariant &a1, const QVariant &a2,
-                                 const QVariant &a3, const QVariant &a4, const QVariant &a5) const
+QString NLocalizedContext::i18nc(const QString &context, const QString &text, const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                                 const QVariant &a4, const QVariant &a5) const
 {
     return Lingo::substitute(Lingo::translate(m_domain, context, text), argumentTexts({&a1, &a2, &a3, &a4, &a5}));
 }
 
-QString NLocalizedContext::i18np(const QString &singular, const QString &plural, const QVariant &n, const QVariant &a2,
-                                 const QVariant &a3, const QVariant &a4, const QVariant &a5) const
+QString NLocalizedContext::i18np(const QString &singular, const QString &plural, const QVariant &n, const QVariant &a2, const QVariant &a3,
+                                 const QVariant &a4, const QVariant &a5) const
 {
     return i18ncp(QString(), singular, plural, n, a2, a3, a4, a5);
 }
 
-QString NLocalizedContext::i18ncp(const QString &context, const QString &singular, const QString &plural,
-                                  const QVariant &n, const QVariant &a2, const QVariant &a3, const QVariant &a4,
-                                  const QVariant &a5) const
+QString NLocalizedContext::i18ncp(const QString &context, const QString &singular, const QString &plural, const QVariant &n,
+                                  const QVariant &a2, const QVariant &a3, const QVariant &a4, const QVariant &a5) const
 {
     const QString text = Lingo::translatePlural(m_domain, context, singular, plural, n.toLongLong());
     return Lingo::substitute(text, argumentTexts({&n, &a2, &a3, &a4, &a5}));

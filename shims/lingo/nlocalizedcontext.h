@@ -19,19 +19,15 @@ public:
     QString translationDomain() const;
     void setTranslationDomain(const QString &domain);
 
-    Q_INVOKABLE QString i18n(const QString &text,
-                             const QVariant &a1 = {}, const QVariant &a2 = {}, const QVariant &a3 = {},
+    Q_INVOKABLE QString i18n(const QString &text, const QVariant &a1 = {}, const QVariant &a2 = {}, const QVariant &a3 = {},
                              const QVariant &a4 = {}, const QVariant &a5 = {}) const;
-    Q_INVOKABLE QString i18nc(const QString &context, const QString &text,
-                              const QVariant &a1 = {}, const QVariant &a2 = {}, const QVariant &a3 = {},
-                              const QVariant &a4 = {}, const QVariant &a5 = {}) const;
+    Q_INVOKABLE QString i18nc(const QString &context, const QString &text, const QVariant &a1 = {}, const QVariant &a2 = {},
+                              const QVariant &a3 = {}, const QVariant &a4 = {}, const QVariant &a5 = {}) const;
     // n picks the form and fills %1; further values fill %2 and on.
-    Q_INVOKABLE QString i18np(const QString &singular, const QString &plural, const QVariant &n,
-                              const QVariant &a2 = {}, const QVariant &a3 = {}, const QVariant &a4 = {},
-                              const QVariant &a5 = {}) const;
-    Q_INVOKABLE QString i18ncp(const QString &context, const QString &singular, const QString &plural,
-                               const QVariant &n, const QVariant &a2 = {}, const QVariant &a3 = {},
-                               const QVariant &a4 = {}, const QVariant &a5 = {}) const;
+    Q_INVOKABLE QString i18np(const QString &singular, const QString &plural, const QVariant &n, const QVariant &a2 = {},
+                              const QVariant &a3 = {}, const QVariant &a4 = {}, const QVariant &a5 = {}) const;
+    Q_INVOKABLE QString i18ncp(const QString &context, const QString &singular, const QString &plural, const QVariant &n,
+                               const QVariant &a2 = {}, const QVariant &a3 = {}, const QVariant &a4 = {}, const QVariant &a5 = {}) const;
 
 Q_SIGNALS:
     void translationDomainChanged();

@@ -20,8 +20,7 @@ public:
     // Each call fills the next placeholder: the first %1, the second %2 and so on.
     [[nodiscard]] NLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = u' ') const;
     [[nodiscard]] NLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = u' ') const;
-    [[nodiscard]] NLocalizedString subs(double a, int fieldWidth = 0, char format = 'g', int precision = -1,
-                                        QChar fillChar = u' ') const;
+    [[nodiscard]] NLocalizedString subs(double a, int fieldWidth = 0, char format = 'g', int precision = -1, QChar fillChar = u' ') const;
     [[nodiscard]] NLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = u' ') const;
 
     QString toString() const;

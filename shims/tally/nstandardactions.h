@@ -7,6 +7,7 @@
 // Actions that most applications offer, with their usual names, texts, icons and shortcuts.
 namespace NStandardActions
 {
+// clang-format off
 enum StandardAction {
     ActionNone = 0,
     New, Open, OpenRecent, Save, SaveAs, Revert, Close, Print, PrintPreview, Mail, Quit,
@@ -19,6 +20,7 @@ enum StandardAction {
     FullScreen, Clear, SwitchApplicationLanguage, DeleteFile, RenameFile, MoveToTrash,
     Donate, HamburgerMenu,
 };
+// clang-format on
 
 // The action's name ("file_quit" ...); empty for ActionNone and unknown values.
 TALLY_EXPORT QString name(StandardAction id);

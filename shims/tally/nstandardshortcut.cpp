@@ -13,6 +13,7 @@ struct Binding {
 
 Binding binding(StandardShortcut id)
 {
+    // clang-format off
     switch (id) {
     case Open: return {QKeySequence::Open};
     case New: return {QKeySequence::New};
@@ -53,6 +54,7 @@ Binding binding(StandardShortcut id)
     case StandardShortcutCount:
         break;
     }
+    // clang-format on
     return {};
 }
 }

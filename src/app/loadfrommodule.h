@@ -17,7 +17,8 @@ namespace TesseraAppInternal
 // and initial properties apply to it. A missing module or type leaves the component in the
 // Error status with the engine's error text. Both first let the engine find modules in the
 // resources (addResourceImportPaths).
-TESSERAAPP_EXPORT QQmlComponent *createComponent(QQmlEngine *engine, QAnyStringView uri, QAnyStringView typeName, QObject *parent = nullptr);
+TESSERAAPP_EXPORT QQmlComponent *createComponent(QQmlEngine *engine, QAnyStringView uri, QAnyStringView typeName,
+                                                 QObject *parent = nullptr);
 
 // Loads the type as the engine's root object. The engine reports a missing module or type
 // through its warnings before this returns.

@@ -5,7 +5,8 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-namespace Vantile {
+namespace Vantile
+{
 
 void registerStyledTypes(const char *uri, const QString &baseUrl, const QString &style, const QList<StyledType> &types)
 {

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-namespace Vantile {
+namespace Vantile
+{
 
 struct StyledType {
     const char *name;

@@ -5,7 +5,8 @@
 
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 const QString resultKey = QStringLiteral("result");
 const QString showKey = QStringLiteral("show");
 }
@@ -35,8 +36,7 @@ static NConfigGroup openGroup(NConfig *config, const QString &groupName)
     if (config) {
         return NConfigGroup(config, groupName);
     }
-    return NConfigGroup(NSharedConfig::openConfig(QString(), NConfig::FullConfig, QStandardPaths::GenericConfigLocation),
-                        groupName);
+    return NConfigGroup(NSharedConfig::openConfig(QString(), NConfig::FullConfig, QStandardPaths::GenericConfigLocation), groupName);
 }
 
 QJsonObject MessageDialogHelper::shouldBeShownTwoActions(const QString &dontShowAgainName, const QString &configGroupName)

@@ -194,12 +194,9 @@ QVariant MonthModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> MonthModel::roleNames() const
 {
     return {
-        {Qt::DisplayRole, QByteArrayLiteral("display")},
-        {DayNumber, QByteArrayLiteral("dayNumber")},
-        {SameMonth, QByteArrayLiteral("sameMonth")},
-        {Date, QByteArrayLiteral("date")},
-        {IsSelected, QByteArrayLiteral("isSelected")},
-        {IsToday, QByteArrayLiteral("isToday")},
+        {Qt::DisplayRole, QByteArrayLiteral("display")}, {DayNumber, QByteArrayLiteral("dayNumber")},
+        {SameMonth, QByteArrayLiteral("sameMonth")},     {Date, QByteArrayLiteral("date")},
+        {IsSelected, QByteArrayLiteral("isSelected")},   {IsToday, QByteArrayLiteral("isToday")},
     };
 }
 

@@ -11,7 +11,8 @@
 #include <QSysInfo>
 #include <QVersionNumber>
 
-namespace {
+namespace
+{
 
 constexpr auto stateGroup = "WhatsNew";
 constexpr auto lastSeenVersionKey = "LastSeenVersion";
@@ -39,10 +40,7 @@ QString AboutComponent::platformName(const QString &platformPluginName)
 {
     const QString platform = capitalized(platformPluginName);
     if (platform == QLatin1String("Xcb") || platform == QLatin1String("Wayland")) {
-        return ni18ndc(domain, "@info Platform name", "%1 (%2)")
-            .subs(QSysInfo::prettyProductName())
-            .subs(platform)
-            .toString();
+        return ni18ndc(domain, "@info Platform name", "%1 (%2)").subs(QSysInfo::prettyProductName()).subs(platform).toString();
     }
     return QSysInfo::prettyProductName();
 }
@@ -51,11 +49,11 @@ QList<NAboutComponent> AboutComponent::components() const
 {
     QList<NAboutComponent> result = NAboutData::applicationData().components();
 
-    result.append(NAboutComponent(ni18nd(domain, "Noven Frameworks").toString(),
-                                  ni18ndc(domain, "@info", "Collection of libraries created by the Noven Community to extend Qt.").toString(),
-                                  NBasis::versionString(),
-                                  QStringLiteral("https://develop.noven.org/products/frameworks/"),
-                                  NAboutLicense::LGPL_V2_1));
+    result.append(
+        NAboutComponent(ni18nd(domain, "Noven Frameworks").toString(),
+                        ni18ndc(domain, "@info", "Collection of libraries created by the Noven Community to extend Qt.").toString(),
+                        NBasis::versionString(), QStringLiteral("https://develop.noven.org/products/frameworks/"),
+                        NAboutLicense::LGPL_V2_1));
 
     result.append(NAboutComponent(ni18nd(domain, "Qt").toString(),
                                   ni18ndc(domain, "@info", "Cross-platform application development framework.").toString(),
@@ -63,13 +61,10 @@ QList<NAboutComponent> AboutComponent::components() const
                                       .subs(QString::fromLocal8Bit(qVersion()))
                                       .subs(QStringLiteral(QT_VERSION_STR))
                                       .toString(),
-                                  QStringLiteral("https://www.qt.io/"),
-                                  NAboutLicense::LGPL_V3));
+                                  QStringLiteral("https://www.qt.io/"), NAboutLicense::LGPL_V3));
 
     result.prepend(NAboutComponent(platformName(QGuiApplication::platformName()),
-                                   ni18ndc(domain, "@info", "Underlying platform.").toString(),
-                                   QString(),
-                                   QString(),
+                                   ni18ndc(domain, "@info", "Underlying platform.").toString(), QString(), QString(),
                                    NAboutLicense::Unknown));
     return result;
 }
@@ -137,7 +132,8 @@ QString AboutComponent::systemReport() const
         report += QLatin1Char('\n');
     }
     report += QLatin1String("Build ABI: ") + QSysInfo::buildAbi() + QLatin1Char('\n');
-    report += QLatin1String("Kernel: ") + capitalized(QSysInfo::kernelType()) + QLatin1Char(' ') + QSysInfo::kernelVersion() + QLatin1Char('\n');
+    report +=
+        QLatin1String("Kernel: ") + capitalized(QSysInfo::kernelType()) + QLatin1Char(' ') + QSysInfo::kernelVersion() + QLatin1Char('\n');
     return report;
 }
 

@@ -2,7 +2,8 @@
 
 #include <zxcvbn.h>
 
-namespace {
+namespace
+{
 
 // Known by name as soon as the module's library is loaded, not only once a password is rated.
 [[maybe_unused]] const int qualityMetaTypeId = QMetaType::fromName("PasswordHealth::Quality").isValid()

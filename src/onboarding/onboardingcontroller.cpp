@@ -221,10 +221,8 @@ void OnboardingController::setCurrentItem(Onboarding *item, bool emitHide)
         m_geometryConnections.append(connect(step, &QQuickItem::xChanged, this, &OnboardingController::updateGeometry));
         m_geometryConnections.append(connect(step, &QQuickItem::yChanged, this, &OnboardingController::updateGeometry));
         if (step == target || step == m_source) {
-            m_geometryConnections.append(
-                connect(step, &QQuickItem::widthChanged, this, &OnboardingController::updateGeometry));
-            m_geometryConnections.append(
-                connect(step, &QQuickItem::heightChanged, this, &OnboardingController::updateGeometry));
+            m_geometryConnections.append(connect(step, &QQuickItem::widthChanged, this, &OnboardingController::updateGeometry));
+            m_geometryConnections.append(connect(step, &QQuickItem::heightChanged, this, &OnboardingController::updateGeometry));
         }
         if (step == m_source)
             break;

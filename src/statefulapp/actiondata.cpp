@@ -329,8 +329,8 @@ void ActionData::setPrimaryAction(QObject *action)
 
 QQmlListProperty<ActionContext> ActionData::contexts()
 {
-    return QQmlListProperty<ActionContext>(this, nullptr, &ActionData::appendContext, &ActionData::contextCount,
-                                           &ActionData::contextAt, &ActionData::clearContexts);
+    return QQmlListProperty<ActionContext>(this, nullptr, &ActionData::appendContext, &ActionData::contextCount, &ActionData::contextAt,
+                                           &ActionData::clearContexts);
 }
 
 void ActionData::appendContext(QQmlListProperty<ActionContext> *list, ActionContext *context)
@@ -363,7 +363,9 @@ void ActionData::appendContext(ActionContext *context)
     m_contextConnections.append(connect(context, &ActionContext::priorityChanged, this, &ActionData::updateContextState));
     m_contextConnections.append(connect(context, &QObject::destroyed, this, [this] {
         // The guarded entry reads null by now.
-        m_contexts.removeIf([](const QPointer<ActionContext> &entry) { return entry.isNull(); });
+        m_contexts.removeIf([](const QPointer<ActionContext> &entry) {
+            return entry.isNull();
+        });
         updateContextState();
     }));
     updateContextState();
@@ -468,7 +470,9 @@ void ActionData::addTarget(QObject *target)
     // By the time destroyed() arrives the guarded pointers read null; a primary action
     // that goes clears itself the same way.
     connect(target, &QObject::destroyed, this, [this] {
-        m_targets.removeIf([](const QPointer<QObject> &entry) { return entry.isNull(); });
+        m_targets.removeIf([](const QPointer<QObject> &entry) {
+            return entry.isNull();
+        });
     });
     if (target != m_primaryAction) {
         const QMetaObject *meta = target->metaObject();
@@ -575,9 +579,9 @@ StandardActionData::StandardActionData(QObject *parent)
 // QML sees its own copy of the library's identifiers (the type registrar cannot expose a
 // foreign namespace's enumeration here); the copy must keep every value.
 static_assert(int(StandardActionData::ActionNone) == int(NStandardActions::ActionNone)
-              && int(StandardActionData::Quit) == int(NStandardActions::Quit)
-              && int(StandardActionData::KeyBindings) == int(NStandardActions::KeyBindings)
-              && int(StandardActionData::HamburgerMenu) == int(NStandardActions::HamburgerMenu),
+                  && int(StandardActionData::Quit) == int(NStandardActions::Quit)
+                  && int(StandardActionData::KeyBindings) == int(NStandardActions::KeyBindings)
+                  && int(StandardActionData::HamburgerMenu) == int(NStandardActions::HamburgerMenu),
               "StandardActionData::StandardAction must mirror NStandardActions::StandardAction");
 
 StandardActionData::StandardAction StandardActionData::standardAction() const

@@ -116,7 +116,8 @@ class STATEFULAPP_EXPORT ActionData : public QAction, public QQmlParserStatus
     Q_PROPERTY(ActionContext *activeContext READ activeContext NOTIFY activeContextChanged)
     Q_PROPERTY(bool contextEnabled READ contextEnabled WRITE setContextEnabled NOTIFY contextEnabledChanged)
     Q_PROPERTY(bool contextVisible READ contextVisible WRITE setContextVisible NOTIFY contextVisibleChanged)
-    Q_PROPERTY(QVariant defaultAlternateShortcut READ defaultAlternateShortcut WRITE setDefaultAlternateShortcut NOTIFY defaultAlternateShortcutChanged)
+    Q_PROPERTY(QVariant defaultAlternateShortcut READ defaultAlternateShortcut WRITE setDefaultAlternateShortcut NOTIFY
+                   defaultAlternateShortcutChanged)
     Q_PROPERTY(QVariant data READ data WRITE setData NOTIFY changed)
     Q_PROPERTY(QVariant defaultShortcut READ defaultShortcut WRITE setDefaultShortcut NOTIFY defaultShortcutChanged)
 
@@ -206,6 +207,7 @@ class STATEFULAPP_EXPORT StandardActionData : public ActionData
 
 public:
     // The identifiers of the standard actions, in their order.
+    // clang-format off
     enum StandardAction {
         ActionNone = 0,
         New, Open, OpenRecent, Save, SaveAs, Revert, Close, Print, PrintPreview, Mail, Quit,
@@ -218,6 +220,7 @@ public:
         FullScreen, Clear, SwitchApplicationLanguage, DeleteFile, RenameFile, MoveToTrash,
         Donate, HamburgerMenu,
     };
+    // clang-format on
     Q_ENUM(StandardAction)
 
     explicit StandardActionData(QObject *parent = nullptr);

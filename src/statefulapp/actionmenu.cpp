@@ -339,8 +339,7 @@ void ActionMenu::appendMenu(QQmlListProperty<ActionMenu> *list, ActionMenu *subm
         return;
     // A menu below itself would be walked, and would forward its own change signals, for ever.
     if (containsMenu(submenu, menu)) {
-        qCWarning(STATEFULAPP).nospace() << "Skipped submenu " << submenu->name() << " of " << menu->name()
-                                         << ": it would contain itself";
+        qCWarning(STATEFULAPP).nospace() << "Skipped submenu " << submenu->name() << " of " << menu->name() << ": it would contain itself";
         return;
     }
     menu->d->menus.append(submenu);

@@ -127,8 +127,7 @@ public:
     bool changedElsewhere(const QString &where, const QString &name, const QString &entry, QAction *action) const
     {
         const auto known = stored.constFind(name);
-        return known != stored.cend() && known->where == where && known->shortcuts == action->shortcuts()
-            && known->entry != entry;
+        return known != stored.cend() && known->where == where && known->shortcuts == action->shortcuts() && known->entry != entry;
     }
 
     // The object is no longer a QAction here (not even a cast to one is allowed): its address
@@ -448,15 +447,13 @@ void TesseraActionCollection::insertAction(ActionData *data)
 QQmlListProperty<ActionData> TesseraActionCollection::qmlActions()
 {
     return QQmlListProperty<ActionData>(this, nullptr, &TesseraActionCollectionPrivate::appendAction,
-                                        &TesseraActionCollectionPrivate::actionCount,
-                                        &TesseraActionCollectionPrivate::actionAt, nullptr);
+                                        &TesseraActionCollectionPrivate::actionCount, &TesseraActionCollectionPrivate::actionAt, nullptr);
 }
 
 QQmlListProperty<ActionMenu> TesseraActionCollection::menus()
 {
     return QQmlListProperty<ActionMenu>(this, nullptr, &TesseraActionCollectionPrivate::appendMenu,
-                                        &TesseraActionCollectionPrivate::menuCount,
-                                        &TesseraActionCollectionPrivate::menuAt,
+                                        &TesseraActionCollectionPrivate::menuCount, &TesseraActionCollectionPrivate::menuAt,
                                         &TesseraActionCollectionPrivate::clearMenus);
 }
 

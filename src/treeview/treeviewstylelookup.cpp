@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 
-namespace TreeViewStyleLookup {
+namespace TreeViewStyleLookup
+{
 
-namespace {
+namespace
+{
 const QLatin1String documentName("TreeViewDecoration.qml");
 
 // The file system path of the module directory: the local path of a file URL, the

@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace TreeViewStyleLookup {
+namespace TreeViewStyleLookup
+{
 
 // Puts style at the front of fallbackList when the module directory at moduleUrl holds the
 // folder "styles/<style>" and the list does not hold the name yet. The list ends with the

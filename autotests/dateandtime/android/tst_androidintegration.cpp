@@ -149,17 +149,19 @@ private Q_SLOTS:
             QStringList names;
             for (const QByteArray &name : method.parameterNames())
                 names << QString::fromLatin1(name);
-            members << QStringLiteral("%1 %2 %3").arg(method.methodType() == QMetaMethod::Signal ? "signal" : "invokable",
-                                                      QString::fromLatin1(method.methodSignature()), names.join(u','));
+            members << QStringLiteral("%1 %2 %3")
+                           .arg(method.methodType() == QMetaMethod::Signal ? "signal" : "invokable",
+                                QString::fromLatin1(method.methodSignature()), names.join(u','));
         }
-        QCOMPARE(members, (QStringList{
-                              "signal datePickerFinished(bool,QDateTime) accepted,date",
-                              "signal timePickerFinished(bool,QDateTime) accepted,time",
-                              "signal datePickerReset() ",
-                              "signal timePickerReset() ",
-                              "invokable showDatePicker(qlonglong,bool,QString) initialDate,resettable,resetLabel",
-                              "invokable showTimePicker(qlonglong,bool,QString) initialTime,resettable,resetLabel",
-                          }));
+        QCOMPARE(members,
+                 (QStringList{
+                     "signal datePickerFinished(bool,QDateTime) accepted,date",
+                     "signal timePickerFinished(bool,QDateTime) accepted,time",
+                     "signal datePickerReset() ",
+                     "signal timePickerReset() ",
+                     "invokable showDatePicker(qlonglong,bool,QString) initialDate,resettable,resetLabel",
+                     "invokable showTimePicker(qlonglong,bool,QString) initialTime,resettable,resetLabel",
+                 }));
     }
 
     // Before the VM has loaded the library there is no VM to show through.
@@ -177,7 +179,9 @@ private Q_SLOTS:
     {
         jint result = 0;
         QTest::ignoreMessage(QtWarningMsg, "Failed to get JNI environment.");
-        std::thread detached([&result] { result = JNI_OnLoad(vm, nullptr); });
+        std::thread detached([&result] {
+            result = JNI_OnLoad(vm, nullptr);
+        });
         detached.join();
         QCOMPARE(result, -1);
     }
@@ -225,8 +229,7 @@ private Q_SLOTS:
                               << "finished true " + lateToday.toString(Qt::ISODateWithMs) + " local";
         QTest::newRow("midnight") << QByteArray(timePicker) << QByteArray("timeSelected") << QList<int>{0, 0}
                                   << "finished true " + QDate::currentDate().startOfDay().toString(Qt::ISODateWithMs) + " local";
-        QTest::newRow("hour 24") << QByteArray(timePicker) << QByteArray("timeSelected") << QList<int>{24, 0}
-                                 << "finished false invalid";
+        QTest::newRow("hour 24") << QByteArray(timePicker) << QByteArray("timeSelected") << QList<int>{24, 0} << "finished false invalid";
         QTest::newRow("time cancelled") << QByteArray(timePicker) << QByteArray("cancelled") << QList<int>{} << "finished false invalid";
         QTest::newRow("time reset") << QByteArray(timePicker) << QByteArray("reset") << QList<int>{} << "reset";
     }
@@ -246,11 +249,16 @@ private Q_SLOTS:
         QObject context;
         const auto finished = [&events](bool accepted, const QDateTime &value) {
             const QString local = value.timeSpec() == Qt::LocalTime ? QStringLiteral(" local") : QString();
-            events << QStringLiteral("finished %1 %2").arg(accepted ? "true" : "false",
-                                                          value.isValid() ? value.toString(Qt::ISODateWithMs) + local : QStringLiteral("invalid"));
+            events << QStringLiteral("finished %1 %2")
+                          .arg(accepted ? "true" : "false",
+                               value.isValid() ? value.toString(Qt::ISODateWithMs) + local : QStringLiteral("invalid"));
         };
-        const auto reset = [&events] { events << QStringLiteral("reset"); };
-        const auto other = [&events] { events << QStringLiteral("the other picker"); };
+        const auto reset = [&events] {
+            events << QStringLiteral("reset");
+        };
+        const auto other = [&events] {
+            events << QStringLiteral("the other picker");
+        };
         connect(&bridge, date ? &AndroidIntegration::datePickerFinished : &AndroidIntegration::timePickerFinished, &context, finished);
         connect(&bridge, date ? &AndroidIntegration::datePickerReset : &AndroidIntegration::timePickerReset, &context, reset);
         connect(&bridge, date ? &AndroidIntegration::timePickerFinished : &AndroidIntegration::datePickerFinished, &context, other);
@@ -266,8 +274,8 @@ private Q_SLOTS:
             called = callStatic(className.constData(), method.constData(), qPrintable(signature), jint(arguments[0]), jint(arguments[1]));
             break;
         default:
-            called = callStatic(className.constData(), method.constData(), qPrintable(signature), jint(arguments[0]),
-                                jint(arguments[1]), jint(arguments[2]));
+            called = callStatic(className.constData(), method.constData(), qPrintable(signature), jint(arguments[0]), jint(arguments[1]),
+                                jint(arguments[2]));
         }
         QVERIFY(called);
         QCOMPARE(events, QStringList{expected});
@@ -281,8 +289,12 @@ private Q_SLOTS:
             QSKIP("needs both picker classes");
         AndroidIntegration &bridge = AndroidIntegration::instance();
         QThread *emitting = nullptr;
-        connect(&bridge, &AndroidIntegration::datePickerFinished, this, [&emitting] { emitting = QThread::currentThread(); },
-                Qt::DirectConnection);
+        connect(
+            &bridge, &AndroidIntegration::datePickerFinished, this,
+            [&emitting] {
+                emitting = QThread::currentThread();
+            },
+            Qt::DirectConnection);
         QThread *receiving = nullptr;
         QDateTime received;
         QObject context;

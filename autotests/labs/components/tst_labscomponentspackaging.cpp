@@ -28,28 +28,27 @@ private Q_SLOTS:
 
     void qmldir()
     {
-        const QByteArray expected =
-            "module org.noven.vantile.labs.components\n"
-            "linktarget labs-components-plugin\n"
-            "optional plugin labs-components-plugin\n"
-            "classname org_noven_vantile_labs_componentsPlugin\n"
-            "typeinfo labs-components-plugin.qmltypes\n"
-            "depends org.noven.vantile.private\n"
-            "depends org.noven.vantile.components\n"
-            "depends QtMultimedia\n"
-            "depends Qt.labs.qmlmodels\n"
-            "prefer :/qt/qml/org/noven/vantile/labs/components/\n"
-            "Avatar 1.0 Avatar.qml\n"
-            "AbstractMaximizeComponent 1.0 AbstractMaximizeComponent.qml\n"
-            "AlbumMaximizeComponent 1.0 AlbumMaximizeComponent.qml\n"
-            "ImageMaximizeDelegate 1.0 ImageMaximizeDelegate.qml\n"
-            "VideoMaximizeDelegate 1.0 VideoMaximizeDelegate.qml\n"
-            "AlbumModelItem 1.0 AlbumModelItem.qml\n"
-            "Banner 1.0 Banner.qml\n"
-            "DownloadAction 1.0 DownloadAction.qml\n"
-            "SearchPopupField 1.0 SearchPopupField.qml\n"
-            "DialogRoundedBackground 1.0 DialogRoundedBackground.qml\n"
-            "depends QtQuick\n";
+        const QByteArray expected = "module org.noven.vantile.labs.components\n"
+                                    "linktarget labs-components-plugin\n"
+                                    "optional plugin labs-components-plugin\n"
+                                    "classname org_noven_vantile_labs_componentsPlugin\n"
+                                    "typeinfo labs-components-plugin.qmltypes\n"
+                                    "depends org.noven.vantile.private\n"
+                                    "depends org.noven.vantile.components\n"
+                                    "depends QtMultimedia\n"
+                                    "depends Qt.labs.qmlmodels\n"
+                                    "prefer :/qt/qml/org/noven/vantile/labs/components/\n"
+                                    "Avatar 1.0 Avatar.qml\n"
+                                    "AbstractMaximizeComponent 1.0 AbstractMaximizeComponent.qml\n"
+                                    "AlbumMaximizeComponent 1.0 AlbumMaximizeComponent.qml\n"
+                                    "ImageMaximizeDelegate 1.0 ImageMaximizeDelegate.qml\n"
+                                    "VideoMaximizeDelegate 1.0 VideoMaximizeDelegate.qml\n"
+                                    "AlbumModelItem 1.0 AlbumModelItem.qml\n"
+                                    "Banner 1.0 Banner.qml\n"
+                                    "DownloadAction 1.0 DownloadAction.qml\n"
+                                    "SearchPopupField 1.0 SearchPopupField.qml\n"
+                                    "DialogRoundedBackground 1.0 DialogRoundedBackground.qml\n"
+                                    "depends QtQuick\n";
         QCOMPARE(fileContents(QStringLiteral(":/qt/qml/org/noven/vantile/labs/components/qmldir")), expected);
         QCOMPARE(fileContents(QStringLiteral(VANTILE_QML_DIR "/org/noven/vantile/labs/components/qmldir")), expected);
     }

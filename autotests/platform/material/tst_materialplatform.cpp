@@ -22,7 +22,8 @@
 
 using namespace Tessera::Platform;
 
-namespace {
+namespace
+{
 const QString definitionName = QStringLiteral("_vantileMaterialThemeDefinition");
 
 QString fixtureRoot(const QString &name)
@@ -396,11 +397,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<int>("created");
-        QTest::newRow("without sync") << QStringLiteral("nosync")
-                                      << QStringLiteral("^Invalid Material theme definition: QUrl\\(\"file://.*/nosync/Material/controls/Theme\\.qml\"\\)$")
+        QTest::newRow("without sync") << QStringLiteral(
+            "nosync") << QStringLiteral("^Invalid Material theme definition: QUrl\\(\"file://.*/nosync/Material/controls/Theme\\.qml\"\\)$")
                                       << 2;
         QTest::newRow("does not load") << QStringLiteral("broken")
-                                       << QStringLiteral("^Could not load the Material theme definition: QList\\(file://.*/broken/Material/controls/Theme\\.qml:\\d+:\\d+: [\\s\\S]+\\)$")
+                                       << QStringLiteral("^Could not load the Material theme definition: "
+                                                         "QList\\(file://.*/broken/Material/controls/Theme\\.qml:\\d+:\\d+: [\\s\\S]+\\)$")
                                        << 0;
     }
 
@@ -550,9 +552,10 @@ private Q_SLOTS:
         QFETCH(QString, frameworkSignal);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
-        QScopedPointer<QQuickItem> item(createItem(&engine, QByteArrayLiteral("import QtQuick\n"
-                                                                               "import org.noven.tessera.platform as Platform\n"
-                                                                               "Item { property color themed: Platform.Theme.textColor }\n")));
+        QScopedPointer<QQuickItem> item(createItem(&engine,
+                                                   QByteArrayLiteral("import QtQuick\n"
+                                                                     "import org.noven.tessera.platform as Platform\n"
+                                                                     "Item { property color themed: Platform.Theme.textColor }\n")));
         QVERIFY(item);
         auto theme = qobject_cast<PlatformTheme *>(qmlAttachedPropertiesObject<PlatformTheme>(item.data(), false));
         QVERIFY(theme);

@@ -72,17 +72,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("bestFirst");
-        QTest::newRow("shorter whole-word match first")
-            << QStringLiteral("con")
-            << QStringList{QStringLiteral("Configure"), QStringLiteral("Configure Shortcuts"), QStringLiteral("Icon"), QStringLiteral("Open Command Bar")};
+        QTest::newRow("shorter whole-word match first") << QStringLiteral("con")
+                                                        << QStringList{QStringLiteral("Configure"), QStringLiteral("Configure Shortcuts"),
+                                                                       QStringLiteral("Icon"), QStringLiteral("Open Command Bar")};
         QTest::newRow("word starts beat scattered letters")
             << QStringLiteral("ocb") << QStringList{QStringLiteral("Open Command Bar"), QStringLiteral("Show Console Bar")};
         QTest::newRow("adjacent letters beat word starts, which beat the middle")
             << QStringLiteral("sa") << QStringList{QStringLiteral("Save As"), QStringLiteral("Select All"), QStringLiteral("Reset All")};
         QTest::newRow("camel case counts as a word start")
             << QStringLiteral("fn") << QStringList{QStringLiteral("fileNew"), QStringLiteral("fitnew")};
-        QTest::newRow("an early start wins")
-            << QStringLiteral("zoom") << QStringList{QStringLiteral("Zoom In"), QStringLiteral("Go Zoom In"), QStringLiteral("View and Zoom In")};
+        QTest::newRow("an early start wins") << QStringLiteral(
+            "zoom") << QStringList{QStringLiteral("Zoom In"), QStringLiteral("Go Zoom In"), QStringLiteral("View and Zoom In")};
     }
 
     // The command bar sorts by score: a better match scores strictly higher.
@@ -157,9 +157,11 @@ private Q_SLOTS:
         data.setDesktopFileName(QStringLiteral("org.example.app"));
         data.addAuthor({QStringLiteral("Ada"), QStringLiteral("Maintainer"), QStringLiteral("ada@example.org"), {}, {}, {}});
         data.addLicense(NAboutLicense::GPL_V3);
-        data.addRelease({QStringLiteral("1.2.3"), QDate(2026, 3, 1), QStringLiteral("<ul><li>Fixes</li></ul>"), QUrl(QStringLiteral("https://example.org/1.2.3"))});
+        data.addRelease({QStringLiteral("1.2.3"), QDate(2026, 3, 1), QStringLiteral("<ul><li>Fixes</li></ul>"),
+                         QUrl(QStringLiteral("https://example.org/1.2.3"))});
         data.setUrl(NAboutUrlType::Contribute, QStringLiteral("https://example.org/join"));
-        data.addComponent(NAboutComponent(QStringLiteral("Lib"), QStringLiteral("A library"), QStringLiteral("2.0"), {}, NAboutLicense::MIT));
+        data.addComponent(
+            NAboutComponent(QStringLiteral("Lib"), QStringLiteral("A library"), QStringLiteral("2.0"), {}, NAboutLicense::MIT));
         NAboutData::setApplicationData(data);
 
         QCOMPARE(changed.size(), 1);
@@ -183,11 +185,12 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nQtObject { property var components\n"
-                          "property string text: !components ? '' : components.length + ':' + components[1].name + '/' + components[1].version + '/'"
-                          " + components[1].description + '/' + components[1].webAddress + '/' + components[1].licenses.key"
-                          " + '/' + components[1].licenses.name + '/' + (components[0].licenses.text === '') }",
-                          QUrl());
+        component.setData(
+            "import QtQml\nQtObject { property var components\n"
+            "property string text: !components ? '' : components.length + ':' + components[1].name + '/' + components[1].version + '/'"
+            " + components[1].description + '/' + components[1].webAddress + '/' + components[1].licenses.key"
+            " + '/' + components[1].licenses.name + '/' + (components[0].licenses.text === '') }",
+            QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         const QList<NAboutComponent> list{NAboutComponent(QStringLiteral("Platform")),

@@ -59,8 +59,9 @@ private Q_SLOTS:
         QSignalSpy recording(m_recorder.get(), &NKeySequenceRecorder::recordingChanged);
         QSignalSpy got(m_recorder.get(), &NKeySequenceRecorder::gotKeySequence);
         QList<bool> recordingWhenDelivered;
-        connect(m_recorder.get(), &NKeySequenceRecorder::gotKeySequence, this,
-                [&] { recordingWhenDelivered.append(m_recorder->isRecording()); });
+        connect(m_recorder.get(), &NKeySequenceRecorder::gotKeySequence, this, [&] {
+            recordingWhenDelivered.append(m_recorder->isRecording());
+        });
 
         m_recorder->startRecording();
         QVERIFY(m_recorder->isRecording());
@@ -133,8 +134,8 @@ private Q_SLOTS:
         QTest::newRow("shift alone does not make a shortcut") << false << int(Qt::Key_A) << int(Qt::ShiftModifier) << QKeySequence();
         QTest::newRow("plain letter when allowed") << true << int(Qt::Key_A) << 0 << QKeySequence(Qt::Key_A);
         QTest::newRow("function key") << false << int(Qt::Key_F5) << 0 << QKeySequence(Qt::Key_F5);
-        QTest::newRow("backtab becomes shift+tab") << false << int(Qt::Key_Backtab) << int(Qt::ControlModifier)
-                                                   << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab);
+        QTest::newRow("backtab becomes shift+tab")
+            << false << int(Qt::Key_Backtab) << int(Qt::ControlModifier) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab);
         QTest::newRow("escape is not special") << false << int(Qt::Key_Escape) << int(Qt::ControlModifier)
                                                << QKeySequence(Qt::CTRL | Qt::Key_Escape);
         QTest::newRow("keypad flag dropped") << false << int(Qt::Key_5) << int(Qt::ControlModifier | Qt::KeypadModifier)

@@ -40,9 +40,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_themeDir.isValid());
-        QVERIFY(VantileTest::installIconTheme(m_themeDir.path(), QStringLiteral("glyphtest"),
-                                              {{QStringLiteral("x-symbolic"), shape(Qt::black)},
-                                               {QStringLiteral("photo"), shape(Qt::red)}}));
+        QVERIFY(
+            VantileTest::installIconTheme(m_themeDir.path(), QStringLiteral("glyphtest"),
+                                          {{QStringLiteral("x-symbolic"), shape(Qt::black)}, {QStringLiteral("photo"), shape(Qt::red)}}));
     }
 
     void init()

@@ -30,7 +30,6 @@ QString configPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tst_ledgerrc");
 }
 
-
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -194,8 +193,10 @@ private Q_SLOTS:
         QCOMPARE(first.data(), second.data());
         QCOMPARE(first->name(), configPath());
 
-        NConfigGroup(first, QStringLiteral("General")).writeEntry("CommandBarLastUsedActions", QStringList{QStringLiteral("x")}, NConfig::Persistent);
-        QCOMPARE(NConfigGroup(second, QStringLiteral("General")).readEntry("CommandBarLastUsedActions", QStringList()), QStringList{QStringLiteral("x")});
+        NConfigGroup(first, QStringLiteral("General"))
+            .writeEntry("CommandBarLastUsedActions", QStringList{QStringLiteral("x")}, NConfig::Persistent);
+        QCOMPARE(NConfigGroup(second, QStringLiteral("General")).readEntry("CommandBarLastUsedActions", QStringList()),
+                 QStringList{QStringLiteral("x")});
         QVERIFY(second->isDirty());
 
         first.reset();
@@ -309,7 +310,8 @@ private Q_SLOTS:
         QTest::newRow("unwritable folder (no permission)") << QByteArray() << QStringLiteral("readonly-dir") << false;
         // The file itself can be written, but not replaced atomically.
         QTest::newRow("writable file, unwritable folder") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("readonly-dir") << false;
-        QTest::newRow("garbage, unwritable folder") << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << false;
+        QTest::newRow("garbage, unwritable folder")
+            << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << false;
     }
 
     // Bad files never crash: reads give the defaults, and a failed write says so.

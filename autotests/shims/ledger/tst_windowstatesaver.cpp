@@ -21,7 +21,8 @@ class WindowStateSaverTest : public QObject
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport org.noven.ledger\n"
                           "Window { width: 300; height: 200\n"
-                          "    WindowStateSaver { objectName: \"saver\"; configGroupName: \"" + groupName + "\" } }",
+                          "    WindowStateSaver { objectName: \"saver\"; configGroupName: \""
+                              + groupName + "\" } }",
                           QUrl());
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
         if (!window)

@@ -224,7 +224,8 @@ private Q_SLOTS:
                         + ":" + nDescendantExpandable + ":" + nDescendantExpanded
                     function toggle() { view.model.toggleChildren(index) }
                 }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
         view->setProperty("model", QVariant::fromValue<QObject *>(m_proxyObject.get()));

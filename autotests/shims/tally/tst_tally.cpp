@@ -1,13 +1,13 @@
 #include <nstandardactions.h>
 #include <nstandardshortcut.h>
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -131,7 +131,8 @@ private Q_SLOTS:
         QTest::newRow("Copy") << int(NStandardActions::Copy) << QStringLiteral("&Copy") << QStringLiteral("Copy selection to clipboard")
                               << QStringLiteral("edit-copy") << QKeySequence(QKeySequence::Copy) << false;
         QTest::newRow("AboutApp") << int(NStandardActions::AboutApp) << QStringLiteral("&About Tally Test")
-                                  << QStringLiteral("Show information about the application") << QStringLiteral("help-about") << QKeySequence() << false;
+                                  << QStringLiteral("Show information about the application") << QStringLiteral("help-about")
+                                  << QKeySequence() << false;
         QTest::newRow("FullScreen") << int(NStandardActions::FullScreen) << QStringLiteral("F&ull Screen Mode")
                                     << QStringLiteral("Display the window in full screen") << QStringLiteral("view-fullscreen")
                                     << QKeySequence(QKeySequence::FullScreen) << true;
@@ -172,11 +173,22 @@ private Q_SLOTS:
         QObject parent;
         QObject receiver;
         int triggered = 0;
-        QAction *action = NStandardActions::create(NStandardActions::Quit, &receiver, [&triggered] { ++triggered; }, &parent);
+        QAction *action = NStandardActions::create(
+            NStandardActions::Quit, &receiver,
+            [&triggered] {
+                ++triggered;
+            },
+            &parent);
         QVERIFY(action);
         action->trigger();
         QCOMPARE(triggered, 1);
-        QCOMPARE(NStandardActions::create(NStandardActions::ActionNone, &receiver, [&triggered] { ++triggered; }, &parent), nullptr);
+        QCOMPARE(NStandardActions::create(
+                     NStandardActions::ActionNone, &receiver,
+                     [&triggered] {
+                         ++triggered;
+                     },
+                     &parent),
+                 nullptr);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "nestedlistmodel.h"
 
-namespace {
+namespace
+{
 QList<QStandardItem *> itemsFor(const QVariantList &rows)
 {
     QList<QStandardItem *> items;

@@ -32,17 +32,50 @@ class AboutDataView : public QObject
 public:
     explicit AboutDataView(QObject *parent = nullptr);
 
-    QString displayName() const { return m_data.displayName(); }
-    QString version() const { return m_data.version(); }
-    QString shortDescription() const { return m_data.shortDescription(); }
-    QString componentName() const { return m_data.componentName(); }
-    QString productName() const { return m_data.productName(); }
-    QString bugAddress() const { return m_data.bugAddress(); }
-    QString homepage() const { return m_data.homepage(); }
-    QString desktopFileName() const { return m_data.desktopFileName(); }
-    QString copyrightStatement() const { return m_data.copyrightStatement(); }
-    QString otherText() const { return m_data.otherText(); }
-    QVariant programLogo() const { return m_data.programLogo(); }
+    QString displayName() const
+    {
+        return m_data.displayName();
+    }
+    QString version() const
+    {
+        return m_data.version();
+    }
+    QString shortDescription() const
+    {
+        return m_data.shortDescription();
+    }
+    QString componentName() const
+    {
+        return m_data.componentName();
+    }
+    QString productName() const
+    {
+        return m_data.productName();
+    }
+    QString bugAddress() const
+    {
+        return m_data.bugAddress();
+    }
+    QString homepage() const
+    {
+        return m_data.homepage();
+    }
+    QString desktopFileName() const
+    {
+        return m_data.desktopFileName();
+    }
+    QString copyrightStatement() const
+    {
+        return m_data.copyrightStatement();
+    }
+    QString otherText() const
+    {
+        return m_data.otherText();
+    }
+    QVariant programLogo() const
+    {
+        return m_data.programLogo();
+    }
     QVariantList licenses() const;
     QVariantList releases() const;
     QVariantList authors() const;

@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
-namespace {
+namespace
+{
 const QLatin1String pluginFolder("weave6/tessera/platform");
 
 QString pluginNameForFile(const QString &fileName)
@@ -51,8 +53,7 @@ LoadedPlugin loadPlugin(const QString &pluginName)
             }
             QObject *instance = loader.instance();
             if (!instance) {
-                qWarning("Could not load the Tessera platform plug-in %s: %s", qPrintable(filePath),
-                         qPrintable(loader.errorString()));
+                qWarning("Could not load the Tessera platform plug-in %s: %s", qPrintable(filePath), qPrintable(loader.errorString()));
                 continue;
             }
             if (auto factory = qobject_cast<PlatformPluginFactory *>(instance)) {

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QString>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 class PlatformTheme;
 class Units;

@@ -4,29 +4,37 @@
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QVarLengthArray>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVarLengthArray>
 #include <QtQml/qqml.h>
 
 #include <array>
 #include <map>
 #include <optional>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
-namespace PlatformThemeEvents {
-template<> QEvent::Type DataChangedEvent::type = QEvent::Type(QEvent::registerEventType());
-template<> QEvent::Type ColorSetChangedEvent::type = QEvent::Type(QEvent::registerEventType());
-template<> QEvent::Type ColorGroupChangedEvent::type = QEvent::Type(QEvent::registerEventType());
-template<> QEvent::Type ColorChangedEvent::type = QEvent::Type(QEvent::registerEventType());
-template<> QEvent::Type FontChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+namespace PlatformThemeEvents
+{
+template<>
+QEvent::Type DataChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<>
+QEvent::Type ColorSetChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<>
+QEvent::Type ColorGroupChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<>
+QEvent::Type ColorChangedEvent::type = QEvent::Type(QEvent::registerEventType());
+template<>
+QEvent::Type FontChangedEvent::type = QEvent::Type(QEvent::registerEventType());
 }
 
 using Change = PlatformThemeChangeTracker::PropertyChange;
 
-namespace {
+namespace
+{
 
 enum ColorRole {
     TextColor,
@@ -392,8 +400,7 @@ public:
     void watchChain(const QVarLengthArray<QObject *, 32> &chain)
     {
         qsizetype same = 0;
-        while (same < chain.size() && same < watched.size() && watched.at(same).object == chain.at(same)
-               && watched.at(same).isValid()) {
+        while (same < chain.size() && same < watched.size() && watched.at(same).object == chain.at(same) && watched.at(same).isValid()) {
             ++same;
         }
         for (qsizetype i = same; i < watched.size(); ++i) {
@@ -435,8 +442,8 @@ public:
             result.moves = true;
         } else if (!object->isWindowType()) {
             // Popups, and whatever else has such a signal.
-            static const QMetaMethod slot = ParentWatcher::staticMetaObject.method(
-                ParentWatcher::staticMetaObject.indexOfSlot("parentChanged()"));
+            static const QMetaMethod slot =
+                ParentWatcher::staticMetaObject.method(ParentWatcher::staticMetaObject.indexOfSlot("parentChanged()"));
             const QMetaObject *mo = object->metaObject();
             int signal = mo->indexOfSignal("parentChanged(QQuickItem*)");
             if (signal < 0) {
@@ -528,9 +535,8 @@ void ParentWatcher::parentChanged()
 {
     // A popup leaves its parent item on its way to destruction too, possibly while the objects
     // above it are being destroyed: the new parent theme is looked for once that is over.
-    const QMetaProperty parentProperty = sender() ? sender()->metaObject()->property(
-                                             sender()->metaObject()->indexOfProperty("parent"))
-                                                  : QMetaProperty();
+    const QMetaProperty parentProperty =
+        sender() ? sender()->metaObject()->property(sender()->metaObject()->indexOfProperty("parent")) : QMetaProperty();
     if (parentProperty.isValid() && !parentProperty.read(sender()).value<QObject *>()) {
         m_theme->queueParentUpdate();
         return;
@@ -538,7 +544,8 @@ void ParentWatcher::parentChanged()
     m_theme->updateParentTheme();
 }
 
-namespace {
+namespace
+{
 
 // The framework's own theme when no platform plug-in provides one: a fixed palette per colour
 // set, toned down in the disabled and inactive colour groups.
@@ -664,7 +671,11 @@ PlatformTheme::~PlatformTheme()
             child->d->parentTheme = nullptr;
             child->d->currentData = nullptr;
             QMetaObject::invokeMethod(
-                child, [theme = child.data()] { theme->d->updateParentTheme(); }, Qt::QueuedConnection);
+                child,
+                [theme = child.data()] {
+                    theme->d->updateParentTheme();
+                },
+                Qt::QueuedConnection);
         }
     }
     if (d->parentTheme) {
@@ -717,18 +728,18 @@ void PlatformTheme::setInherit(bool inherit)
     d->refresh();
 }
 
-#define TESSERA_THEME_COLOR(getter, Name, role)                                                                        \
-    QColor PlatformTheme::getter() const                                                                               \
-    {                                                                                                                  \
-        return d->color(role);                                                                                         \
-    }                                                                                                                  \
-    void PlatformTheme::set##Name(const QColor &color)                                                                 \
-    {                                                                                                                  \
-        d->setPlatformColor(role, color);                                                                              \
-    }                                                                                                                  \
-    void PlatformTheme::setCustom##Name(const QColor &color)                                                           \
-    {                                                                                                                  \
-        d->setCustomColor(role, color);                                                                                \
+#define TESSERA_THEME_COLOR(getter, Name, role)                                                                                            \
+    QColor PlatformTheme::getter() const                                                                                                   \
+    {                                                                                                                                      \
+        return d->color(role);                                                                                                             \
+    }                                                                                                                                      \
+    void PlatformTheme::set##Name(const QColor &color)                                                                                     \
+    {                                                                                                                                      \
+        d->setPlatformColor(role, color);                                                                                                  \
+    }                                                                                                                                      \
+    void PlatformTheme::setCustom##Name(const QColor &color)                                                                               \
+    {                                                                                                                                      \
+        d->setCustomColor(role, color);                                                                                                    \
     }
 
 TESSERA_THEME_COLOR(textColor, TextColor, TextColor)

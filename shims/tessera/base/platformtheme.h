@@ -13,7 +13,8 @@
 
 #include <memory>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 class PlatformThemeData;
 class PlatformThemePrivate;
@@ -48,7 +49,8 @@ class TESSERABASE_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setCustomHighlightColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor activeBackgroundColor READ activeBackgroundColor WRITE setCustomActiveBackgroundColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor linkBackgroundColor READ linkBackgroundColor WRITE setCustomLinkBackgroundColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor visitedLinkBackgroundColor READ visitedLinkBackgroundColor WRITE setCustomVisitedLinkBackgroundColor NOTIFY colorsChanged)
+    Q_PROPERTY(
+        QColor visitedLinkBackgroundColor READ visitedLinkBackgroundColor WRITE setCustomVisitedLinkBackgroundColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor negativeBackgroundColor READ negativeBackgroundColor WRITE setCustomNegativeBackgroundColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor neutralBackgroundColor READ neutralBackgroundColor WRITE setCustomNeutralBackgroundColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor positiveBackgroundColor READ positiveBackgroundColor WRITE setCustomPositiveBackgroundColor NOTIFY colorsChanged)
@@ -208,7 +210,8 @@ public:
     PlatformTheme *owner = nullptr;
 };
 
-namespace PlatformThemeEvents {
+namespace PlatformThemeEvents
+{
 
 // Sent synchronously to a theme when one of its properties changes: the shared data, the
 // colour set and the colour group whenever they change (inheritance included), a colour or a
@@ -238,11 +241,16 @@ using ColorGroupChangedEvent = PropertyChangedEvent<PlatformTheme::ColorGroup>;
 using ColorChangedEvent = PropertyChangedEvent<QColor>;
 using FontChangedEvent = PropertyChangedEvent<QFont>;
 
-template<> TESSERABASE_EXPORT QEvent::Type DataChangedEvent::type;
-template<> TESSERABASE_EXPORT QEvent::Type ColorSetChangedEvent::type;
-template<> TESSERABASE_EXPORT QEvent::Type ColorGroupChangedEvent::type;
-template<> TESSERABASE_EXPORT QEvent::Type ColorChangedEvent::type;
-template<> TESSERABASE_EXPORT QEvent::Type FontChangedEvent::type;
+template<>
+TESSERABASE_EXPORT QEvent::Type DataChangedEvent::type;
+template<>
+TESSERABASE_EXPORT QEvent::Type ColorSetChangedEvent::type;
+template<>
+TESSERABASE_EXPORT QEvent::Type ColorGroupChangedEvent::type;
+template<>
+TESSERABASE_EXPORT QEvent::Type ColorChangedEvent::type;
+template<>
+TESSERABASE_EXPORT QEvent::Type FontChangedEvent::type;
 
 }
 

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QQuickStyle>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
-namespace {
+namespace
+{
 QString &overrideStyle()
 {
     static QString style;

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QUrl>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 class TESSERABASE_EXPORT StyleSelector
 {

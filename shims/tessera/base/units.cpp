@@ -1,6 +1,7 @@
 #include "units.h"
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 IconSizes::IconSizes(QObject *parent)
     : QObject(parent)

@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 // Standard icon sizes, in pixels.
 class TESSERABASE_EXPORT IconSizes : public QObject

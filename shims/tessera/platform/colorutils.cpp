@@ -2,7 +2,8 @@
 
 #include <QtMath>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 ColorUtils::ColorUtils(QObject *parent)
     : QObject(parent)
@@ -36,8 +37,8 @@ QColor ColorUtils::tintWithAlpha(const QColor &targetColor, const QColor &tintCo
     const auto blend = [&](double tintComponent, double targetComponent) {
         return float((tintComponent * tintAlpha + targetComponent * targetAlpha) / resultAlpha);
     };
-    return QColor::fromRgbF(blend(tint.redF(), target.redF()), blend(tint.greenF(), target.greenF()),
-                            blend(tint.blueF(), target.blueF()), float(resultAlpha));
+    return QColor::fromRgbF(blend(tint.redF(), target.redF()), blend(tint.greenF(), target.greenF()), blend(tint.blueF(), target.blueF()),
+                            float(resultAlpha));
 }
 
 QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, double balance) const
@@ -51,8 +52,7 @@ QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, dou
     const auto mix = [t](double from, double to) {
         return float(from + (to - from) * t);
     };
-    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
-                            mix(a.alphaF(), b.alphaF()));
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()), mix(a.alphaF(), b.alphaF()));
 }
 
 }

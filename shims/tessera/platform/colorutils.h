@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 // Colour arithmetic for styles. Every function gives an invalid colour when one of its colours
 // is invalid.

@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QList>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
-namespace {
+namespace
+{
 bool environmentFlag(const char *name)
 {
     const QString value = qEnvironmentVariable(name).trimmed().toLower();

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace Tessera::Platform {
+namespace Tessera::Platform
+{
 
 // The form factor and style the application runs in. Each engine has its own settings; they start
 // from the environment (TESSERA_IS_MOBILE, TESSERA_TABLET_MODE, TESSERA_HAS_TRANSIENT_TOUCH_INPUT:

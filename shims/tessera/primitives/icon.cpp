@@ -14,7 +14,8 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 
-namespace {
+namespace
+{
 
 struct ImageKey {
     QString source;

@@ -39,10 +39,22 @@ class BorderGroup : public ShadowedRectangleGroup
 public:
     using ShadowedRectangleGroup::ShadowedRectangleGroup;
 
-    qreal width() const { return m_width; }
-    void setWidth(qreal width) { set(m_width, width); }
-    QColor color() const { return m_color; }
-    void setColor(const QColor &color) { set(m_color, color); }
+    qreal width() const
+    {
+        return m_width;
+    }
+    void setWidth(qreal width)
+    {
+        set(m_width, width);
+    }
+    QColor color() const
+    {
+        return m_color;
+    }
+    void setColor(const QColor &color)
+    {
+        set(m_color, color);
+    }
 
 private:
     qreal m_width = 0;
@@ -63,14 +75,38 @@ class CornersGroup : public ShadowedRectangleGroup
 public:
     using ShadowedRectangleGroup::ShadowedRectangleGroup;
 
-    qreal topLeftRadius() const { return m_topLeft; }
-    void setTopLeftRadius(qreal radius) { set(m_topLeft, radius); }
-    qreal topRightRadius() const { return m_topRight; }
-    void setTopRightRadius(qreal radius) { set(m_topRight, radius); }
-    qreal bottomLeftRadius() const { return m_bottomLeft; }
-    void setBottomLeftRadius(qreal radius) { set(m_bottomLeft, radius); }
-    qreal bottomRightRadius() const { return m_bottomRight; }
-    void setBottomRightRadius(qreal radius) { set(m_bottomRight, radius); }
+    qreal topLeftRadius() const
+    {
+        return m_topLeft;
+    }
+    void setTopLeftRadius(qreal radius)
+    {
+        set(m_topLeft, radius);
+    }
+    qreal topRightRadius() const
+    {
+        return m_topRight;
+    }
+    void setTopRightRadius(qreal radius)
+    {
+        set(m_topRight, radius);
+    }
+    qreal bottomLeftRadius() const
+    {
+        return m_bottomLeft;
+    }
+    void setBottomLeftRadius(qreal radius)
+    {
+        set(m_bottomLeft, radius);
+    }
+    qreal bottomRightRadius() const
+    {
+        return m_bottomRight;
+    }
+    void setBottomRightRadius(qreal radius)
+    {
+        set(m_bottomRight, radius);
+    }
 
 private:
     qreal m_topLeft = -1;
@@ -93,14 +129,38 @@ class ShadowGroup : public ShadowedRectangleGroup
 public:
     using ShadowedRectangleGroup::ShadowedRectangleGroup;
 
-    qreal size() const { return m_size; }
-    void setSize(qreal size) { set(m_size, size); }
-    qreal xOffset() const { return m_xOffset; }
-    void setXOffset(qreal offset) { set(m_xOffset, offset); }
-    qreal yOffset() const { return m_yOffset; }
-    void setYOffset(qreal offset) { set(m_yOffset, offset); }
-    QColor color() const { return m_color; }
-    void setColor(const QColor &color) { set(m_color, color); }
+    qreal size() const
+    {
+        return m_size;
+    }
+    void setSize(qreal size)
+    {
+        set(m_size, size);
+    }
+    qreal xOffset() const
+    {
+        return m_xOffset;
+    }
+    void setXOffset(qreal offset)
+    {
+        set(m_xOffset, offset);
+    }
+    qreal yOffset() const
+    {
+        return m_yOffset;
+    }
+    void setYOffset(qreal offset)
+    {
+        set(m_yOffset, offset);
+    }
+    QColor color() const
+    {
+        return m_color;
+    }
+    void setColor(const QColor &color)
+    {
+        set(m_color, color);
+    }
 
 private:
     qreal m_size = 0;
@@ -132,17 +192,44 @@ class ShadowedRectangle : public QQuickItem
 public:
     explicit ShadowedRectangle(QQuickItem *parent = nullptr);
 
-    QColor color() const { return m_color; }
+    QColor color() const
+    {
+        return m_color;
+    }
     void setColor(const QColor &color);
-    qreal radius() const { return m_radius; }
+    qreal radius() const
+    {
+        return m_radius;
+    }
     void setRadius(qreal radius);
-    BorderGroup *border() const { return m_border; }
-    CornersGroup *corners() const { return m_corners; }
-    ShadowGroup *shadow() const { return m_shadow; }
-    qreal effectiveTopLeft() const { return effectiveRadius(m_corners->topLeftRadius()); }
-    qreal effectiveTopRight() const { return effectiveRadius(m_corners->topRightRadius()); }
-    qreal effectiveBottomLeft() const { return effectiveRadius(m_corners->bottomLeftRadius()); }
-    qreal effectiveBottomRight() const { return effectiveRadius(m_corners->bottomRightRadius()); }
+    BorderGroup *border() const
+    {
+        return m_border;
+    }
+    CornersGroup *corners() const
+    {
+        return m_corners;
+    }
+    ShadowGroup *shadow() const
+    {
+        return m_shadow;
+    }
+    qreal effectiveTopLeft() const
+    {
+        return effectiveRadius(m_corners->topLeftRadius());
+    }
+    qreal effectiveTopRight() const
+    {
+        return effectiveRadius(m_corners->topRightRadius());
+    }
+    qreal effectiveBottomLeft() const
+    {
+        return effectiveRadius(m_corners->bottomLeftRadius());
+    }
+    qreal effectiveBottomRight() const
+    {
+        return effectiveRadius(m_corners->bottomRightRadius());
+    }
 
 Q_SIGNALS:
     void colorChanged();

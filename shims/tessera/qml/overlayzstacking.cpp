@@ -1,6 +1,7 @@
 #include "overlayzstacking.h"
 
-namespace {
+namespace
+{
 // Room for this many stacked popups within one layer.
 constexpr qreal layerSpan = 10000;
 quint64 openSequence = 0;

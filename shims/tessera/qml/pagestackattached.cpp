@@ -1,7 +1,7 @@
 #include "pagestackattached.h"
 
-#include <QQuickItem>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 PageStackAttached::PageStackAttached(QObject *parent)
     : QObject(parent)

@@ -5,8 +5,6 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-
-
 // Reaches the page stack that shows a page. A page row records itself on every page it
 // shows; items inside a page find it through their ancestors.
 class PageStackAttached : public QObject

@@ -7,9 +7,9 @@
 #endif
 
 #if defined(Q_OS_ANDROID)
-#include <QtCore/qcoreapplication_platform.h>
 #include <QJniEnvironment>
 #include <QJniObject>
+#include <QtCore/qcoreapplication_platform.h>
 #endif
 
 using namespace VantileDateAndTime;

@@ -20,7 +20,6 @@ inline constexpr char showSignature[] = "()V";
 template<typename Construct, typename Activity, typename Label>
 auto newPicker(Construct &&construct, const char *className, Activity activity, qint64 initialValue, bool resettable, Label label)
 {
-    return construct(className, constructorSignature, activity, static_cast<jlong>(initialValue),
-                     static_cast<jboolean>(resettable), label);
+    return construct(className, constructorSignature, activity, static_cast<jlong>(initialValue), static_cast<jboolean>(resettable), label);
 }
 }

@@ -12,7 +12,8 @@
 
 using namespace Tessera::Platform;
 
-namespace {
+namespace
+{
 
 enum SetRole { Text, Background, AlternateBackground, Hover, Focus, SetRoleCount };
 
@@ -69,8 +70,7 @@ MaterialTheme::MaterialTheme(QObject *parent, QObject *definition)
         const QMetaObject *metaObject = definition->metaObject();
         const int changed = metaObject->indexOfSignal("changed()");
         if (changed >= 0) {
-            connect(definition, metaObject->method(changed), this,
-                    staticMetaObject.method(staticMetaObject.indexOfSlot("syncColors()")));
+            connect(definition, metaObject->method(changed), this, staticMetaObject.method(staticMetaObject.indexOfSlot("syncColors()")));
         }
     }
     if (auto item = qobject_cast<QQuickItem *>(parent)) {

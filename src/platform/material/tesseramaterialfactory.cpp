@@ -10,7 +10,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-namespace {
+namespace
+{
 const QString definitionName = QStringLiteral("_vantileMaterialThemeDefinition");
 }
 

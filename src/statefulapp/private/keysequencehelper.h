@@ -17,7 +17,8 @@ class KeySequenceHelper : public NKeySequenceRecorder
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ShortcutTypes checkAgainstShortcutTypes READ checkAgainstShortcutTypes WRITE setCheckAgainstShortcutTypes NOTIFY checkAgainstShortcutTypesChanged)
+    Q_PROPERTY(ShortcutTypes checkAgainstShortcutTypes READ checkAgainstShortcutTypes WRITE setCheckAgainstShortcutTypes NOTIFY
+                   checkAgainstShortcutTypesChanged)
 
 public:
     enum ShortcutType {
