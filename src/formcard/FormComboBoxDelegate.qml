@@ -218,7 +218,15 @@ AbstractFormDelegate {
     }
 
     function _entryText(model: var): string {
-        const value = textRole ? model[textRole] : model.modelData;
+        let value = textRole ? model[textRole] : model.modelData;
+        // Qt 6.4 gives a delegate of an array no roles of its entries: an entry that is an
+        // object is read by the role, as the combo box reads its current text.
+        if (value === undefined && textRole) {
+            const entry = model.modelData;
+            if (entry !== null && typeof entry === "object") {
+                value = entry[textRole];
+            }
+        }
         return value === undefined || value === null ? "" : String(value);
     }
 
