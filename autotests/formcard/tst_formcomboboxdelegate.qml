@@ -566,4 +566,38 @@ TestCase {
         }
         compare(texts, data.texts);
     }
+
+    // The focus moves with the part that takes it in the new mode, without a warning from the
+    // part that gives it up.
+    function test_displayModeSwitchKeepsFocus_data() {
+        return [
+            { tag: "combo box to dialog", from: FormComboBoxDelegate.ComboBox, to: FormComboBoxDelegate.Dialog },
+            { tag: "combo box to page", from: FormComboBoxDelegate.ComboBox, to: FormComboBoxDelegate.Page },
+            { tag: "editable combo box to dialog", from: FormComboBoxDelegate.ComboBox, to: FormComboBoxDelegate.Dialog, editable: true },
+            { tag: "dialog to combo box", from: FormComboBoxDelegate.Dialog, to: FormComboBoxDelegate.ComboBox },
+            { tag: "page to combo box", from: FormComboBoxDelegate.Page, to: FormComboBoxDelegate.ComboBox },
+        ];
+    }
+
+    function test_displayModeSwitchKeepsFocus(data) {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: data.from, editable: data.editable ?? false });
+        const box = comboBox(row);
+        const inBox = data.from === FormComboBoxDelegate.ComboBox;
+        (inBox ? box : row).forceActiveFocus(Qt.TabFocusReason);
+        verify((inBox ? box : row).activeFocus);
+
+        row.displayMode = data.to;
+        const toBox = data.to === FormComboBoxDelegate.ComboBox;
+        verify(toBox ? box.activeFocus : row.activeFocus);
+        if (!toBox)
+            verify(!box.activeFocus);
+        compare(row.focusPolicy, toBox ? Qt.NoFocus : Qt.StrongFocus);
+        compare(box.focusPolicy, toBox ? Qt.StrongFocus : Qt.NoFocus);
+
+        // And back.
+        row.displayMode = data.from;
+        verify(inBox ? box.activeFocus : row.activeFocus);
+        compare(row.focusPolicy, inBox ? Qt.NoFocus : Qt.StrongFocus);
+        compare(box.focusPolicy, inBox ? Qt.StrongFocus : Qt.NoFocus);
+    }
 }
