@@ -591,6 +591,9 @@ TestCase {
         verify(toBox ? box.activeFocus : row.activeFocus);
         if (!toBox)
             verify(!box.activeFocus);
+        // Still shown as keyboard focus.
+        if (!data.editable)
+            compare((toBox ? box : row).focusReason, Qt.TabFocusReason);
         compare(row.focusPolicy, toBox ? Qt.NoFocus : Qt.StrongFocus);
         compare(box.focusPolicy, toBox ? Qt.StrongFocus : Qt.NoFocus);
 
