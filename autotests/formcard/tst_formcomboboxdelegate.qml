@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import vantiletest.models
 
 TestCase {
     id: testCase
@@ -67,6 +68,17 @@ TestCase {
                 }
             }
         }
+    }
+
+    ListModel {
+        id: fruitListModel
+        ListElement { name: "Apple" }
+        ListElement { name: "Banana" }
+    }
+
+    NestedListModel {
+        id: fruitItemModel
+        rows: [{ text: "Apple" }, { text: "Banana" }]
     }
 
     Component {
@@ -483,5 +495,112 @@ TestCase {
         holder.choice = 4;
         compare(row.currentIndex, 4);
         compare(comboBox(row).currentText, "Elderberry");
+    }
+
+    function entryTexts(list, count) {
+        const texts = [];
+        for (let i = 0; i < count; ++i) {
+            tryVerify(() => list.itemAtIndex(i) !== null);
+            texts.push(list.itemAtIndex(i).text);
+        }
+        return texts;
+    }
+
+    // Every list of the row shows each entry as the combo box names it, whatever the kind of
+    // model.
+    function test_entryTexts_data() {
+        const models = [
+            { tag: "objects", textRole: "name", model: [{ name: "Apple" }, { name: "Banana" }], texts: ["Apple", "Banana"] },
+            { tag: "list model", textRole: "name", model: fruitListModel, texts: ["Apple", "Banana"] },
+            { tag: "strings", textRole: "", model: ["Apple", "Banana"], texts: ["Apple", "Banana"] },
+            { tag: "number", textRole: "", model: 2, texts: ["0", "1"] },
+            { tag: "item model", textRole: "display", model: fruitItemModel, texts: ["Apple", "Banana"] },
+        ];
+        const modes = [
+            { tag: "combo box", mode: FormComboBoxDelegate.ComboBox },
+            { tag: "dialog", mode: FormComboBoxDelegate.Dialog },
+            { tag: "page", mode: FormComboBoxDelegate.Page },
+        ];
+        const rows = [];
+        for (const model of models) {
+            for (const mode of modes)
+                rows.push(Object.assign({}, model, { tag: model.tag + ", " + mode.tag, mode: mode.mode }));
+        }
+        return rows;
+    }
+
+    function test_entryTexts(data) {
+        const window = data.mode === FormComboBoxDelegate.Page ? createTemporaryObject(windowComponent, testCase) : null;
+        const row = window ? window.row : createTemporaryObject(rowComponent, testCase, { displayMode: data.mode });
+        row.textRole = data.textRole;
+        row.model = data.model;
+        compare(row.count, data.texts.length);
+        compare(row.currentText, data.texts[0]);
+        compare(row.textAt(1), data.texts[1]);
+
+        // Read while shown, compared once closed again.
+        let texts = [];
+
+        if (data.mode === FormComboBoxDelegate.ComboBox) {
+            const box = comboBox(row);
+            box.popup.open();
+            tryCompare(box.popup, "opened", true);
+            texts = entryTexts(box.popup.contentItem, data.texts.length);
+            box.popup.close();
+            tryCompare(box.popup, "visible", false);
+        } else if (data.mode === FormComboBoxDelegate.Dialog) {
+            const dialog = openDialog(row);
+            const list = find(dialog.contentItem, item => item.objectName === "selectionList");
+            texts = entryTexts(list, data.texts.length);
+            closeAndWait(dialog);
+        } else {
+            waitForRendering(window.contentItem);
+            mouseClick(row);
+            const page = row._selectionPageItem;
+            verify(page);
+            const list = find(page, item => item instanceof ListView && item.count === data.texts.length);
+            verify(list);
+            texts = entryTexts(list, data.texts.length);
+            row.closeDialog();
+            tryCompare(window.pageStack.layers, "depth", 1);
+        }
+        compare(texts, data.texts);
+    }
+
+    // The focus moves with the part that takes it in the new mode, without a warning from the
+    // part that gives it up.
+    function test_displayModeSwitchKeepsFocus_data() {
+        return [
+            { tag: "combo box to dialog", from: FormComboBoxDelegate.ComboBox, to: FormComboBoxDelegate.Dialog },
+            { tag: "combo box to page", from: FormComboBoxDelegate.ComboBox, to: FormComboBoxDelegate.Page },
+            { tag: "editable combo box to dialog", from: FormComboBoxDelegate.ComboBox, to: FormComboBoxDelegate.Dialog, editable: true },
+            { tag: "dialog to combo box", from: FormComboBoxDelegate.Dialog, to: FormComboBoxDelegate.ComboBox },
+            { tag: "page to combo box", from: FormComboBoxDelegate.Page, to: FormComboBoxDelegate.ComboBox },
+        ];
+    }
+
+    function test_displayModeSwitchKeepsFocus(data) {
+        const row = createTemporaryObject(rowComponent, testCase, { displayMode: data.from, editable: data.editable ?? false });
+        const box = comboBox(row);
+        const inBox = data.from === FormComboBoxDelegate.ComboBox;
+        (inBox ? box : row).forceActiveFocus(Qt.TabFocusReason);
+        verify((inBox ? box : row).activeFocus);
+
+        row.displayMode = data.to;
+        const toBox = data.to === FormComboBoxDelegate.ComboBox;
+        verify(toBox ? box.activeFocus : row.activeFocus);
+        if (!toBox)
+            verify(!box.activeFocus);
+        // Still shown as keyboard focus.
+        if (!data.editable)
+            compare((toBox ? box : row).focusReason, Qt.TabFocusReason);
+        compare(row.focusPolicy, toBox ? Qt.NoFocus : Qt.StrongFocus);
+        compare(box.focusPolicy, toBox ? Qt.StrongFocus : Qt.NoFocus);
+
+        // And back.
+        row.displayMode = data.from;
+        verify(inBox ? box.activeFocus : row.activeFocus);
+        compare(row.focusPolicy, inBox ? Qt.NoFocus : Qt.StrongFocus);
+        compare(box.focusPolicy, inBox ? Qt.StrongFocus : Qt.NoFocus);
     }
 }

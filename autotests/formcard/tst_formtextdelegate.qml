@@ -102,6 +102,37 @@ TestCase {
         tryCompare(row, "implicitHeight", row.topPadding + row.bottomPadding + row.descriptionItem.implicitHeight);
     }
 
+    // Cleared in any order, the row keeps only its paddings; texts given back take their room
+    // again.
+    function test_clearedTakesNoRoom_data() {
+        return [
+            { tag: "text first", clear: ["text", "description"], giveBack: ["description", "text"] },
+            { tag: "description first", clear: ["description", "text"], giveBack: ["text", "description"] },
+            { tag: "text first, description given back first", clear: ["text", "description"], giveBack: ["text", "description"] },
+        ];
+    }
+
+    function test_clearedTakesNoRoom(data) {
+        const given = { text: "Title", description: "Description" };
+        const row = createTemporaryObject(rowComponent, testCase, given);
+        const paddings = row.topPadding + row.bottomPadding;
+        const labels = { text: row.textItem, description: row.descriptionItem };
+        const full = paddings + row.textItem.implicitHeight + row.descriptionItem.implicitHeight;
+        tryCompare(row, "implicitHeight", full);
+
+        for (const name of data.clear)
+            row[name] = "";
+        verify(!row.textItem.visible);
+        verify(!row.descriptionItem.visible);
+        tryCompare(row.contentItem, "implicitHeight", 0);
+        tryCompare(row, "implicitHeight", paddings);
+
+        row[data.giveBack[0]] = given[data.giveBack[0]];
+        tryCompare(row, "implicitHeight", paddings + labels[data.giveBack[0]].implicitHeight);
+        row[data.giveBack[1]] = given[data.giveBack[1]];
+        tryCompare(row, "implicitHeight", full);
+    }
+
     function test_icon() {
         const row = createTemporaryObject(rowComponent, testCase, { text: "Text" });
         waitForItemPolished(row.contentItem);

@@ -218,7 +218,15 @@ AbstractFormDelegate {
     }
 
     function _entryText(model: var): string {
-        const value = textRole ? model[textRole] : model.modelData;
+        let value = textRole ? model[textRole] : model.modelData;
+        // Qt 6.4 gives a delegate of an array no roles of its entries: an entry that is an
+        // object is read by the role, as the combo box reads its current text.
+        if (value === undefined && textRole) {
+            const entry = model.modelData;
+            if (entry !== null && typeof entry === "object") {
+                value = entry[textRole];
+            }
+        }
         return value === undefined || value === null ? "" : String(value);
     }
 
@@ -255,10 +263,26 @@ AbstractFormDelegate {
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 
-    focusPolicy: displayMode === FormComboBoxDelegate.ComboBox ? Qt.NoFocus : Qt.StrongFocus
+    // A control cannot leave the tab chain while it holds the active focus: the row and the combo
+    // box keep taking focus until the focus has moved on to the part that takes it in the new mode.
+    focusPolicy: displayMode !== FormComboBoxDelegate.ComboBox || activeFocus && !combobox.activeFocus
+                 ? Qt.StrongFocus : Qt.NoFocus
     background: displayMode === FormComboBoxDelegate.ComboBox ? null : _rowBackground
 
     Accessible.description: description
+
+    // Focus on the row stays on it, with the part that takes it in the new mode.
+    onDisplayModeChanged: {
+        if (displayMode === FormComboBoxDelegate.ComboBox) {
+            if (activeFocus && !combobox.activeFocus) {
+                combobox.forceActiveFocus(focusReason);
+            }
+        } else if (combobox.activeFocus) {
+            const reason = combobox.focusReason;
+            combobox.focus = false;
+            controlRoot.forceActiveFocus(reason);
+        }
+    }
 
     Connections {
         target: controlRoot
@@ -315,7 +339,7 @@ AbstractFormDelegate {
                 id: combobox
 
                 visible: controlRoot.displayMode === FormComboBoxDelegate.ComboBox
-                focusPolicy: controlRoot.displayMode === FormComboBoxDelegate.ComboBox ? Qt.StrongFocus : Qt.NoFocus
+                focusPolicy: controlRoot.displayMode === FormComboBoxDelegate.ComboBox || activeFocus ? Qt.StrongFocus : Qt.NoFocus
                 model: controlRoot.model
                 delegate: controlRoot.comboBoxDelegate
                 // No binding of the index to the delegate's alias of it: bound to itself, the index

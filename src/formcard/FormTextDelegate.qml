@@ -77,6 +77,10 @@ AbstractFormDelegate {
                 onLinkActivated: link => root.linkActivated(link)
                 Layout.fillWidth: true
             }
+
+            // Keeps the column from being empty. Once both labels hide, Qt 6.4's row around an
+            // emptied column keeps the height the column had, and the row with it.
+            Item {}
         }
     }
 }
