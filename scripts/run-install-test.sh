@@ -3,7 +3,10 @@
 # checks what is there: the default install holds the set and no stand-in; then the commands of
 # the README's "Use the set in your application" run exactly as written, which install the
 # stand-ins beside the set and build and self-check the application example against that
-# prefix alone. Nothing installed may name the source or build tree.
+# prefix alone; then the README's minimal application, its files and its commands as written,
+# is built against that prefix, installed into it and started from "/" in both looks. Both
+# run without run or import paths from the environment. Nothing installed may name the source
+# or build tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTILE_BUILD_DIR:-$root/build}"
@@ -75,13 +78,62 @@ if [ -n "$(standins "$work/set")" ]; then
 fi
 check_no_tree_paths "$work/set"
 
+# The commands of the README's shell block between "<!-- $1 -->" and "<!-- /$1 -->".
+readme_commands() {
+    sed -n "/^<!-- $1 -->\$/,/^<!-- \\/$1 -->\$/p" "$root/README.md" | sed -n '/^```sh$/,/^```$/{/^```/d;p}'
+}
+
+# Writes each fenced block of the README that follows a line "<!-- file: <path> -->" to
+# <path> below $1 and names the files written.
+readme_files() {
+    local dest="$1" line file="" expect_fence=0 writing=0
+    while IFS= read -r line; do
+        if [ "$writing" = 1 ]; then
+            if [ "$line" = '```' ]; then
+                writing=0
+                echo "$file"
+            else
+                printf '%s\n' "$line" >> "$dest/$file"
+            fi
+        elif [ "$expect_fence" = 1 ]; then
+            [[ "$line" == '```'* ]] || { echo "README.md: no code block after the marker of $file" >&2; return 1; }
+            expect_fence=0
+            writing=1
+            mkdir -p "$(dirname "$dest/$file")"
+            : > "$dest/$file"
+        elif [[ "$line" =~ ^'<!-- file: '(.+)' -->'$ ]]; then
+            file="${BASH_REMATCH[1]}"
+            expect_fence=1
+        fi
+    done < "$root/README.md"
+}
+
+# Runs the commands $2 in the folder $1 with prefix="$work/prefix", without any library, plug-in
+# or import path of the caller's environment and with a configuration of their own.
+run_readme_commands() {
+    (cd "$1" && env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u QML_IMPORT_PATH -u QML2_IMPORT_PATH \
+        -u QT_QUICK_CONTROLS_STYLE XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_CACHE_HOME="$work/cache" prefix="$work/prefix" bash -euo pipefail -c "$2")
+}
+
 echo "== README: Use the set in your application"
-commands="$(sed -n '/^<!-- use-the-set -->$/,/^<!-- \/use-the-set -->$/p' "$root/README.md" | sed -n '/^```sh$/,/^```$/{/^```/d;p}')"
+commands="$(readme_commands use-the-set)"
 [ -n "$commands" ] || { echo "FAIL: no commands found in README.md" >&2; exit 1; }
 printf '%s\n' "$commands"
-(cd "$root" && prefix="$work/prefix" bash -euo pipefail -c "$commands") || fail "the README's commands"
+run_readme_commands "$root" "$commands" || fail "the README's commands"
 check_set "$work/prefix"
 [ -n "$(standins "$work/prefix")" ] || fail "the component standins installed nothing"
+
+echo "== README: the minimal application"
+mkdir "$work/app"
+files="$(readme_files "$work/app")" || fail "the README's files of the minimal application"
+commands="$(readme_commands use-in-your-application)"
+if [ -z "$files" ] || [ -z "$commands" ]; then
+    fail "no minimal application found in README.md"
+else
+    printf '%s\n' "$files" "$commands"
+    run_readme_commands "$work/app" "$commands" || fail "the minimal application of the README"
+fi
 check_no_tree_paths "$work/prefix"
 
 if [ "$failures" -gt 0 ]; then
