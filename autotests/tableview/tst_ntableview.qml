@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQml.Models
 import QtTest
 import Qt.labs.qmlmodels
 import org.noven.tessera as Tessera
@@ -313,6 +314,46 @@ TestCase {
         compare(selectedCells(table), data.selected)
         if (data.current !== undefined)
             compare(currentCell(table), data.current)
+    }
+
+    // What the application selects through the selection model stands in every mode, also
+    // right after the user selected by a drag or Shift with the arrow keys: only those are
+    // narrowed under single selection.
+    function test_applicationSelectionStands_data() {
+        const drag = table => dragOverCells(table, [1, 0], [3, 2])
+        const keys = table => {
+            click(table, 1, 1)
+            shiftArrows(table, [Qt.Key_Down, Qt.Key_Right])
+        }
+        return [
+            { tag: "single cells", mode: 0, behavior: TableView.SelectCells },
+            { tag: "single rows", mode: 0, behavior: TableView.SelectRows },
+            { tag: "single columns", mode: 0, behavior: TableView.SelectColumns },
+            { tag: "single cells after a drag", mode: 0, behavior: TableView.SelectCells, before: drag },
+            { tag: "single rows after shift and arrows", mode: 0, behavior: TableView.SelectRows, before: keys },
+            { tag: "extended cells", mode: 2, behavior: TableView.SelectCells },
+            { tag: "extended cells after shift and arrows", mode: 2, behavior: TableView.SelectCells, before: keys },
+        ]
+    }
+
+    function test_applicationSelectionStands(data) {
+        const table = createTable({ selectionBehavior: data.behavior, selectionMode: data.mode })
+        const selection = table.selectionModel
+        const model = table.model
+        if (data.before)
+            data.before(table)
+        selection.setCurrentIndex(model.index(0, 0), ItemSelectionModel.ClearAndSelect)
+        selection.select(model.index(2, 1), ItemSelectionModel.ClearAndSelect)
+        compare(selectedCells(table), ["2,1"])
+        compare(currentCell(table), "0,0")
+        selection.select(model.index(4, 3), ItemSelectionModel.Select)
+        compare(selectedCells(table), ["2,1", "4,3"])
+        compare(currentCell(table), "0,0")
+        // Turning single selection on leaves what is selected.
+        table.selectionMode = data.mode === 0 ? 2 : 0
+        table.selectionMode = 0
+        compare(selectedCells(table), ["2,1", "4,3"])
+        compare(currentCell(table), "0,0")
     }
 
     function test_sortIndicatorAndColumnSignals() {

@@ -24,7 +24,6 @@ Private.AbstractTable {
     onContentYChanged: tableView.contentY = root.contentY
 
     onCellClicked: (row, column) => root.__selectByPointer(row, column)
-    onSelectionModeChanged: root.__keepSingleSelection()
 
     // Selection on a click, by the selection behaviour and the modifiers held.
     function __selectByPointer(row, column) {
@@ -32,8 +31,10 @@ Private.AbstractTable {
         const behavior = root.selectionBehavior
         if (!selection || !selection.model || behavior === TableView.SelectionDisabled)
             return
-        const modifierHeld = root.__modifierHeld(Qt.ControlModifier, root.__isControlModifier)
-                             || root.__modifierHeld(Qt.ShiftModifier, root.__isShiftModifier)
+        // Under single selection Ctrl and Shift act as no modifier.
+        const modifierHeld = root.selectionMode !== root.__singleSelection
+                             && (root.__modifierHeld(Qt.ControlModifier, root.__isControlModifier)
+                                 || root.__modifierHeld(Qt.ShiftModifier, root.__isShiftModifier))
         if (behavior === TableView.SelectCells) {
             root.__selectCell(row, column)
         } else if (behavior === TableView.SelectRows) {
@@ -56,12 +57,14 @@ Private.AbstractTable {
     }
 
     // Stands in for the single selection mode of a newer Qt's table, which keeps a drag and
-    // Shift with the arrow keys from selecting ranges: under single selection the selection
-    // shrinks to the current cell, or its row or column by the selection behaviour. When it is
-    // that already, the selection model reports no change, so this runs once per change.
+    // Shift with the arrow keys from selecting ranges: under single selection what they select
+    // shrinks to the current cell, or its row or column by the selection behaviour. What the
+    // application selects through the selection model stands. When the selection is one cell,
+    // row or column already, the selection model reports no change, so this runs once per change.
     function __keepSingleSelection() {
         const selection = root.selectionModel
         if (!selection || !selection.model || root.selectionMode !== root.__singleSelection
+                || !(selectionRectangle.dragging || tableView.__keySelecting)
                 || !selection.hasSelection || !selection.currentIndex.valid)
             return
         let flags = ItemSelectionModel.ClearAndSelect
@@ -133,6 +136,8 @@ Private.AbstractTable {
 
         // User column widths (this Qt's TableView keeps none).
         property var __explicitColumnWidths: ({})
+        // A key press with Shift is being handled: the view's own navigation may select a range.
+        property bool __keySelecting: false
 
         function explicitColumnWidth(column) {
             return ColumnWidthsCompat.explicitColumnWidth(tableView.__explicitColumnWidths, column)
@@ -161,6 +166,23 @@ Private.AbstractTable {
         onContentXChanged: root.contentX = tableView.contentX
         onContentYChanged: root.contentY = tableView.contentY
 
+        // Seen before the view's own handling of the key. The release ends it, or the return to
+        // the event loop when the release goes elsewhere.
+        Keys.onPressed: event => {
+            tableView.__keySelecting = (event.modifiers & Qt.ShiftModifier) !== 0
+            if (tableView.__keySelecting)
+                Qt.callLater(tableView.__endKeySelecting)
+            event.accepted = false
+        }
+        Keys.onReleased: event => {
+            tableView.__keySelecting = false
+            event.accepted = false
+        }
+
+        function __endKeySelecting() {
+            tableView.__keySelecting = false
+        }
+
         delegate: Private.TableCellDelegate {
             id: cellDelegate
 
@@ -169,6 +191,8 @@ Private.AbstractTable {
         }
 
         QQC2.SelectionRectangle {
+            id: selectionRectangle
+
             target: tableView
             topLeftHandle: null
             bottomRightHandle: null
