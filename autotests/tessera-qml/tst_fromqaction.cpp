@@ -1,12 +1,47 @@
 // Tessera.Action mirroring a QAction through fromQAction.
+#include "testicontheme.h"
+
 #include <QAction>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+// The icon group of an action declared in QML: its icon as a name and a source of its own.
+class IconGroup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name MEMBER name NOTIFY nameChanged)
+    Q_PROPERTY(QString source MEMBER source NOTIFY sourceChanged)
+
+public:
+    QString name;
+    QString source;
+
+Q_SIGNALS:
+    void nameChanged();
+    void sourceChanged();
+};
+
+class GroupIconAction : public QAction
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *icon READ iconGroup CONSTANT)
+
+public:
+    QObject *iconGroup()
+    {
+        return &group;
+    }
+
+    IconGroup group;
+};
 
 class FromQActionTest : public QObject
 {
@@ -14,6 +49,8 @@ class FromQActionTest : public QObject
 
 private:
     QQmlEngine *m_engine = nullptr;
+    // A QIcon knows its theme name only when the theme has the icon.
+    QTemporaryDir m_iconTheme;
 
     std::unique_ptr<QObject> createAction()
     {
@@ -36,6 +73,11 @@ private Q_SLOTS:
     {
         m_engine = new QQmlEngine(this);
         m_engine->addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QVERIFY(m_iconTheme.isValid());
+        QVERIFY(VantileTest::installIconTheme(m_iconTheme.path(), QStringLiteral("fromqactiontest"),
+                                              {{QStringLiteral("view-refresh"), image}, {QStringLiteral("go-next"), image}}));
     }
 
     void mirrorsAndForwards()
@@ -78,6 +120,53 @@ private Q_SLOTS:
         QSignalSpy triggered(&qaction, &QAction::triggered);
         QMetaObject::invokeMethod(action.get(), "trigger");
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // The icon follows the QAction's, given as a theme icon or as an icon group of its own.
+    void mirrorsIcon_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("theme icon") << false << QStringLiteral("view-refresh") << QString();
+        QTest::newRow("group name") << true << QStringLiteral("zoom-in") << QString();
+        QTest::newRow("group source") << true << QString() << QStringLiteral("file:///icons/zoom.png");
+    }
+
+    void mirrorsIcon()
+    {
+        QFETCH(bool, grouped);
+        QFETCH(QString, name);
+        QFETCH(QString, source);
+        auto action = createAction();
+        QVERIFY(action);
+        // The Controls action's icon is a value: read its members through the action.
+        const auto iconOf = [&action](const char *member) {
+            return QQmlProperty::read(action.get(), QStringLiteral("icon.") + QLatin1String(member)).toString();
+        };
+
+        QAction plain(QStringLiteral("Refresh"));
+        GroupIconAction withGroup;
+        QAction *qaction = grouped ? &withGroup : &plain;
+        if (grouped) {
+            withGroup.group.name = name;
+            withGroup.group.source = source;
+        } else {
+            plain.setIcon(QIcon::fromTheme(name));
+        }
+        QVERIFY(fromQActionProperty(action.get()).write(action.get(), QVariant::fromValue<QObject *>(qaction)));
+        QCOMPARE(iconOf("name"), name);
+        QCOMPARE(iconOf("source"), source);
+
+        // A later change follows.
+        if (grouped) {
+            withGroup.group.source = QStringLiteral("file:///icons/other.png");
+            Q_EMIT withGroup.group.sourceChanged();
+            QCOMPARE(iconOf("source"), QStringLiteral("file:///icons/other.png"));
+        } else {
+            plain.setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
+            QCOMPARE(iconOf("name"), QStringLiteral("go-next"));
+        }
     }
 
     void clearingStopsForwarding()

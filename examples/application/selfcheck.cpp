@@ -1,11 +1,14 @@
 #include "selfcheck.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -32,6 +35,27 @@ bool shown(QObject *window, const char *objectName)
     return item && QTest::qWaitFor([item] {
                return item->isVisible() && item->width() > 0 && item->height() > 0;
            });
+}
+
+// Under the Material look the framework's Theme has the Material theme's colours, not its own.
+bool materialTheme(QQmlEngine &engine, QQuickWindow *window)
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArrayLiteral(R"(
+import QtQuick
+import QtQuick.Controls.Material
+import org.noven.tessera as Tessera
+
+Item {
+    readonly property bool materialColours: Qt.colorEqual(Tessera.Theme.highlightColor, Material.accentColor)
+        && Qt.colorEqual(Tessera.Theme.backgroundColor, Material.backgroundColor)
+        && !Qt.colorEqual(Tessera.Theme.highlightColor, "#3daee9")
+}
+)"),
+                      QUrl());
+    std::unique_ptr<QObject> probe(
+        component.createWithInitialProperties({{QStringLiteral("parent"), QVariant::fromValue(window->contentItem())}}));
+    return probe && probe->property("materialColours").toBool();
 }
 }
 
@@ -73,6 +97,10 @@ bool SelfCheck::run(QQmlApplicationEngine &engine)
                         return settings->property("configViewItem").value<QObject *>();
                     }),
                     "the settings open");
+
+    if (QQuickStyle::name() == QLatin1String("Material")) {
+        passed &= check(materialTheme(engine, window), "the Material look has the Material theme's colours");
+    }
 
     passed &= check(warnings == 0, "no warning was printed");
     return passed;

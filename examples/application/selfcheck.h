@@ -3,8 +3,8 @@
 class QQmlApplicationEngine;
 
 // The application's self-check: its main window loaded, the form shows its rows, the New Note
-// shortcut triggers its action, the settings and the command bar open, and no warning was
-// printed on the way.
+// shortcut triggers its action, the settings and the command bar open, under the Material look
+// the framework's Theme has the Material theme's colours, and no warning was printed on the way.
 class SelfCheck
 {
 public:

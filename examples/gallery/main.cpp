@@ -101,14 +101,8 @@ int main(int argc, char **argv)
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Tessera::Platform::StyleSelector::setStyle(QStringLiteral("Material"));
     }
-    // The framework's platform plug-ins of the build, and the gallery's theme definitions for
-    // them (styles/<style>/controls/Theme.qml).
+    // The framework's platform plug-ins of the build.
     QCoreApplication::addLibraryPath(QStringLiteral(VANTILE_LIB_DIR));
-    if (qEnvironmentVariableIsEmpty("TESSERA_STYLE_ROOTS")) {
-        Tessera::Platform::StyleSelector::setLookupRoots({QStringLiteral(VANTILE_GALLERY_STYLE_ROOT)});
-    } else if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-    }
 
     // Outside a desktop session Qt picks no icon theme; the set's icons are named after this one.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {

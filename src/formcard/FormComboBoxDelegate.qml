@@ -76,6 +76,10 @@ AbstractFormDelegate {
             if (header) {
                 header.leftPadding = Tessera.Units.largeSpacing * 2;
                 header.rightPadding = Tessera.Units.largeSpacing * 2;
+                // The style's title band is square: the rounded background shows through.
+                if (header.background) {
+                    header.background.visible = false;
+                }
             }
         }
         onClosed: destroy()

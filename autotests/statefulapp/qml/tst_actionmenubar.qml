@@ -266,6 +266,18 @@ TestCase {
         compare(opener.icon.name, "zoom")
     }
 
+    // An entry shows the icon declared with the action it mirrors.
+    function test_entryIcon() {
+        const fixture = makeFixture()
+        const item = menuTitled(fixture.bar, "Tools").itemAt(0)
+        compare(item.text, "Zoom Thing")
+        compare(item.action.icon.name, "zoom-in")
+        compare(item.icon.name, "zoom-in")
+        // And follows it.
+        fixture.application.action("bar_zoom").icon.name = "zoom-original"
+        compare(item.icon.name, "zoom-original")
+    }
+
     // A burst of changes in one turn of the event loop gives one rebuild.
     function test_burstRebuild() {
         const fixture = makeFixture()

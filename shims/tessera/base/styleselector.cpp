@@ -15,9 +15,14 @@ QString &overrideStyle()
     return style;
 }
 
+// The framework's own styles, built into this library: found wherever it is installed.
+const QString builtInRoot = QStringLiteral(":/org/noven/tessera/styles");
+
 QStringList &lookupRoots()
 {
-    static QStringList roots = qEnvironmentVariable("TESSERA_STYLE_ROOTS").split(u':', Qt::SkipEmptyParts);
+    static QStringList roots = qEnvironmentVariableIsSet("TESSERA_STYLE_ROOTS")
+        ? qEnvironmentVariable("TESSERA_STYLE_ROOTS").split(u':', Qt::SkipEmptyParts)
+        : QStringList{builtInRoot};
     return roots;
 }
 }
@@ -44,7 +49,8 @@ QUrl StyleSelector::componentUrlForModule(const QString &module, const QString &
     for (const QString &root : std::as_const(lookupRoots())) {
         const QFileInfo file(QDir(root).filePath(current + u'/' + module + u'/' + fileName));
         if (file.isFile()) {
-            return QUrl::fromLocalFile(file.absoluteFilePath());
+            const QString path = file.absoluteFilePath();
+            return path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
         }
     }
     return {};

@@ -17,7 +17,8 @@ public:
     static void setStyle(const QString &style);
 
     // URL of <module>/<fileName> for the current style below the lookup roots
-    // ($TESSERA_STYLE_ROOTS, colon separated, or setLookupRoots()); invalid when absent.
+    // (setLookupRoots(), else $TESSERA_STYLE_ROOTS, colon separated, else the framework's own
+    // styles); invalid when absent.
     static QUrl componentUrlForModule(const QString &module, const QString &fileName);
     static void setLookupRoots(const QStringList &roots);
 };

@@ -20,7 +20,7 @@ QQC2.Action {
     // DisplayHint flags.
     property int displayHint: DisplayHint.NoPreference
 
-    // A QAction that this action mirrors: text, enabled, checkable, checked, visible and
+    // A QAction that this action mirrors: text, icon, enabled, checkable, checked, visible and
     // shortcut follow it, and triggering this action triggers it.
     property QtObject fromQAction: null
 
@@ -30,6 +30,8 @@ QQC2.Action {
             return
         }
         root.text = source.text
+        root.icon.name = QActionIcon.name(source)
+        root.icon.source = QActionIcon.source(source)
         root.enabled = source.enabled
         root.checkable = source.checkable
         root.checked = source.checked
@@ -39,6 +41,9 @@ QQC2.Action {
 
     property QtObject __watchedQAction: null
     readonly property var __qactionSignals: ["changed", "enabledChanged", "checkableChanged", "visibleChanged", "toggled"]
+    // The QAction's icon group, when it has one: its source changes without a changed().
+    property QtObject __watchedIconGroup: null
+    readonly property var __iconGroupSignals: ["nameChanged", "sourceChanged"]
 
     onFromQActionChanged: {
         if (__watchedQAction) {
@@ -46,10 +51,22 @@ QQC2.Action {
                 __watchedQAction[name].disconnect(__mirrorQAction)
             }
         }
+        if (__watchedIconGroup) {
+            for (const name of __iconGroupSignals) {
+                __watchedIconGroup[name].disconnect(__mirrorQAction)
+            }
+        }
         __watchedQAction = fromQAction
+        const group = fromQAction ? fromQAction.icon : null
+        __watchedIconGroup = group && typeof group === "object" && group.sourceChanged !== undefined ? group : null
         if (fromQAction) {
             for (const name of __qactionSignals) {
                 fromQAction[name].connect(__mirrorQAction)
+            }
+        }
+        if (__watchedIconGroup) {
+            for (const name of __iconGroupSignals) {
+                __watchedIconGroup[name].connect(__mirrorQAction)
             }
         }
         __mirrorQAction()

@@ -63,6 +63,15 @@ QQC2.Page {
         // In a page row, the row's global tool bar settings apply.
         readonly property PageRowGlobalToolBar globalToolBar: page.__pageRow ? page.__pageRow.globalToolBar : null
 
+        // The title and its background come from the header colours, so the one reads on the
+        // other in every look.
+        Theme.colorSet: Theme.Header
+        Theme.inherit: false
+        background: Rectangle {
+            implicitHeight: Units.gridUnit * 2 + Units.smallSpacing
+            color: Theme.backgroundColor
+        }
+
         visible: (page.titleDelegate !== null || page.actions.length > 0)
                  && (!globalToolBar || globalToolBar.style !== ApplicationHeaderStyle.None)
         implicitHeight: globalToolBar ? globalToolBar.preferredHeight
@@ -82,7 +91,7 @@ QQC2.Page {
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.leftMargin: Units.smallSpacing
+                Layout.leftMargin: Units.largeSpacing
                 sourceComponent: page.titleDelegate
             }
             ActionToolBar {

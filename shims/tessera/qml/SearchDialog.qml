@@ -20,7 +20,7 @@ QQC2.Popup {
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 2 * Units.gridUnit, 30 * Units.gridUnit) : 30 * Units.gridUnit
     height: parent ? Math.min(parent.height - 2 * Units.gridUnit, 30 * Units.gridUnit) : 30 * Units.gridUnit
-    padding: 0
+    // The look's padding keeps the field and the list clear of a rounded background's corners.
     z: OverlayZStacking.z
 
     onOpened: searchField.forceActiveFocus()
@@ -39,12 +39,11 @@ QQC2.Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: 0
+        spacing: Units.smallSpacing
 
         SearchField {
             id: searchField
             Layout.fillWidth: true
-            Layout.margins: Units.smallSpacing
             KeyNavigation.down: resultView
             Keys.onReturnPressed: event => event.accepted = root.__chooseCurrent()
             Keys.onEnterPressed: event => event.accepted = root.__chooseCurrent()

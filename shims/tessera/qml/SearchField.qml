@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import org.noven.tessera.platform
 
 // A text field for search terms. With autoAccept every text change emits accepted(): at
 // once, or once typing pauses for delayDuration when delaySearch is set. Return always
@@ -14,6 +15,14 @@ QQC2.TextField {
     placeholderText: qsTr("Search…")
     selectByMouse: true
     inputMethodHints: Qt.ImhNoPredictiveText
+    // The look's text colour, toned down no further than it reads on what the look puts behind
+    // the text (a style's own placeholder colour may not, on a tool bar for one).
+    placeholderTextColor: Qt.rgba(color.r, color.g, color.b, color.a * 0.8)
+
+    // The text keeps clear of the field's sides also in a look whose fields have no side
+    // padding (their frame a line below the text), in a tool bar without padding, say.
+    leftPadding: Math.max(padding, Units.largeSpacing)
+    rightPadding: Math.max(padding, Units.largeSpacing)
 
     onTextChanged: {
         if (!autoAccept) {

@@ -163,5 +163,7 @@ QQC2.Dialog {
         spacing: Tessera.Units.mediumSpacing
         standardButtons: root.standardButtons
         visible: count > 0
+        // The dialog's rounded background shows through: a box of its own covers its corners.
+        background: null
     }
 }

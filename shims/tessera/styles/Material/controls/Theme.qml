@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 
-// The gallery's Material theme definition: the colours and fonts that the framework's Theme
+// The Material style's theme definition: the colours and fonts that the framework's Theme
 // takes under the Material style, drawn from the Material style's own palette. The Material
 // platform plug-in loads it once per engine.
 QtObject {
@@ -9,7 +9,7 @@ QtObject {
 
     // Every value below is read again on changed().
     signal changed()
-    // An item's own Theme colours or fonts were changed; the gallery keeps nothing per item.
+    // An item's own Theme colours or fonts were changed; nothing is kept per item.
     signal sync(Item item)
 
     readonly property bool dark: Material.theme === Material.Dark
