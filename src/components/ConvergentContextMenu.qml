@@ -69,7 +69,22 @@ Item {
     }
 
     // The one closing step of every presentation.
-    function __presentationClosed(presentation: QtObject) {
+    function __presentationClosed(presentation) {
+        presentation.__finished = true;
+        __forget(presentation);
+        presentation.destroy();
+    }
+
+    // A presentation destroyed while shown, with the item it was shown for: it closes all the
+    // same, but is gone already.
+    function __presentationDestroyed(presentation) {
+        if (!presentation.__finished) {
+            presentation.__finished = true;
+            __forget(presentation);
+        }
+    }
+
+    function __forget(presentation: QtObject) {
         if (_mobileMenuItem === presentation) {
             _mobileMenuItem = null;
         } else if (_dialogMenuItem === presentation) {
@@ -79,7 +94,15 @@ Item {
         }
         opened = false;
         closed();
-        presentation.destroy();
+    }
+
+    // Shown for an item that outlives the menu, the presentation goes with the menu.
+    Component.onDestruction: {
+        for (const presentation of [_mobileMenuItem, _dialogMenuItem, _desktopMenuItem]) {
+            if (presentation) {
+                __presentationClosed(presentation);
+            }
+        }
     }
 
     Component {
@@ -100,7 +123,11 @@ Item {
             submenuComponent: submenuComponent
             modal: true
 
+            // Set once the presentation has taken its closing step.
+            property bool __finished: false
+
             onClosed: root.__presentationClosed(menu)
+            Component.onDestruction: root.__presentationDestroyed(menu)
         }
     }
 
@@ -200,7 +227,11 @@ Item {
                 }
             }
 
+            // Set once the presentation has taken its closing step.
+            property bool __finished: false
+
             onClosed: root.__presentationClosed(drawer)
+            Component.onDestruction: root.__presentationDestroyed(drawer)
         }
     }
 
@@ -278,7 +309,11 @@ Item {
 
             contentItem: __stack
 
+            // Set once the presentation has taken its closing step.
+            property bool __finished: false
+
             onClosed: root.__presentationClosed(dialog)
+            Component.onDestruction: root.__presentationDestroyed(dialog)
         }
     }
 }

@@ -54,8 +54,7 @@ Templates.SegmentedButton {
             corners.bottomRightRadius: segment.__rightRadius
 
             color: Tessera.Theme.backgroundColor
-            // Wider while focused, so that focus shows on a checked or hovered segment too.
-            border.width: segment.visualFocus ? 2 : 1
+            border.width: 1
             border.color: Tessera.ColorUtils.linearInterpolation(Tessera.Theme.backgroundColor, Tessera.Theme.textColor,
                                                                  Tessera.Theme.frameContrast)
 

@@ -130,6 +130,56 @@ TestCase {
         SignalSpy {}
     }
 
+    Component {
+        id: transientItemComponent
+
+        Rectangle {
+            width: 120
+            height: 40
+        }
+    }
+
+    // A row that holds a menu of its own, as a list delegate does.
+    Component {
+        id: menuRowComponent
+
+        Rectangle {
+            property alias menu: rowMenu
+
+            width: 200
+            height: 40
+
+            Components.ConvergentContextMenu {
+                id: rowMenu
+
+                QQC2.Action {
+                    text: "Copy"
+                }
+                QQC2.Action {
+                    text: "Bold"
+                    checkable: true
+                }
+                Tessera.Action {
+                    separator: true
+                }
+                Tessera.Action {
+                    text: "Custom"
+                    displayComponent: Component {
+                        QQC2.Label {
+                            text: "custom row"
+                        }
+                    }
+                }
+                Tessera.Action {
+                    text: "View"
+
+                    Tessera.Action { text: "List"; checkable: true; autoExclusive: true }
+                    Tessera.Action { text: "Grid"; checkable: true; autoExclusive: true }
+                }
+            }
+        }
+    }
+
     function createWindow() {
         const window = createTemporaryObject(windowComponent, testCase);
         verify(window);
@@ -277,7 +327,14 @@ TestCase {
     }
 
     function presentationOf(menu, mode) {
-        return mode === Components.ConvergentContextMenu.DisplayMode.BottomDrawer ? menu._mobileMenuItem : menu._dialogMenuItem;
+        switch (mode) {
+        case Components.ConvergentContextMenu.DisplayMode.BottomDrawer:
+            return menu._mobileMenuItem;
+        case Components.ConvergentContextMenu.DisplayMode.Dialog:
+            return menu._dialogMenuItem;
+        default:
+            return menu._desktopMenuItem;
+        }
     }
 
     function openPages(window, mode) {
@@ -449,5 +506,103 @@ TestCase {
         verify(left >= 0 && left + presentation.width <= window.width, "menu " + left + " " + presentation.width);
         window.menu.close();
         tryCompare(window.menu, "opened", false);
+    }
+
+    // Every form, each also with its deeper level shown: a submenu of the menu, a nested page
+    // of the drawer and the dialog.
+    function test_popupItemDestroyed_data() {
+        const modes = [
+            { name: "menu", mode: Components.ConvergentContextMenu.DisplayMode.ContextMenu },
+            { name: "drawer", mode: Components.ConvergentContextMenu.DisplayMode.BottomDrawer },
+            { name: "dialog", mode: Components.ConvergentContextMenu.DisplayMode.Dialog },
+        ];
+        const rows = [];
+        for (const mode of modes) {
+            rows.push({ tag: mode.name, mode: mode.mode, deeper: false });
+            rows.push({ tag: mode.name + ", deeper level shown", mode: mode.mode, deeper: true });
+        }
+        return rows;
+    }
+
+    // Shows the deeper level of an open presentation: the last entry is a nested action.
+    function showDeeperLevel(presentation, mode) {
+        if (mode === Components.ConvergentContextMenu.DisplayMode.ContextMenu) {
+            const submenu = presentation.itemAt(presentation.count - 1).subMenu;
+            submenu.open();
+            tryVerify(() => submenu.count > 0);
+        } else {
+            const stack = findItem(presentation.contentItem, item => item instanceof T.StackView);
+            const list = rows(stack.currentItem);
+            waitForRendering(list[list.length - 1]);
+            mouseClick(list[list.length - 1]);
+            tryCompare(stack, "depth", 2);
+            verify(presentation.opened);
+        }
+    }
+
+    // The item given to popup() is destroyed while the menu is open: the menu closes once,
+    // quietly, and opens again.
+    function test_popupItemDestroyed(data) {
+        const window = createWindow();
+        const menu = window.menu;
+        const closed = spy(menu, "closed");
+        const item = createTemporaryObject(transientItemComponent, window.contentItem);
+        menu.displayMode = data.mode;
+        menu.popup(item);
+        const presentation = presentationOf(menu, data.mode);
+        verify(presentation);
+        tryCompare(presentation, "opened", true);
+        if (data.deeper) {
+            showDeeperLevel(presentation, data.mode);
+        }
+        item.destroy();
+        tryCompare(closed, "count", 1);
+        verify(!menu.opened);
+        compare(presentationOf(menu, data.mode), null);
+
+        menu.popup();
+        verify(menu.opened);
+        const again = presentationOf(menu, data.mode);
+        verify(again);
+        tryCompare(again, "opened", true);
+        menu.close();
+        tryCompare(closed, "count", 2);
+        verify(!menu.opened);
+    }
+
+    function test_holderDestroyed_data() {
+        const rows = [];
+        for (const row of test_popupItemDestroyed_data()) {
+            if (!row.deeper) {
+                continue;
+            }
+            for (const shownFor of ["the menu", "the row", "another item"]) {
+                rows.push(Object.assign({}, row, { tag: row.tag + ", shown for " + shownFor, shownFor: shownFor }));
+            }
+        }
+        return rows;
+    }
+
+    // The row that holds the menu is destroyed while the menu shows its deeper level, the
+    // presentation shown for the menu itself, for the row or for an item that stays: the
+    // presentation goes with the menu, quietly, and the menu tells it closed.
+    function test_holderDestroyed(data) {
+        const window = createWindow();
+        const row = createTemporaryObject(menuRowComponent, window.contentItem);
+        const other = createTemporaryObject(transientItemComponent, window.contentItem);
+        const menu = row.menu;
+        menu.parent = window.QQC2.Overlay.overlay;
+        const closed = spy(menu, "closed");
+        menu.displayMode = data.mode;
+        menu.popup({ "the menu": null, "the row": row, "another item": other }[data.shownFor]);
+        const presentation = presentationOf(menu, data.mode);
+        verify(presentation);
+        tryCompare(presentation, "opened", true);
+        if (data.deeper) {
+            showDeeperLevel(presentation, data.mode);
+        }
+        row.destroy();
+        tryVerify(() => presentation.opened === undefined);
+        compare(closed.count, 1);
     }
 }

@@ -274,8 +274,9 @@ TestCase {
         compare(second.background.border.color, second.Material.accent);
     }
 
-    // A focused segment shows the focus in both looks, checked or not: its border is wider,
-    // and it lies above its neighbours.
+    // A focused segment shows the focus in both looks, checked or not, and lies above its
+    // neighbours: the plain look by the focus colour of its border, which keeps its width;
+    // the Material look by a wider border in the accent colour.
     function test_focusVisible_data() {
         return [
             { tag: "unchecked segment", checked: false },
@@ -287,12 +288,18 @@ TestCase {
         const segments = createSegments([day, month, year]);
         const middle = buttons(segments)[1];
         month.checked = data.checked;
-        const unfocusedWidth = middle.background.border.width;
+        compare(middle.background.border.width, 1);
         middle.forceActiveFocus(Qt.TabFocusReason);
         verify(middle.visualFocus);
         compare(middle.z, 1);
-        verify(middle.background.border.width > unfocusedWidth,
-               "border " + middle.background.border.width + " against " + unfocusedWidth);
+        if (material) {
+            compare(middle.background.border.width, 2);
+            compare(middle.background.border.color, middle.Material.accent);
+        } else {
+            verify(middle.highlightBorder);
+            compare(middle.background.border.width, 1);
+            tryVerify(() => sameColor(middle.background.border.color, middle.Tessera.Theme.focusColor));
+        }
         month.checked = false;
     }
 }

@@ -89,10 +89,13 @@ QQC2.Menu {
                 if (!item) {
                     return;
                 }
-                if (isSubMenu) {
-                    menu.removeMenu(item as T.Menu);
-                } else {
-                    menu.removeItem(item as Item);
+                // Null when the menu itself is being destroyed: nothing to remove from then.
+                if (menu) {
+                    if (isSubMenu) {
+                        menu.removeMenu(item as T.Menu);
+                    } else {
+                        menu.removeItem(item as Item);
+                    }
                 }
                 item.destroy();
             }

@@ -69,14 +69,10 @@ T.ItemDelegate {
     icon.width: __iconSize
     icon.height: __iconSize
 
-    // The accessible description stays the default "" unless the content carries a subtitle: a
-    // binding made up front would give every row an attached accessibility object. A description
-    // the row is given otherwise is left alone.
-    on__SubtitleContentChanged: {
-        if (__subtitleContent && Accessible.description === "") {
-            Accessible.description = Qt.binding(() => __subtitleContent ? Reflect.get(contentItem, "subtitle") : "");
-        }
-    }
+    // A binding of the base, so that a description the row is given, bound or not, replaces it
+    // as in any derived document. It costs every row Qt's accessible attached object, but made
+    // later from a handler it would remove the row's own binding.
+    Accessible.description: __subtitleContent ? Reflect.get(contentItem, "subtitle") : ""
 
     // A plain rectangle: a background that declares properties of its own costs every row a
     // metaobject of its own.

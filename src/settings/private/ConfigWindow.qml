@@ -46,8 +46,14 @@ Tessera.ApplicationWindow {
         if (cached) {
             return cached;
         }
-        const component = module.page();
-        if (!component) {
+        let component = null;
+        try {
+            component = module.page();
+        } catch (error) {
+            console.error("Unable to load settings module", module.moduleId, String(error));
+            return null;
+        }
+        if (!(component instanceof Component)) {
             console.error("Unable to create component for moduleId", module.moduleId);
             return null;
         }
@@ -55,7 +61,14 @@ Tessera.ApplicationWindow {
             console.error("Unable to create component for moduleId: \"" + module.moduleId + "\". Error: " + component.errorString());
             return null;
         }
-        const page = component.createObject(parent, module.initialProperties());
+        let properties = null;
+        try {
+            properties = module.initialProperties();
+        } catch (error) {
+            console.error("Unable to load settings module", module.moduleId, String(error));
+            return null;
+        }
+        const page = component.createObject(parent, properties);
         if (!page) {
             return null;
         }
@@ -75,10 +88,17 @@ Tessera.ApplicationWindow {
 
     // Shows the page of module in place of the shown one. A page that cannot be made leaves
     // the shown page and the current module as they are. The current module shows again once
-    // its page was destroyed.
+    // its page is no longer the stack's first, as when it was destroyed (a search may have
+    // made a new one since).
     function openModule(module) {
-        if (!module || (module === root.currentModule && PageCache.cachedPage(root.pageCache, module.moduleId))) {
+        if (!module) {
             return;
+        }
+        if (module === root.currentModule) {
+            const page = PageCache.cachedPage(root.pageCache, module.moduleId);
+            if (page && page === root.pageStack.get(0)) {
+                return;
+            }
         }
         const page = root.pageForModule(module);
         if (!page) {

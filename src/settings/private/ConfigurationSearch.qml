@@ -124,7 +124,9 @@ QtObject {
     readonly property Timer __indexTimer: Timer {
         interval: 1
         repeat: true
-        running: root.searchText !== "" && root.pendingModules.length > 0 && root.loadingModule === null
+        // A page still being made for a module the application destroyed meanwhile is waited
+        // for too: one page at a time.
+        running: root.searchText !== "" && root.pendingModules.length > 0 && root.loadingModule === null && root.incubator === null
         onTriggered: root.__indexNextModule()
     }
 
@@ -144,11 +146,19 @@ QtObject {
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
-            // Whether the module's label or one of the items matches searchText. Held here, so
-            // that indexing one more page does not test the items of all the others again. A
-            // module the application destroyed matches nothing.
-            readonly property bool matchesSearchText: !!pageIndex.module
-                                                      && root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
+            // The texts of the items that a search looks at, following the items.
+            readonly property var texts: {
+                const texts = [];
+                const items = pageIndex.items;
+                for (let i = 0; i < items.length; ++i) {
+                    root.__addSearchTexts(items[i], texts);
+                }
+                return texts;
+            }
+            // The last match of the module against a search text, which the search keeps here
+            // so that indexing one more page does not test the others again. Not followed:
+            // the search reads what the match depends on itself.
+            readonly property var __lastMatch: ({ pattern: null, text: null, texts: null, matches: false })
         }
     }
 
@@ -213,7 +223,27 @@ QtObject {
             return false;
         }
         const pageIndex = root.pageIndexes[entry.moduleId];
-        return pageIndex ? pageIndex.matchesSearchText : root.matchesIndexed(module, [], pattern);
+        return pageIndex ? root.__matchesPageIndex(pageIndex, pattern) : root.matchesIndexed(module, [], pattern);
+    }
+
+    // Whether the label of the module of pageIndex or one of the texts of its page matches
+    // pattern; the result is kept until one of them changes. A module the application
+    // destroyed matches nothing.
+    function __matchesPageIndex(pageIndex, pattern) {
+        const module = pageIndex.module;
+        if (!module) {
+            return false;
+        }
+        const text = module.text;
+        const texts = pageIndex.texts;
+        const last = pageIndex.__lastMatch;
+        if (last.pattern !== pattern || last.text !== text || last.texts !== texts) {
+            last.pattern = pattern;
+            last.text = text;
+            last.texts = texts;
+            last.matches = pattern !== "" && (Helper.matches(pattern, text) || texts.some(value => Helper.matches(pattern, value)));
+        }
+        return last.matches;
     }
 
     // Whether the label of an indexed module or one of the items of its page matches pattern.
@@ -246,22 +276,27 @@ QtObject {
     // fields, text is the value), description or explanation, and a radio selector row also by
     // its choices.
     function matchesItem(item, pattern) {
-        const matches = value => Helper.matches(pattern, String(value ?? ""));
+        const texts = [];
+        root.__addSearchTexts(item, texts);
+        return texts.some(value => Helper.matches(pattern, value));
+    }
+
+    // Adds the texts by which item matches to texts.
+    function __addSearchTexts(item, texts) {
+        const add = value => texts.push(String(value ?? ""));
         if (item instanceof Templates.FormHeader) {
-            return matches(item.title);
+            add(item.title);
+            return;
         }
-        if (matches("label" in item ? item.label : item.text) || matches(item.description) || matches(item.explanation)) {
-            return true;
-        }
+        add("label" in item ? item.label : item.text);
+        add(item.description);
+        add(item.explanation);
         if (item instanceof FormCard.FormRadioSelectorDelegate) {
             const actions = item.actions || [];
             for (let i = 0; i < actions.length; ++i) {
-                if (matches(actions[i].text)) {
-                    return true;
-                }
+                add(actions[i].text);
             }
         }
-        return false;
     }
 
     // The searchable items of a form page's cards, in card order.
@@ -388,7 +423,7 @@ QtObject {
 
     function __indexNextModule() {
         root.__takeModules();
-        if (root.loadingModule || root.pendingModules.length === 0) {
+        if (root.loadingModule || root.incubator || root.pendingModules.length === 0) {
             return;
         }
         const module = root.pendingModules[0];
@@ -436,7 +471,7 @@ QtObject {
         }
         root.incubator = incubator;
         const finish = () => {
-            if (incubator.status === Component.Loading || root.incubator !== incubator) {
+            if (incubator.status === Component.Loading || !root || root.incubator !== incubator) {
                 return;
             }
             root.__finishLoading(module, incubator.status === Component.Ready ? incubator.object : null);
@@ -454,9 +489,16 @@ QtObject {
         root.__finishLoading(module, null);
     }
 
-    // Whatever indexing the page meets, loading ends and the next module follows.
+    // Whatever indexing the page meets, loading ends and the next module follows. A module the
+    // application destroyed meanwhile is dropped, with the page made for it.
     function __finishLoading(module, page) {
         try {
+            if (!PageCache.isLive(module)) {
+                if (page) {
+                    page.destroy();
+                }
+                return;
+            }
             root.__indexModule(module, page);
         } catch (error) {
             console.error("Unable to load settings module", module.moduleId, String(error));
@@ -545,6 +587,22 @@ QtObject {
         }
     }
     onIndexingChanged: Qt.callLater(emitAcceptedResult)
+    // Nothing goes on once the search is gone: the page being made is finished at once and
+    // destroyed.
+    Component.onDestruction: {
+        const incubator = root.incubator;
+        if (!incubator) {
+            return;
+        }
+        root.incubator = null;
+        incubator.onStatusChanged = () => {};
+        if (incubator.status === Component.Loading) {
+            incubator.forceCompletion();
+        }
+        if (incubator.object) {
+            incubator.object.destroy();
+        }
+    }
     Component.onCompleted: {
         __modulesChanging = true;
         __takeModules();
