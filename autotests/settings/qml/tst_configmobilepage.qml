@@ -183,6 +183,67 @@ TestCase {
         compare(made.fixture.calls("broken"), 2);
     }
 
+    // What a module's factory may give instead of a component: each tap on the module is
+    // refused with a report, asks the factory again, and leaves the page as it was.
+    function test_noComponent_data() {
+        return [
+            { tag: "a text", page: () => "NoSuchPage.qml" },
+            { tag: "an item", page: () => createTemporaryObject(plainItemComponent, testCase) },
+            { tag: "nothing", page: () => undefined },
+            { tag: "page() throws", page: () => { throw new Error("No page here"); } },
+            { tag: "initialProperties() throws", page: () => plainItemComponent, initialProperties: () => { throw new Error("No properties here"); } }
+        ];
+    }
+
+    function test_noComponent(data) {
+        const made = makePage("");
+        const fixture = made.fixture;
+        const broken = fixture.module("broken");
+        broken.page = () => {
+            fixture.count("broken", null);
+            return data.page();
+        };
+        if (data.initialProperties) {
+            broken.initialProperties = data.initialProperties;
+        }
+        for (let attempt = 1; attempt <= 2; ++attempt) {
+            mouseClick(moduleRows(made.page).filter(row => row.text === "Broken")[0]);
+            compare(fixture.calls("broken"), attempt);
+            compare(made.layers.depth, 2);
+            compare(made.layers.currentItem, made.page);
+            verify(!("broken" in made.page.pageCache));
+        }
+
+        // The page goes on working.
+        mouseClick(moduleRows(made.page).filter(row => row.text === "Sound")[0]);
+        compare(made.layers.depth, 3);
+        compare(made.layers.currentItem, made.page.pageCache.sound);
+    }
+
+    // Nor does a default module without a component stop the page.
+    function test_noComponentDefaultModule_data() {
+        return test_noComponent_data();
+    }
+
+    function test_noComponentDefaultModule(data) {
+        const fixture = createTemporaryObject(fixtureComponent, testCase);
+        const broken = fixture.module("broken");
+        broken.page = data.page;
+        if (data.initialProperties) {
+            broken.initialProperties = data.initialProperties;
+        }
+        const app = createTemporaryObject(appComponent, testCase);
+        const page = app.pageStack.layers.push(mobilePageComponent, {
+            defaultModule: "broken",
+            modules: fixture.modules,
+            window: app
+        });
+        tryCompare(page, "initDone", true);
+        compare(app.pageStack.layers.depth, 2);
+        page.openModule(fixture.module("sound"));
+        compare(app.pageStack.layers.depth, 3);
+    }
+
     function test_keyboard() {
         const made = makePage("");
         const field = findItems(made.page, item => item instanceof Tessera.SearchField)[0];

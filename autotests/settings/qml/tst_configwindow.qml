@@ -217,6 +217,70 @@ TestCase {
         compare(made.window.currentModule, made.fixture.module("general"));
     }
 
+    // What a module's factory may give instead of a component: each attempt to open the
+    // module is refused with a report, asks the factory again, and leaves the window as it was.
+    function test_noComponent_data() {
+        return [
+            { tag: "a text", page: () => "NoSuchPage.qml" },
+            { tag: "an item", page: () => createTemporaryObject(plainItemComponent, testCase) },
+            { tag: "nothing", page: () => undefined },
+            { tag: "page() throws", page: () => { throw new Error("No page here"); } },
+            { tag: "initialProperties() throws", page: () => plainItemComponent, initialProperties: () => { throw new Error("No properties here"); } }
+        ];
+    }
+
+    function test_noComponent(data) {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const broken = fixture.module("broken");
+        broken.page = () => {
+            fixture.count("broken", null);
+            return data.page();
+        };
+        if (data.initialProperties) {
+            broken.initialProperties = data.initialProperties;
+        }
+        const shown = settingsWindow.pageStack.currentItem;
+        const list = moduleList(settingsWindow);
+        tryCompare(list, "count", 4);
+
+        for (let attempt = 1; attempt <= 2; ++attempt) {
+            mouseClick(list.itemAtIndex(2));
+            compare(fixture.calls("broken"), attempt);
+            compare(settingsWindow.currentModule, fixture.module("general"));
+            compare(settingsWindow.pageStack.currentItem, shown);
+            compare(settingsWindow.pageStack.depth, 1);
+            verify(!("broken" in settingsWindow.pageCache));
+        }
+        compare(list.itemAtIndex(2).checked, false);
+
+        // The window goes on working.
+        mouseClick(list.itemAtIndex(3));
+        compare(settingsWindow.currentModule, fixture.module("sound"));
+        compare(settingsWindow.pageStack.currentItem, settingsWindow.pageCache.sound);
+    }
+
+    // Nor does a factory without a component stop the first page.
+    function test_noComponentFirstPage_data() {
+        return test_noComponent_data();
+    }
+
+    function test_noComponentFirstPage(data) {
+        const made = makeWindow("broken", fixture => {
+            const broken = fixture.module("broken");
+            broken.page = data.page;
+            if (data.initialProperties) {
+                broken.initialProperties = data.initialProperties;
+            }
+        });
+        compare(made.window.currentModule, null);
+        compare(made.window.pageStack.depth, 0);
+        made.window.openModule(made.fixture.module("sound"));
+        compare(made.window.currentModule, made.fixture.module("sound"));
+        compare(made.window.pageStack.depth, 1);
+    }
+
     function test_pageWithoutTitle_data() {
         return [
             { tag: "first page", defaultModule: "looks" },

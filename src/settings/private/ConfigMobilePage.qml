@@ -58,8 +58,14 @@ FormCard.FormCardPage {
         if (cached) {
             return cached;
         }
-        const component = module.page();
-        if (!component) {
+        let component = null;
+        try {
+            component = module.page();
+        } catch (error) {
+            console.error("Unable to load settings module", module.moduleId, String(error));
+            return null;
+        }
+        if (!(component instanceof Component)) {
             console.error("Unable to create component for moduleId", module.moduleId);
             return null;
         }
@@ -67,7 +73,14 @@ FormCard.FormCardPage {
             console.error(component.errorString());
             return null;
         }
-        const page = component.createObject(parent, module.initialProperties());
+        let properties = null;
+        try {
+            properties = module.initialProperties();
+        } catch (error) {
+            console.error("Unable to load settings module", module.moduleId, String(error));
+            return null;
+        }
+        const page = component.createObject(parent, properties);
         if (!page) {
             return null;
         }
