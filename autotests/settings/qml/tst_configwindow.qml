@@ -281,6 +281,39 @@ TestCase {
         compare(made.window.pageStack.depth, 1);
     }
 
+    // The shown page destroyed, then made again by a search: opening its module shows the new
+    // page.
+    function test_destroyedShownPageIndexedAgain() {
+        const made = makeWindow("sound");
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const sound = fixture.module("sound");
+        watched = settingsWindow.pageStack.currentItem;
+        compare(watched, settingsWindow.pageCache.sound);
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+
+        const search = settingsWindow.search;
+        search.filterText = "sound";
+        search.applyFilterText();
+        tryCompare(search, "indexing", false);
+        compare(fixture.calls("sound"), 2);
+        const page = settingsWindow.pageCache.sound;
+        verify(page);
+        compare(search.indexedPages.sound, page);
+
+        settingsWindow.openModule(sound);
+        compare(settingsWindow.currentModule, sound);
+        compare(settingsWindow.pageStack.currentItem, page);
+        compare(settingsWindow.pageStack.depth, 1);
+        verify(page.visible);
+        compare(fixture.calls("sound"), 2);
+
+        // Shown now: opening it again keeps it.
+        settingsWindow.openModule(sound);
+        compare(settingsWindow.pageStack.currentItem, page);
+    }
+
     function test_pageWithoutTitle_data() {
         return [
             { tag: "first page", defaultModule: "looks" },

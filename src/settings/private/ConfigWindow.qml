@@ -88,10 +88,17 @@ Tessera.ApplicationWindow {
 
     // Shows the page of module in place of the shown one. A page that cannot be made leaves
     // the shown page and the current module as they are. The current module shows again once
-    // its page was destroyed.
+    // its page is no longer the stack's first, as when it was destroyed (a search may have
+    // made a new one since).
     function openModule(module) {
-        if (!module || (module === root.currentModule && PageCache.cachedPage(root.pageCache, module.moduleId))) {
+        if (!module) {
             return;
+        }
+        if (module === root.currentModule) {
+            const page = PageCache.cachedPage(root.pageCache, module.moduleId);
+            if (page && page === root.pageStack.get(0)) {
+                return;
+            }
         }
         const page = root.pageForModule(module);
         if (!page) {
