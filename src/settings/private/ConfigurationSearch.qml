@@ -144,11 +144,23 @@ QtObject {
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
-            // Whether the module's label or one of the items matches searchText. Held here, so
-            // that indexing one more page does not test the items of all the others again. A
-            // module the application destroyed matches nothing.
-            readonly property bool matchesSearchText: !!pageIndex.module
-                                                      && root.matchesIndexed(pageIndex.module, pageIndex.items, root.searchText)
+            // The texts a search looks at: the module's label and the texts of the items,
+            // following both. A module the application destroyed has none.
+            readonly property var texts: {
+                if (!pageIndex.module) {
+                    return [];
+                }
+                const texts = [pageIndex.module.text];
+                const items = pageIndex.items;
+                for (let i = 0; i < items.length; ++i) {
+                    root.__addSearchTexts(items[i], texts);
+                }
+                return texts;
+            }
+            // The last match of texts against a search text, kept here by the search so that
+            // indexing one more page does not test the others again. Changing it tells nobody:
+            // the search reads the texts and the pattern itself.
+            readonly property var __lastMatch: ({ pattern: null, texts: null, matches: false })
         }
     }
 
@@ -213,7 +225,22 @@ QtObject {
             return false;
         }
         const pageIndex = root.pageIndexes[entry.moduleId];
-        return pageIndex ? pageIndex.matchesSearchText : root.matchesIndexed(module, [], pattern);
+        return pageIndex ? root.__matchesPageIndex(pageIndex, pattern) : root.matchesIndexed(module, [], pattern);
+    }
+
+    // Whether the label of the module of pageIndex or one of the texts of its page matches
+    // pattern. The texts are read here, not through a binding that follows searchText, so that
+    // a new search text never meets the matches of the last one; they are tested once per
+    // search text and whenever they change.
+    function __matchesPageIndex(pageIndex, pattern) {
+        const texts = pageIndex.texts;
+        const last = pageIndex.__lastMatch;
+        if (last.pattern !== pattern || last.texts !== texts) {
+            last.pattern = pattern;
+            last.texts = texts;
+            last.matches = pattern !== "" && root.__matchesAny(texts, pattern);
+        }
+        return last.matches;
     }
 
     // Whether the label of an indexed module or one of the items of its page matches pattern.
@@ -246,22 +273,36 @@ QtObject {
     // fields, text is the value), description or explanation, and a radio selector row also by
     // its choices.
     function matchesItem(item, pattern) {
-        const matches = value => Helper.matches(pattern, String(value ?? ""));
-        if (item instanceof Templates.FormHeader) {
-            return matches(item.title);
-        }
-        if (matches("label" in item ? item.label : item.text) || matches(item.description) || matches(item.explanation)) {
-            return true;
-        }
-        if (item instanceof FormCard.FormRadioSelectorDelegate) {
-            const actions = item.actions || [];
-            for (let i = 0; i < actions.length; ++i) {
-                if (matches(actions[i].text)) {
-                    return true;
-                }
+        const texts = [];
+        root.__addSearchTexts(item, texts);
+        return root.__matchesAny(texts, pattern);
+    }
+
+    function __matchesAny(texts, pattern) {
+        for (let i = 0; i < texts.length; ++i) {
+            if (Helper.matches(pattern, texts[i])) {
+                return true;
             }
         }
         return false;
+    }
+
+    // Adds the texts by which item matches to texts.
+    function __addSearchTexts(item, texts) {
+        const add = value => texts.push(String(value ?? ""));
+        if (item instanceof Templates.FormHeader) {
+            add(item.title);
+            return;
+        }
+        add("label" in item ? item.label : item.text);
+        add(item.description);
+        add(item.explanation);
+        if (item instanceof FormCard.FormRadioSelectorDelegate) {
+            const actions = item.actions || [];
+            for (let i = 0; i < actions.length; ++i) {
+                add(actions[i].text);
+            }
+        }
     }
 
     // The searchable items of a form page's cards, in card order.
