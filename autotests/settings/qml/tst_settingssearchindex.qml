@@ -486,6 +486,68 @@ TestCase {
         compare(ids(search.filteredModules), ["network"]);
     }
 
+    // Destroys victim once the search starts making the page of module, before the page is
+    // made; returns the running creation.
+    function destroyWhileMaking(search, module, victim) {
+        let incubator = null;
+        const destroyVictim = () => {
+            if (!incubator && search.incubator && search.loadingModule === module) {
+                incubator = search.incubator;
+                search.incubatorChanged.disconnect(destroyVictim);
+                compare(incubator.status, Component.Loading);
+                victim.destroy();
+            }
+        };
+        search.incubatorChanged.connect(destroyVictim);
+        tryVerify(() => incubator !== null);
+        return incubator;
+    }
+
+    // A settings window closed while its search makes a page: nothing goes on, the page made
+    // for the search is destroyed and nothing is reported.
+    function test_destroyedWhileMaking() {
+        const made = makeSearch();
+        const search = made.search;
+        search.filterText = "row";
+        search.acceptFirstResult();
+        watched = search;
+        const incubator = destroyWhileMaking(search, made.fixture.modules[0], search);
+        tryCompare(testCase, "watched", null);
+        tryVerify(() => incubator.status !== Component.Loading);
+        watched = incubator.object;
+        tryCompare(testCase, "watched", null);
+        // Nothing made after the search was gone.
+        compare(made.fixture.madeCount("choices"), 0);
+    }
+
+    // A module the application destroys while the search makes its page is dropped silently
+    // with that page, and the modules after it are indexed once each.
+    function test_moduleDestroyedWhileMaking() {
+        const made = makeSearch();
+        const search = made.search;
+        const module = createTemporaryObject(moduleComponent, testCase, {
+            moduleId: "extra",
+            text: "Extra",
+            initialProperties: () => ({ counted: "extra" }),
+            page: () => made.fixture.networkPage
+        });
+        search.modules = [module, made.fixture.modules[0], made.fixture.modules[5]];
+        search.filterText = "row text";
+        search.applyFilterText();
+        const incubator = destroyWhileMaking(search, module, module);
+        tryCompare(search, "indexing", false);
+        tryVerify(() => incubator.status !== Component.Loading);
+        compare(Object.keys(search.indexedPages).sort(), ["last", "network"]);
+        compare(ids(search.filteredModules), ["network"]);
+        compare(made.fixture.madeCount("network"), 1);
+        compare(made.fixture.madeCount("last"), 1);
+        verify(!("extra" in search.pageCache));
+        watched = incubator.object;
+        tryCompare(testCase, "watched", null);
+        const loadingParent = search.__loadingParent;
+        tryCompare(loadingParent.children, "length", 2);
+    }
+
     // A module given another moduleId is indexed again under that one.
     function test_renamedModule() {
         const made = makeSearch();

@@ -124,7 +124,9 @@ QtObject {
     readonly property Timer __indexTimer: Timer {
         interval: 1
         repeat: true
-        running: root.searchText !== "" && root.pendingModules.length > 0 && root.loadingModule === null
+        // A page still being made for a module the application destroyed meanwhile is waited
+        // for too: one page at a time.
+        running: root.searchText !== "" && root.pendingModules.length > 0 && root.loadingModule === null && root.incubator === null
         onTriggered: root.__indexNextModule()
     }
 
@@ -401,9 +403,17 @@ QtObject {
         root.__modulesTimer.stop();
         const modules = [];
         for (let i = 0; i < root.modules.length; ++i) {
-            modules.push(root.modules[i]);
+            if (PageCache.isLive(root.modules[i])) {
+                modules.push(root.modules[i]);
+            }
         }
         root.__modules = modules;
+    }
+
+    // Leaves out the modules the application destroyed; nothing tells the lists of the search
+    // about them on its own.
+    function __dropDestroyedModules() {
+        root.__modules = root.__modules.filter(module => PageCache.isLive(module));
     }
 
     // Drops the indexes; assigns only what holds anything, as this runs on each change of
@@ -429,10 +439,14 @@ QtObject {
 
     function __indexNextModule() {
         root.__takeModules();
-        if (root.loadingModule || root.pendingModules.length === 0) {
+        if (root.loadingModule || root.incubator || root.pendingModules.length === 0) {
             return;
         }
         const module = root.pendingModules[0];
+        if (!PageCache.isLive(module)) {
+            root.__dropDestroyedModules();
+            return;
+        }
         const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
         if (cached) {
             root.__indexModule(module, cached);
@@ -477,7 +491,7 @@ QtObject {
         }
         root.incubator = incubator;
         const finish = () => {
-            if (incubator.status === Component.Loading || root.incubator !== incubator) {
+            if (incubator.status === Component.Loading || !root || root.incubator !== incubator) {
                 return;
             }
             root.__finishLoading(module, incubator.status === Component.Ready ? incubator.object : null);
@@ -495,9 +509,17 @@ QtObject {
         root.__finishLoading(module, null);
     }
 
-    // Whatever indexing the page meets, loading ends and the next module follows.
+    // Whatever indexing the page meets, loading ends and the next module follows. A module the
+    // application destroyed meanwhile is dropped, with the page made for it.
     function __finishLoading(module, page) {
         try {
+            if (!PageCache.isLive(module)) {
+                if (page) {
+                    page.destroy();
+                }
+                root.__dropDestroyedModules();
+                return;
+            }
             root.__indexModule(module, page);
         } catch (error) {
             console.error("Unable to load settings module", module.moduleId, String(error));
@@ -586,6 +608,22 @@ QtObject {
         }
     }
     onIndexingChanged: Qt.callLater(emitAcceptedResult)
+    // Nothing goes on once the search is gone: the page being made is finished at once and
+    // destroyed.
+    Component.onDestruction: {
+        const incubator = root.incubator;
+        if (!incubator) {
+            return;
+        }
+        root.incubator = null;
+        incubator.onStatusChanged = () => {};
+        if (incubator.status === Component.Loading) {
+            incubator.forceCompletion();
+        }
+        if (incubator.object) {
+            incubator.object.destroy();
+        }
+    }
     Component.onCompleted: {
         __modulesChanging = true;
         __takeModules();
