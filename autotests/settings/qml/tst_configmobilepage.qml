@@ -244,6 +244,27 @@ TestCase {
         compare(app.pageStack.layers.depth, 3);
     }
 
+    // A list of modules given to the page reaches the search once, not once per element.
+    function test_modulesGiven() {
+        const made = makePage("");
+        const spy = createTemporaryObject(searchSpyComponent, testCase, { target: made.page.search });
+        const given = [made.fixture.module("sound"), made.fixture.module("general"), made.fixture.module("looks")];
+        made.page.modules = given;
+        tryVerify(() => made.page.search.filteredModules.length === 3);
+        compare(made.page.search.filteredModules[0], given[0]);
+        verify(spy.count <= given.length + 1, spy.count);
+        // Grouped by category, each where it first appears.
+        compare(moduleRows(made.page).map(row => row.text), ["Sound", "Looks", "General"]);
+    }
+
+    Component {
+        id: searchSpyComponent
+
+        SignalSpy {
+            signalName: "modulesChanged"
+        }
+    }
+
     function test_keyboard() {
         const made = makePage("");
         const field = findItems(made.page, item => item instanceof Tessera.SearchField)[0];

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.settings as Settings
 import org.noven.vantile.settings.private as Private
 
 TestCase {
@@ -312,6 +313,45 @@ TestCase {
         // Shown now: opening it again keeps it.
         settingsWindow.openModule(sound);
         compare(settingsWindow.pageStack.currentItem, page);
+    }
+
+    // A list of modules given to the open window reaches the search once, not once per
+    // element of the list (which made the cost grow with the square of the modules).
+    function test_modulesGivenToOpenWindow() {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const list = moduleList(settingsWindow);
+        tryCompare(list, "count", 4);
+        const spy = createTemporaryObject(searchSpyComponent, testCase, { target: settingsWindow.search });
+        const given = [];
+        for (let i = 0; i < 20; ++i) {
+            given.push(createTemporaryObject(moduleComponent, testCase, { moduleId: "module" + i, text: "Module " + i, page: () => plainItemComponent }));
+        }
+        settingsWindow.modules = given;
+        tryCompare(list, "count", 20);
+        compare(settingsWindow.search.filteredModules[19], given[19]);
+        compare(settingsWindow.search.modules.length, 20);
+        // Once: emptied, then each module added.
+        verify(spy.count <= given.length + 1, spy.count);
+
+        // And as before, it is searched.
+        settingsWindow.search.filterText = "module 7";
+        settingsWindow.search.applyFilterText();
+        tryCompare(list, "count", 1);
+    }
+
+    Component {
+        id: searchSpyComponent
+
+        SignalSpy {
+            signalName: "modulesChanged"
+        }
+    }
+
+    Component {
+        id: moduleComponent
+
+        Settings.ConfigurationModule {}
     }
 
     function test_pageWithoutTitle_data() {
