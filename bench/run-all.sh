@@ -8,7 +8,7 @@
 #   bash bench/run-all.sh [--quick]
 #
 # --quick: instruction counts only (no median times), and the settings window loaded with 50
-# and 100 modules only; for iterating on a change.
+# and 100 modules only (its search run three times, not five); for iterating on a change.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 quick=()

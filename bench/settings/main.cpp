@@ -1,7 +1,7 @@
 // Settings benchmark:
 //   --mode search (default): (a) the longest frame interval of an animating window while the
-//     search indexes 200 pages of 25 rows in the background, against the same window idle, and
-//     their ratio; (b) the time per keystroke of the search's filter over the prepared index
+//     search indexes 200 pages of 25 rows in the background, against the same window idle for
+//     as long right after, and their ratio (the 99th percentiles too); (b) the time per keystroke of the search's filter over the prepared index
 //     against a plain JavaScript substring filter over the same 5,000 row texts.
 //   --mode load --modules N [--assign]: the time from ConfigurationView.open() with N modules
 //     until the settings window has shown its first frame; with --assign, from giving the open
@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -57,6 +58,16 @@ public:
     double longest() const
     {
         return m_intervals.empty() ? 0 : *std::max_element(m_intervals.begin(), m_intervals.end());
+    }
+    // The interval that fraction of the intervals do not exceed (nearest rank).
+    double percentile(double fraction) const
+    {
+        if (m_intervals.empty())
+            return 0;
+        std::vector<double> sorted = m_intervals;
+        std::sort(sorted.begin(), sorted.end());
+        const auto rank = static_cast<std::size_t>(std::ceil(fraction * sorted.size()));
+        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
     }
     std::size_t frames() const
     {
@@ -164,13 +175,8 @@ int main(int argc, char **argv)
     FrameRecorder recorder(window);
     spin(1000);
 
-    // (a) Idle, then indexing every page.
-    recorder.start();
-    spin(3000);
-    recorder.stop();
-    const double idleLongest = recorder.longest();
-    const std::size_t idleFrames = recorder.frames();
-
+    // (a) Indexing every page, then the same window idle for as long: the longest of more
+    // frames is longer by chance alone, so both are sampled alike.
     QElapsedTimer indexing;
     recorder.start();
     indexing.start();
@@ -180,12 +186,22 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const qint64 indexingTime = indexing.elapsed();
     recorder.stop();
+    const double indexingLongest = recorder.longest();
+    const double indexingP99 = recorder.percentile(0.99);
+    const std::size_t indexingFrames = recorder.frames();
 
-    std::printf("idle: longest frame interval %.1f ms over %zu frames\n", idleLongest, idleFrames);
-    std::printf("indexing 200 pages x 25 rows: %lld ms, longest frame interval %.1f ms over %zu frames, "
-                "%.2f x idle (goal: <= 1.5 x idle)\n",
-                static_cast<long long>(indexingTime), recorder.longest(), recorder.frames(),
-                idleLongest > 0 ? recorder.longest() / idleLongest : 0.0);
+    recorder.start();
+    spin(static_cast<int>(indexingTime));
+    recorder.stop();
+    const double idleLongest = recorder.longest();
+
+    std::printf("idle for as long: longest frame interval %.1f ms, 99th percentile %.1f ms over %zu frames\n", idleLongest,
+                recorder.percentile(0.99), recorder.frames());
+    std::printf("indexing 200 pages x 25 rows: %lld ms, longest frame interval %.1f ms, 99th percentile %.1f ms over %zu frames, "
+                "%.2f x idle (goal: <= 1.5 x idle), 99th percentile %.2f x idle\n",
+                static_cast<long long>(indexingTime), indexingLongest, indexingP99, indexingFrames,
+                idleLongest > 0 ? indexingLongest / idleLongest : 0.0,
+                recorder.percentile(0.99) > 0 ? indexingP99 / recorder.percentile(0.99) : 0.0);
 
     // (b) Typing and deleting a search text over the prepared index.
     const QString typed = QStringLiteral("option 12 of page 1");

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Benchmark of the settings views: 200 module pages of 25 rows each.
 # (a) Indexing them in the background while a window animates: the longest frame interval, as
-#     a ratio to the longest of the same window idle, in the same run.
+#     a ratio to the longest of the same window idle for as long right after, in the same run;
+#     five runs (three with --quick), their median and spread.
 # (b) Per keystroke over the prepared index: the search's filter against a plain JavaScript
 #     substring filter over the same 5,000 row texts, in the same run.
 # (c) Loading the settings window of a ConfigurationView with 50, 100 and 200 modules: open()
 #     until the window's first frame, and, with the window open, giving it the modules until
-#     its next frame (a load over 120 s is cut short and reported as such).
+#     its next frame; the median of three loads (a load over 120 s is cut short and reported as
+#     such).
 #
 #   bash bench/settings/run.sh [--quick]     # --quick: (c) with 50 and 100 modules only
 set -euo pipefail
@@ -16,14 +18,33 @@ source "$root/bench/benchlib.sh"
 bash "$root/scripts/build.sh" --target bench-settings >/dev/null
 bench="$build/bin/bench-settings"
 
-# Under Xvfb, so that the window draws at the display's pace.
-output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench")"
-echo "$output"
-idle=$(sed -nE 's/^idle: longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")
-longest=$(sed -nE 's/^indexing.*longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")
-keystroke=$(sed -nE 's/^per keystroke.*: search ([0-9.]+) ms, plain JavaScript filter ([0-9.]+) ms.*/\1 \2/p' <<<"$output")
-bench_ratio "settings: longest frame while indexing 200 pages x 25 rows, vs idle" - "$longest" "$idle" 1.5 " ms"
-bench_ratio "settings: search per keystroke vs a JavaScript filter" - "${keystroke% *}" "${keystroke#* }" 2 " ms"
+# median <values...>: the middle value (the upper one of an even count).
+median() {
+  printf "%s\n" "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'
+}
+
+# Under Xvfb, so that the window draws at the display's pace. The longest frame of a run moves
+# much from run to run (a collection of the script heap falls into it or not), so several.
+runs=5
+$quick && runs=3
+idle=() longest=() ratio=() ours=() plain=()
+for ((run = 1; run <= runs; ++run)); do
+  output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench")"
+  echo "$output"
+  idle+=("$(sed -nE 's/^idle for as long: longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
+  longest+=("$(sed -nE 's/^indexing.*longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
+  ratio+=("$(awk -v a="${longest[-1]}" -v b="${idle[-1]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')")
+  keystroke=$(sed -nE 's/^per keystroke.*: search ([0-9.]+) ms, plain JavaScript filter ([0-9.]+) ms.*/\1 \2/p' <<<"$output")
+  ours+=("${keystroke% *}")
+  plain+=("${keystroke#* }")
+done
+spread="$(printf "%s\n" "${ratio[@]}" | sort -g | sed -n '1p;$p' | paste -sd-)"
+echo "longest frame while indexing vs idle as long, $runs runs: ratios ${ratio[*]} (median $(median "${ratio[@]}"), spread $spread)"
+ratio_median="$(median "${ratio[@]}")"
+met=$(awk -v r="$ratio_median" 'BEGIN { print (r <= 1.5 ? "yes" : "no") }')
+bench_row "settings: longest frame while indexing 200 pages x 25 rows, vs idle as long (median of $runs runs, ratios $spread)" - \
+  "$(median "${longest[@]}") ms" "$(median "${idle[@]}") ms" "$ratio_median" "<= 1.5" "$met"
+bench_ratio "settings: search per keystroke vs a JavaScript filter (median of $runs runs)" - "$(median "${ours[@]}")" "$(median "${plain[@]}")" 2 " ms"
 
 sizes=(50 100 200)
 $quick && sizes=(50 100)
@@ -36,12 +57,21 @@ for mode in open assign; do
   for modules in "${sizes[@]}"; do
     arguments=(--mode load --modules "$modules")
     [ "$mode" = assign ] && arguments+=(--assign)
-    if line="$(timeout "$limit" xvfb-run -a -s "-screen 0 1280x800x24" "$bench" "${arguments[@]}")"; then
-      echo "$line"
-      load[$modules]=$(sed -nE 's/.*modules, ([0-9]+) ms.*/\1/p' <<<"$line")
-    else
-      echo "load ($mode): $modules modules, more than $limit s"
+    times=()
+    for repeat in 1 2 3; do
+      if line="$(timeout "$limit" xvfb-run -a -s "-screen 0 1280x800x24" "$bench" "${arguments[@]}")"; then
+        echo "$line"
+        times+=("$(sed -nE 's/.*modules, ([0-9]+) ms.*/\1/p' <<<"$line")")
+      else
+        echo "load ($mode): $modules modules, more than $limit s"
+        times=()
+        break
+      fi
+    done
+    if [ ${#times[@]} -eq 0 ]; then
       load[$modules]=">$((limit * 1000))"
+    else
+      load[$modules]="$(median "${times[@]}")"
     fi
   done
   what="open() to the first frame"

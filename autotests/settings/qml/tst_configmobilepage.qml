@@ -183,6 +183,88 @@ TestCase {
         compare(made.fixture.calls("broken"), 2);
     }
 
+    // What a module's factory may give instead of a component: each tap on the module is
+    // refused with a report, asks the factory again, and leaves the page as it was.
+    function test_noComponent_data() {
+        return [
+            { tag: "a text", page: () => "NoSuchPage.qml" },
+            { tag: "an item", page: () => createTemporaryObject(plainItemComponent, testCase) },
+            { tag: "nothing", page: () => undefined },
+            { tag: "page() throws", page: () => { throw new Error("No page here"); } },
+            { tag: "initialProperties() throws", page: () => plainItemComponent, initialProperties: () => { throw new Error("No properties here"); } }
+        ];
+    }
+
+    function test_noComponent(data) {
+        const made = makePage("");
+        const fixture = made.fixture;
+        const broken = fixture.module("broken");
+        broken.page = () => {
+            fixture.count("broken", null);
+            return data.page();
+        };
+        if (data.initialProperties) {
+            broken.initialProperties = data.initialProperties;
+        }
+        for (let attempt = 1; attempt <= 2; ++attempt) {
+            mouseClick(moduleRows(made.page).filter(row => row.text === "Broken")[0]);
+            compare(fixture.calls("broken"), attempt);
+            compare(made.layers.depth, 2);
+            compare(made.layers.currentItem, made.page);
+            verify(!("broken" in made.page.pageCache));
+        }
+
+        // The page goes on working.
+        mouseClick(moduleRows(made.page).filter(row => row.text === "Sound")[0]);
+        compare(made.layers.depth, 3);
+        compare(made.layers.currentItem, made.page.pageCache.sound);
+    }
+
+    // Nor does a default module without a component stop the page.
+    function test_noComponentDefaultModule_data() {
+        return test_noComponent_data();
+    }
+
+    function test_noComponentDefaultModule(data) {
+        const fixture = createTemporaryObject(fixtureComponent, testCase);
+        const broken = fixture.module("broken");
+        broken.page = data.page;
+        if (data.initialProperties) {
+            broken.initialProperties = data.initialProperties;
+        }
+        const app = createTemporaryObject(appComponent, testCase);
+        const page = app.pageStack.layers.push(mobilePageComponent, {
+            defaultModule: "broken",
+            modules: fixture.modules,
+            window: app
+        });
+        tryCompare(page, "initDone", true);
+        compare(app.pageStack.layers.depth, 2);
+        page.openModule(fixture.module("sound"));
+        compare(app.pageStack.layers.depth, 3);
+    }
+
+    // A list of modules given to the page reaches the search once, not once per element.
+    function test_modulesGiven() {
+        const made = makePage("");
+        const spy = createTemporaryObject(searchSpyComponent, testCase, { target: made.page.search });
+        const given = [made.fixture.module("sound"), made.fixture.module("general"), made.fixture.module("looks")];
+        made.page.modules = given;
+        tryVerify(() => made.page.search.filteredModules.length === 3);
+        compare(made.page.search.filteredModules[0], given[0]);
+        verify(spy.count <= given.length + 1, spy.count);
+        // Grouped by category, each where it first appears.
+        compare(moduleRows(made.page).map(row => row.text), ["Sound", "Looks", "General"]);
+    }
+
+    Component {
+        id: searchSpyComponent
+
+        SignalSpy {
+            signalName: "modulesChanged"
+        }
+    }
+
     function test_keyboard() {
         const made = makePage("");
         const field = findItems(made.page, item => item instanceof Tessera.SearchField)[0];

@@ -45,7 +45,8 @@ TestCase {
         Private.ConfigurationSearch {
             required property QtObject owner
 
-            modules: owner.modules
+            // The owner may go first when the test ends.
+            modules: owner ? owner.modules : []
             pageParent: loadingHost
             pageCache: Object.create(null)
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.delegates as Delegates
+import org.noven.vantile.settings as Settings
 import org.noven.vantile.settings.private as Private
 
 TestCase {
@@ -215,6 +216,142 @@ TestCase {
         broken.page = () => Qt.createComponent("NoSuchPage.qml");
         compare(made.window.pageForModule(broken), null);
         compare(made.window.currentModule, made.fixture.module("general"));
+    }
+
+    // What a module's factory may give instead of a component: each attempt to open the
+    // module is refused with a report, asks the factory again, and leaves the window as it was.
+    function test_noComponent_data() {
+        return [
+            { tag: "a text", page: () => "NoSuchPage.qml" },
+            { tag: "an item", page: () => createTemporaryObject(plainItemComponent, testCase) },
+            { tag: "nothing", page: () => undefined },
+            { tag: "page() throws", page: () => { throw new Error("No page here"); } },
+            { tag: "initialProperties() throws", page: () => plainItemComponent, initialProperties: () => { throw new Error("No properties here"); } }
+        ];
+    }
+
+    function test_noComponent(data) {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const broken = fixture.module("broken");
+        broken.page = () => {
+            fixture.count("broken", null);
+            return data.page();
+        };
+        if (data.initialProperties) {
+            broken.initialProperties = data.initialProperties;
+        }
+        const shown = settingsWindow.pageStack.currentItem;
+        const list = moduleList(settingsWindow);
+        tryCompare(list, "count", 4);
+
+        for (let attempt = 1; attempt <= 2; ++attempt) {
+            mouseClick(list.itemAtIndex(2));
+            compare(fixture.calls("broken"), attempt);
+            compare(settingsWindow.currentModule, fixture.module("general"));
+            compare(settingsWindow.pageStack.currentItem, shown);
+            compare(settingsWindow.pageStack.depth, 1);
+            verify(!("broken" in settingsWindow.pageCache));
+        }
+        compare(list.itemAtIndex(2).checked, false);
+
+        // The window goes on working.
+        mouseClick(list.itemAtIndex(3));
+        compare(settingsWindow.currentModule, fixture.module("sound"));
+        compare(settingsWindow.pageStack.currentItem, settingsWindow.pageCache.sound);
+    }
+
+    // Nor does a factory without a component stop the first page.
+    function test_noComponentFirstPage_data() {
+        return test_noComponent_data();
+    }
+
+    function test_noComponentFirstPage(data) {
+        const made = makeWindow("broken", fixture => {
+            const broken = fixture.module("broken");
+            broken.page = data.page;
+            if (data.initialProperties) {
+                broken.initialProperties = data.initialProperties;
+            }
+        });
+        compare(made.window.currentModule, null);
+        compare(made.window.pageStack.depth, 0);
+        made.window.openModule(made.fixture.module("sound"));
+        compare(made.window.currentModule, made.fixture.module("sound"));
+        compare(made.window.pageStack.depth, 1);
+    }
+
+    // The shown page destroyed, then made again by a search: opening its module shows the new
+    // page.
+    function test_destroyedShownPageIndexedAgain() {
+        const made = makeWindow("sound");
+        const settingsWindow = made.window;
+        const fixture = made.fixture;
+        const sound = fixture.module("sound");
+        watched = settingsWindow.pageStack.currentItem;
+        compare(watched, settingsWindow.pageCache.sound);
+        watched.destroy();
+        tryCompare(testCase, "watched", null);
+
+        const search = settingsWindow.search;
+        search.filterText = "sound";
+        search.applyFilterText();
+        tryCompare(search, "indexing", false);
+        compare(fixture.calls("sound"), 2);
+        const page = settingsWindow.pageCache.sound;
+        verify(page);
+        compare(search.indexedPages.sound, page);
+
+        settingsWindow.openModule(sound);
+        compare(settingsWindow.currentModule, sound);
+        compare(settingsWindow.pageStack.currentItem, page);
+        compare(settingsWindow.pageStack.depth, 1);
+        verify(page.visible);
+        compare(fixture.calls("sound"), 2);
+
+        // Shown now: opening it again keeps it.
+        settingsWindow.openModule(sound);
+        compare(settingsWindow.pageStack.currentItem, page);
+    }
+
+    // A list of modules given to the open window reaches the search once, not once per
+    // element of the list (which made the cost grow with the square of the modules).
+    function test_modulesGivenToOpenWindow() {
+        const made = makeWindow("general");
+        const settingsWindow = made.window;
+        const list = moduleList(settingsWindow);
+        tryCompare(list, "count", 4);
+        const spy = createTemporaryObject(searchSpyComponent, testCase, { target: settingsWindow.search });
+        const given = [];
+        for (let i = 0; i < 20; ++i) {
+            given.push(createTemporaryObject(moduleComponent, testCase, { moduleId: "module" + i, text: "Module " + i, page: () => plainItemComponent }));
+        }
+        settingsWindow.modules = given;
+        tryCompare(list, "count", 20);
+        compare(settingsWindow.search.filteredModules[19], given[19]);
+        compare(settingsWindow.search.modules.length, 20);
+        // Once: emptied, then each module added.
+        verify(spy.count <= given.length + 1, spy.count);
+
+        // And as before, it is searched.
+        settingsWindow.search.filterText = "module 7";
+        settingsWindow.search.applyFilterText();
+        tryCompare(list, "count", 1);
+    }
+
+    Component {
+        id: searchSpyComponent
+
+        SignalSpy {
+            signalName: "modulesChanged"
+        }
+    }
+
+    Component {
+        id: moduleComponent
+
+        Settings.ConfigurationModule {}
     }
 
     function test_pageWithoutTitle_data() {

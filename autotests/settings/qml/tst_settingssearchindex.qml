@@ -137,6 +137,62 @@ TestCase {
         compare(search.noResults, data.result.length === 0);
     }
 
+    // A new search text publishes its result once, and an unchanged result not at all: the
+    // matches of the indexed pages follow the text too, and the views must not see a result
+    // made of the old matches on the way. Also for a search text given directly.
+    function test_publishedOncePerSearch_data() {
+        const all = ["network", "choices", "silent", "failing", "last"];
+        return [
+            { tag: "rows of another page", first: "row text", second: "switch row", published: [["choices"]] },
+            { tag: "label of another module", first: "row text", second: "choices", published: [["choices"]] },
+            { tag: "rows of two pages", first: "proxy header", second: "shared word", published: [["choices", "last"]] },
+            { tag: "page to keyword", first: "shared word", second: "internet", published: [["network"]] },
+            { tag: "nothing to a page", first: "nothing like it", second: "only the last", published: [["last"]] },
+            { tag: "a page to nothing", first: "only the last", second: "nothing like it", published: [[]] },
+            { tag: "same result", first: "row text", second: "row description", published: [] },
+            { tag: "emptied", first: "row text", second: "", published: [all] },
+            { tag: "search text given", first: "row text", second: "switch row", published: [["choices"]], direct: true },
+            { tag: "search text given, same result", first: "switch row", second: "radio row", published: [], direct: true }
+        ];
+    }
+
+    function test_publishedOncePerSearch(data) {
+        const search = makeSearch().search;
+        searchFor(search, data.first);
+        const published = [];
+        const record = () => published.push(ids(search.filteredModules));
+        search.filteredModulesChanged.connect(record);
+        if (data.direct) {
+            search.searchText = data.second;
+        } else {
+            search.filterText = data.second;
+            search.applyFilterText();
+        }
+        search.filteredModulesChanged.disconnect(record);
+        compare(published, data.published);
+        compare(search.noResults, data.second !== "" && ids(search.filteredModules).length === 0);
+    }
+
+    // An indexed page matches by what its module and rows say now.
+    function test_matchesFollowTexts_data() {
+        return [
+            { tag: "module label", moduleId: "choices", change: (module, page) => module.text = "Renamed" },
+            { tag: "row text", moduleId: "network", change: (module, page) => page.cards[1].delegates[0].text = "Renamed row" },
+            { tag: "row description", moduleId: "network", change: (module, page) => page.cards[1].delegates[0].description = "Renamed" }
+        ];
+    }
+
+    function test_matchesFollowTexts(data) {
+        const made = makeSearch();
+        const search = made.search;
+        searchFor(search, "renamed");
+        compare(ids(search.filteredModules), []);
+        const module = search.modules[["network", "choices"].indexOf(data.moduleId)];
+        compare(module.moduleId, data.moduleId);
+        data.change(module, search.indexedPages[data.moduleId]);
+        compare(ids(search.filteredModules), [data.moduleId]);
+    }
+
     function test_acceptAfterIndexing() {
         const made = makeSearch();
         const search = made.search;
@@ -428,6 +484,68 @@ TestCase {
         module.destroy();
         tryCompare(testCase, "watched", null);
         compare(ids(search.filteredModules), ["network"]);
+    }
+
+    // Destroys victim once the search starts making the page of module, before the page is
+    // made; returns the running creation.
+    function destroyWhileMaking(search, module, victim) {
+        let incubator = null;
+        const destroyVictim = () => {
+            if (!incubator && search.incubator && search.loadingModule === module) {
+                incubator = search.incubator;
+                search.incubatorChanged.disconnect(destroyVictim);
+                compare(incubator.status, Component.Loading);
+                victim.destroy();
+            }
+        };
+        search.incubatorChanged.connect(destroyVictim);
+        tryVerify(() => incubator !== null);
+        return incubator;
+    }
+
+    // A settings window closed while its search makes a page: nothing goes on, the page made
+    // for the search is destroyed and nothing is reported.
+    function test_destroyedWhileMaking() {
+        const made = makeSearch();
+        const search = made.search;
+        search.filterText = "row";
+        search.acceptFirstResult();
+        watched = search;
+        const incubator = destroyWhileMaking(search, made.fixture.modules[0], search);
+        tryCompare(testCase, "watched", null);
+        tryVerify(() => incubator.status !== Component.Loading);
+        watched = incubator.object;
+        tryCompare(testCase, "watched", null);
+        // Nothing made after the search was gone.
+        compare(made.fixture.madeCount("choices"), 0);
+    }
+
+    // A module the application destroys while the search makes its page is dropped silently
+    // with that page, and the modules after it are indexed once each.
+    function test_moduleDestroyedWhileMaking() {
+        const made = makeSearch();
+        const search = made.search;
+        const module = createTemporaryObject(moduleComponent, testCase, {
+            moduleId: "extra",
+            text: "Extra",
+            initialProperties: () => ({ counted: "extra" }),
+            page: () => made.fixture.networkPage
+        });
+        search.modules = [module, made.fixture.modules[0], made.fixture.modules[5]];
+        search.filterText = "row text";
+        search.applyFilterText();
+        const incubator = destroyWhileMaking(search, module, module);
+        tryCompare(search, "indexing", false);
+        tryVerify(() => incubator.status !== Component.Loading);
+        compare(Object.keys(search.indexedPages).sort(), ["last", "network"]);
+        compare(ids(search.filteredModules), ["network"]);
+        compare(made.fixture.madeCount("network"), 1);
+        compare(made.fixture.madeCount("last"), 1);
+        verify(!("extra" in search.pageCache));
+        watched = incubator.object;
+        tryCompare(testCase, "watched", null);
+        const loadingParent = search.__loadingParent;
+        tryCompare(loadingParent.children, "length", 2);
     }
 
     // A module given another moduleId is indexed again under that one.

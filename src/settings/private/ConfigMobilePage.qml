@@ -25,6 +25,7 @@ FormCard.FormCardPage {
     property bool initDone: false
 
     readonly property ConfigurationSearch search: ConfigurationSearch {
+        // Given here at creation, then by __giveModulesToSearch().
         modules: root.modules
         pageCache: root.pageCache
         pageParent: root
@@ -88,6 +89,18 @@ FormCard.FormCardPage {
         return page;
     }
 
+    // Gives the search the modules. Giving a list to a list property changes it once per
+    // element, and a binding of the search's list to this one would give it the whole list
+    // again at each of those changes, which grows with the square of the modules: the search
+    // takes a new list once, on the next turn of the event loop.
+    function __giveModulesToSearch() {
+        // Gone meanwhile.
+        if (!root) {
+            return;
+        }
+        root.search.modules = root.modules;
+    }
+
     // The first module whose moduleId equals moduleId, else null.
     function getModuleByName(moduleId) {
         for (let i = 0; i < root.modules.length; ++i) {
@@ -119,7 +132,12 @@ FormCard.FormCardPage {
 
     title: I18n.i18nc("@title", "Settings")
 
-    Component.onCompleted: Qt.callLater(root.__pushDefaultModule)
+    onModulesChanged: Qt.callLater(root.__giveModulesToSearch)
+    Component.onCompleted: {
+        // Ends the binding of the search's modules.
+        root.__giveModulesToSearch();
+        Qt.callLater(root.__pushDefaultModule);
+    }
 
     readonly property Connections __layerWatcher: Connections {
         target: root.window ? root.window.pageStack.layers : null

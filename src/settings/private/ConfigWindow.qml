@@ -23,6 +23,7 @@ Tessera.ApplicationWindow {
     property QtObject currentModule: null
 
     readonly property ConfigurationSearch search: ConfigurationSearch {
+        // Given here at creation, then by __giveModulesToSearch().
         modules: root.modules
         pageCache: root.pageCache
         pageParent: root.contentItem
@@ -74,6 +75,18 @@ Tessera.ApplicationWindow {
         }
         PageCache.cachePage(root.pageCache, module, page);
         return page;
+    }
+
+    // Gives the search the modules. Giving a list to a list property changes it once per
+    // element, and a binding of the search's list to this one would give it the whole list
+    // again at each of those changes, which grows with the square of the modules: the search
+    // takes a new list once, on the next turn of the event loop.
+    function __giveModulesToSearch() {
+        // Gone meanwhile.
+        if (!root) {
+            return;
+        }
+        root.search.modules = root.modules;
     }
 
     // The first module whose moduleId equals moduleId, else null.
@@ -153,6 +166,10 @@ Tessera.ApplicationWindow {
         root.currentModule = module;
         root.__giveTitle(module);
     }
+
+    onModulesChanged: Qt.callLater(root.__giveModulesToSearch)
+    // Ends the binding of the search's modules.
+    Component.onCompleted: root.__giveModulesToSearch()
 
     // Shown as a sheet without title bar or close button on macOS when window-modal.
     modality: Qt.platform.os === "osx" ? Qt.ApplicationModal : Qt.WindowModal

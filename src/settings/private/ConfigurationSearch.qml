@@ -146,19 +146,23 @@ QtObject {
             // The page's searchable items, following its cards.
             readonly property var items: page instanceof FormCard.FormCardPage && !root.isAboutPage(page)
                                          ? root.findSearchableItems(page.cards) : []
-            // The texts of the items that a search looks at, following the items.
+            // The texts a search looks at: the module's label and the texts of the items,
+            // following both. A module the application destroyed has none.
             readonly property var texts: {
-                const texts = [];
+                if (!pageIndex.module) {
+                    return [];
+                }
+                const texts = [pageIndex.module.text];
                 const items = pageIndex.items;
                 for (let i = 0; i < items.length; ++i) {
                     root.__addSearchTexts(items[i], texts);
                 }
                 return texts;
             }
-            // The last match of the module against a search text, which the search keeps here
-            // so that indexing one more page does not test the others again. Not followed:
-            // the search reads what the match depends on itself.
-            readonly property var __lastMatch: ({ pattern: null, text: null, texts: null, matches: false })
+            // The last match of texts against a search text, kept here by the search so that
+            // indexing one more page does not test the others again. Changing it tells nobody:
+            // the search reads the texts and the pattern itself.
+            readonly property var __lastMatch: ({ pattern: null, texts: null, matches: false })
         }
     }
 
@@ -227,21 +231,16 @@ QtObject {
     }
 
     // Whether the label of the module of pageIndex or one of the texts of its page matches
-    // pattern; the result is kept until one of them changes. A module the application
-    // destroyed matches nothing.
+    // pattern. The texts are read here, not through a binding that follows searchText, so that
+    // a new search text never meets the matches of the last one; they are tested once per
+    // search text and whenever they change.
     function __matchesPageIndex(pageIndex, pattern) {
-        const module = pageIndex.module;
-        if (!module) {
-            return false;
-        }
-        const text = module.text;
         const texts = pageIndex.texts;
         const last = pageIndex.__lastMatch;
-        if (last.pattern !== pattern || last.text !== text || last.texts !== texts) {
+        if (last.pattern !== pattern || last.texts !== texts) {
             last.pattern = pattern;
-            last.text = text;
             last.texts = texts;
-            last.matches = pattern !== "" && (Helper.matches(pattern, text) || texts.some(value => Helper.matches(pattern, value)));
+            last.matches = pattern !== "" && root.__matchesAny(texts, pattern);
         }
         return last.matches;
     }
@@ -278,7 +277,16 @@ QtObject {
     function matchesItem(item, pattern) {
         const texts = [];
         root.__addSearchTexts(item, texts);
-        return texts.some(value => Helper.matches(pattern, value));
+        return root.__matchesAny(texts, pattern);
+    }
+
+    function __matchesAny(texts, pattern) {
+        for (let i = 0; i < texts.length; ++i) {
+            if (Helper.matches(pattern, texts[i])) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Adds the texts by which item matches to texts.
@@ -395,9 +403,17 @@ QtObject {
         root.__modulesTimer.stop();
         const modules = [];
         for (let i = 0; i < root.modules.length; ++i) {
-            modules.push(root.modules[i]);
+            if (PageCache.isLive(root.modules[i])) {
+                modules.push(root.modules[i]);
+            }
         }
         root.__modules = modules;
+    }
+
+    // Leaves out the modules the application destroyed; nothing tells the lists of the search
+    // about them on its own.
+    function __dropDestroyedModules() {
+        root.__modules = root.__modules.filter(module => PageCache.isLive(module));
     }
 
     // Drops the indexes; assigns only what holds anything, as this runs on each change of
@@ -427,6 +443,10 @@ QtObject {
             return;
         }
         const module = root.pendingModules[0];
+        if (!PageCache.isLive(module)) {
+            root.__dropDestroyedModules();
+            return;
+        }
         const cached = PageCache.cachedPage(root.pageCache, module.moduleId);
         if (cached) {
             root.__indexModule(module, cached);
@@ -497,6 +517,7 @@ QtObject {
                 if (page) {
                     page.destroy();
                 }
+                root.__dropDestroyedModules();
                 return;
             }
             root.__indexModule(module, page);
