@@ -491,6 +491,20 @@ TestCase {
         compare(list.count, 4);
     }
 
+    // The search field spans its tool bar but keeps the look's spacing from the window's edges.
+    function test_searchFieldClearOfEdges() {
+        const settingsWindow = makeWindow("general").window;
+        const field = searchField(settingsWindow);
+        const bar = field.parent;
+        // Once the drawer has slid in.
+        tryVerify(() => settingsWindow.globalDrawer.position === 1);
+        const topLeft = field.mapToItem(null, 0, 0);
+        compare(topLeft.x, Tessera.Units.smallSpacing);
+        compare(topLeft.y, Tessera.Units.smallSpacing);
+        compare(field.width, bar.width - 2 * Tessera.Units.smallSpacing);
+        compare(field.height, bar.height - 2 * Tessera.Units.smallSpacing);
+    }
+
     function test_escapeCloses() {
         const settingsWindow = makeWindow("general").window;
         const closing = createTemporaryObject(spyComponent, testCase, { target: settingsWindow });

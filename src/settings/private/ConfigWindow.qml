@@ -209,7 +209,9 @@ Tessera.ApplicationWindow {
                 Tessera.SearchField {
                     id: searchField
 
+                    // Spans the bar, clear of the window's edges.
                     anchors.fill: parent
+                    anchors.margins: Tessera.Units.smallSpacing
                     autoAccept: false
                     onAccepted: root.search.acceptFirstResult()
                     Keys.onDownPressed: root.focusRow(0)
