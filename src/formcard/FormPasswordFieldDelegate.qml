@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -42,6 +44,8 @@ Private.FormTextEntryBase {
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {
+            id: headerRow
+
             spacing: Tessera.Units.largeSpacing
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
@@ -54,6 +58,55 @@ Private.FormTextEntryBase {
                 color: root.enabled ? content.__textColor : content.__disabledTextColor
                 Layout.fillWidth: true
             }
+        }
+
+        RowLayout {
+            id: fieldRow
+
+            spacing: Tessera.Units.smallSpacing
+            Layout.fillWidth: true
+
+            Tessera.PasswordField {
+                id: textField
+
+                text: root.text
+                activeFocusOnTab: false
+                visible: !root._mobileEditingEnabled || root._mobileEditing
+                Accessible.description: root.label
+                Layout.fillWidth: true
+
+                onTextChanged: root._fieldTextChanged()
+                onTextEdited: root._fieldTextEdited()
+                onAccepted: root._fieldAccepted()
+                onEditingFinished: root._fieldEditingFinished()
+                onActiveFocusChanged: root._fieldActiveFocusChanged()
+            }
+        }
+
+        Loader {
+            id: qualityLoader
+            objectName: "passwordQuality"
+            active: root.showPasswordQuality && textField.visible
+            visible: active
+            Layout.fillWidth: true
+
+            // By its document: Qt 6.4 refuses to load a component declared inside a document
+            // whose components are bound to it (ComponentBehavior: Bound).
+            source: Qt.resolvedUrl("private/FormPasswordQuality.qml")
+
+            // Given from here: the bars' own document cannot see the text field.
+            Binding {
+                target: qualityLoader.item
+                property: "password"
+                value: textField.text
+            }
+        }
+
+        // Most rows never show their counter, summary, edit icon, Done button or status line:
+        // each is made when it first applies, in its place, and kept from then on.
+
+        Component {
+            id: counterComponent
 
             T.Label {
                 text: metrics.label(textField.length, root.maximumLength)
@@ -74,9 +127,8 @@ Private.FormTextEntryBase {
             }
         }
 
-        RowLayout {
-            spacing: Tessera.Units.smallSpacing
-            Layout.fillWidth: true
+        Component {
+            id: summaryComponent
 
             Private.FormEntrySummary {
                 label: root.label
@@ -86,26 +138,18 @@ Private.FormTextEntryBase {
                 visible: root._mobileEditingEnabled && !root._mobileEditing
                 Layout.fillWidth: true
             }
+        }
 
-            Tessera.PasswordField {
-                id: textField
-
-                text: root.text
-                activeFocusOnTab: false
-                visible: !root._mobileEditingEnabled || root._mobileEditing
-                Accessible.description: root.label
-                Layout.fillWidth: true
-
-                onTextChanged: root._fieldTextChanged()
-                onTextEdited: root._fieldTextEdited()
-                onAccepted: root._fieldAccepted()
-                onEditingFinished: root._fieldEditingFinished()
-                onActiveFocusChanged: root._fieldActiveFocusChanged()
-            }
+        Component {
+            id: editIconComponent
 
             Private.FormEntryEditIcon {
                 visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
             }
+        }
+
+        Component {
+            id: doneButtonComponent
 
             Private.FormEntryDoneButton {
                 visible: root._mobileEditingEnabled && root._mobileEditing
@@ -113,31 +157,66 @@ Private.FormTextEntryBase {
             }
         }
 
-        Loader {
-            id: qualityLoader
-            objectName: "passwordQuality"
-            active: root.showPasswordQuality && textField.visible
-            visible: active
-            Layout.fillWidth: true
+        Component {
+            id: statusComponent
 
-            sourceComponent: Private.FormPasswordQuality {}
+            FormInlineMessage {
+                id: formErrorHandler
 
-            // Given from here: the bars' own document cannot see the text field.
-            Binding {
-                target: qualityLoader.item
-                property: "password"
-                value: textField.text
+                text: root.statusMessage
+                type: root.status
+                visible: root.statusMessage.length > 0
+                Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
+                Layout.fillWidth: true
             }
         }
+    }
 
-        FormInlineMessage {
-            id: formErrorHandler
+    property T.Label __counter: null
+    property Item __summary: null
+    property Item __editIcon: null
+    property Item __doneButton: null
+    property FormInlineMessage __statusLine: null
 
-            text: root.statusMessage
-            type: root.status
-            visible: root.statusMessage.length > 0
-            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
-            Layout.fillWidth: true
+    function __showStatusLine(): void {
+        if (!__statusLine && statusMessage.length > 0) {
+            __statusLine = _makePart(statusComponent, content, []);
         }
+    }
+
+    function __showCounter(): void {
+        if (!__counter && maximumLength < 32767) {
+            __counter = _makePart(counterComponent, headerRow, []);
+        }
+    }
+
+    // The field row holds the summary, the field, the edit icon and the Done button, in this
+    // order.
+    function __showMobileParts(): void {
+        if (!_mobileEditingEnabled) {
+            return;
+        }
+        if (!_mobileEditing) {
+            if (!__summary) {
+                __summary = _makePart(summaryComponent, fieldRow, Array.from(fieldRow.children));
+            }
+            if (!__editIcon && !readOnly && enabled) {
+                __editIcon = _makePart(editIconComponent, fieldRow, [__doneButton]);
+            }
+        } else if (!__doneButton) {
+            __doneButton = _makePart(doneButtonComponent, fieldRow, []);
+        }
+    }
+
+    onStatusMessageChanged: __showStatusLine()
+    onMaximumLengthChanged: __showCounter()
+    on_MobileEditingEnabledChanged: __showMobileParts()
+    on_MobileEditingChanged: __showMobileParts()
+    onReadOnlyChanged: __showMobileParts()
+    onEnabledChanged: __showMobileParts()
+    Component.onCompleted: {
+        __showCounter();
+        __showMobileParts();
+        __showStatusLine();
     }
 }

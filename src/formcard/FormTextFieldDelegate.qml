@@ -46,6 +46,8 @@ Private.FormTextEntryBase {
         spacing: FormCardUnits.verticalSpacing
 
         RowLayout {
+            id: headerRow
+
             spacing: FormCardUnits.horizontalSpacing
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
@@ -59,6 +61,43 @@ Private.FormTextEntryBase {
                 Accessible.ignored: true
                 Layout.fillWidth: true
             }
+        }
+
+        RowLayout {
+            id: fieldRow
+
+            spacing: Tessera.Units.smallSpacing
+            Layout.fillWidth: true
+
+            RowLayout {
+                id: innerRow
+
+                spacing: Tessera.Units.smallSpacing
+                Layout.fillWidth: true
+
+                QQC2.TextField {
+                    id: textField
+
+                    text: root.text
+                    activeFocusOnTab: false
+                    visible: !root._mobileEditingEnabled || root._mobileEditing
+                    Accessible.name: root.label
+                    Layout.fillWidth: true
+
+                    onTextChanged: root._fieldTextChanged()
+                    onTextEdited: root._fieldTextEdited()
+                    onAccepted: root._fieldAccepted()
+                    onEditingFinished: root._fieldEditingFinished()
+                    onActiveFocusChanged: root._fieldActiveFocusChanged()
+                }
+            }
+        }
+
+        // Most rows never show their counter, summary, edit icon, Done button, status line or
+        // description: each is made when it first applies, in its place, and kept from then on.
+
+        Component {
+            id: counterComponent
 
             Text {
                 text: metrics.label(textField.length, root.maximumLength)
@@ -80,48 +119,32 @@ Private.FormTextEntryBase {
             }
         }
 
-        RowLayout {
-            spacing: Tessera.Units.smallSpacing
-            Layout.fillWidth: true
+        Component {
+            id: summaryComponent
 
-            RowLayout {
-                id: innerRow
-
-                spacing: Tessera.Units.smallSpacing
+            Private.FormEntrySummary {
+                label: root.label
+                // A hidden text stays hidden at rest: masked, or left out altogether.
+                value: textField.echoMode === TextInput.Normal ? root.text
+                     : textField.echoMode === TextInput.NoEcho ? ""
+                     : textField.passwordCharacter.repeat(root.text.length)
+                textColor: content.__textColor
+                disabledTextColor: content.__disabledTextColor
+                visible: root._mobileEditingEnabled && !root._mobileEditing
                 Layout.fillWidth: true
-
-                Private.FormEntrySummary {
-                    label: root.label
-                    // A hidden text stays hidden at rest: masked, or left out altogether.
-                    value: textField.echoMode === TextInput.Normal ? root.text
-                         : textField.echoMode === TextInput.NoEcho ? ""
-                         : textField.passwordCharacter.repeat(root.text.length)
-                    textColor: content.__textColor
-                    disabledTextColor: content.__disabledTextColor
-                    visible: root._mobileEditingEnabled && !root._mobileEditing
-                    Layout.fillWidth: true
-                }
-
-                QQC2.TextField {
-                    id: textField
-
-                    text: root.text
-                    activeFocusOnTab: false
-                    visible: !root._mobileEditingEnabled || root._mobileEditing
-                    Accessible.name: root.label
-                    Layout.fillWidth: true
-
-                    onTextChanged: root._fieldTextChanged()
-                    onTextEdited: root._fieldTextEdited()
-                    onAccepted: root._fieldAccepted()
-                    onEditingFinished: root._fieldEditingFinished()
-                    onActiveFocusChanged: root._fieldActiveFocusChanged()
-                }
             }
+        }
+
+        Component {
+            id: editIconComponent
 
             Private.FormEntryEditIcon {
                 visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
             }
+        }
+
+        Component {
+            id: doneButtonComponent
 
             Private.FormEntryDoneButton {
                 visible: root._mobileEditingEnabled && root._mobileEditing
@@ -129,17 +152,20 @@ Private.FormTextEntryBase {
             }
         }
 
-        FormInlineMessage {
-            id: formErrorHandler
+        Component {
+            id: statusComponent
 
-            text: root.statusMessage
-            type: root.status
-            visible: root.statusMessage.length > 0
-            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
-            Layout.fillWidth: true
+            FormInlineMessage {
+                id: formErrorHandler
+
+                text: root.statusMessage
+                type: root.status
+                visible: root.statusMessage.length > 0
+                Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
+                Layout.fillWidth: true
+            }
         }
 
-        // The description line is made when the row first has a description.
         Component {
             id: descriptionComponent
 
@@ -153,14 +179,61 @@ Private.FormTextEntryBase {
         }
     }
 
+    property Text __counter: null
+    property Item __summary: null
+    property Item __editIcon: null
+    property Item __doneButton: null
+    property FormInlineMessage __statusLine: null
     property T.Label __descriptionItem: null
 
-    function __showDescription(): void {
-        if (!__descriptionItem && description !== "") {
-            __descriptionItem = descriptionComponent.createObject(_contentItem);
+    // Under the field: the status line, then the description.
+    function __showStatusLine(): void {
+        if (!__statusLine && statusMessage.length > 0) {
+            __statusLine = _makePart(statusComponent, content, [__descriptionItem]);
         }
     }
 
+    function __showDescription(): void {
+        if (!__descriptionItem && description !== "") {
+            __descriptionItem = _makePart(descriptionComponent, content, []);
+        }
+    }
+
+    function __showCounter(): void {
+        if (!__counter && maximumLength < 32767) {
+            __counter = _makePart(counterComponent, headerRow, []);
+        }
+    }
+
+    // The summary stands first in the inner row, before the field and the trailing items; the
+    // edit icon and the Done button follow the inner row, in this order.
+    function __showMobileParts(): void {
+        if (!_mobileEditingEnabled) {
+            return;
+        }
+        if (!_mobileEditing) {
+            if (!__summary) {
+                __summary = _makePart(summaryComponent, innerRow, Array.from(innerRow.children));
+            }
+            if (!__editIcon && !readOnly && enabled) {
+                __editIcon = _makePart(editIconComponent, fieldRow, [__doneButton]);
+            }
+        } else if (!__doneButton) {
+            __doneButton = _makePart(doneButtonComponent, fieldRow, []);
+        }
+    }
+
+    onStatusMessageChanged: __showStatusLine()
     onDescriptionChanged: __showDescription()
-    Component.onCompleted: __showDescription()
+    onMaximumLengthChanged: __showCounter()
+    on_MobileEditingEnabledChanged: __showMobileParts()
+    on_MobileEditingChanged: __showMobileParts()
+    onReadOnlyChanged: __showMobileParts()
+    onEnabledChanged: __showMobileParts()
+    Component.onCompleted: {
+        __showCounter();
+        __showMobileParts();
+        __showStatusLine();
+        __showDescription();
+    }
 }

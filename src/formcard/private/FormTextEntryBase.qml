@@ -46,6 +46,21 @@ AbstractFormDelegate {
         _field.select(start, end);
     }
 
+    // Makes a part of the row that is built only once it first applies: the component's item,
+    // created into holder, and moved to its place in holder's order. A new child comes last, so
+    // the given siblings that follow it in the layout are taken out and put back after it.
+    function _makePart(component: Component, holder: Item, followers): Item {
+        const part = component.createObject(holder);
+        for (const item of followers) {
+            if (item && item.parent === holder) {
+                // Through the row: the followers stay in the row's window and focus scope.
+                item.parent = root;
+                item.parent = holder;
+            }
+        }
+        return part;
+    }
+
     function _startEditing(): void {
         _mobileEditing = true;
         _field.forceActiveFocus();
