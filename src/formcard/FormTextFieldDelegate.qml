@@ -36,12 +36,10 @@ Private.FormTextEntryBase {
     readonly property ColumnLayout _contentItem: ColumnLayout {
         id: content
 
-        // The theme's colours and small font, read once for every part of the row. The labels
+        // The theme's colours, read once for every part of the row. The labels
         // are the templates' own: the row sets the colours a style's label would set.
         readonly property color __textColor: Tessera.Theme.textColor
         readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
-        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
-        readonly property font __smallFont: Tessera.Theme.smallFont
 
         spacing: FormCardUnits.verticalSpacing
 
@@ -101,9 +99,9 @@ Private.FormTextEntryBase {
 
             Text {
                 text: metrics.label(textField.length, root.maximumLength)
-                font: content.__smallFont
+                font: Tessera.Theme.smallFont
                 // At the limit (and past it, should the text ever get there) in the warning colour.
-                color: textField.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
+                color: textField.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : content.__textColor
                 horizontalAlignment: Text.AlignRight
                 visible: root.maximumLength < 32767
                 Accessible.ignored: !visible
@@ -112,7 +110,7 @@ Private.FormTextEntryBase {
                 Private.FormLengthMetrics {
                     id: metrics
 
-                    font: content.__smallFont
+                    font: Tessera.Theme.smallFont
                     maximumLength: root.maximumLength
                     shown: root.maximumLength < 32767
                 }
@@ -131,37 +129,6 @@ Private.FormTextEntryBase {
                 textColor: content.__textColor
                 disabledTextColor: content.__disabledTextColor
                 visible: root._mobileEditingEnabled && !root._mobileEditing
-                Layout.fillWidth: true
-            }
-        }
-
-        Component {
-            id: editIconComponent
-
-            Private.FormEntryEditIcon {
-                visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
-            }
-        }
-
-        Component {
-            id: doneButtonComponent
-
-            Private.FormEntryDoneButton {
-                visible: root._mobileEditingEnabled && root._mobileEditing
-                onClicked: textField.focus = false
-            }
-        }
-
-        Component {
-            id: statusComponent
-
-            FormInlineMessage {
-                id: formErrorHandler
-
-                text: root.statusMessage
-                type: root.status
-                visible: root.statusMessage.length > 0
-                Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
                 Layout.fillWidth: true
             }
         }
@@ -187,9 +154,17 @@ Private.FormTextEntryBase {
     property T.Label __descriptionItem: null
 
     // Under the field: the status line, then the description.
+    // A gap above the status line while it shows; it fills the row's width.
+    function __placeStatusLine(): void {
+        const line = __statusLine;
+        line.Layout.topMargin = Qt.binding(() => line.visible ? Tessera.Units.smallSpacing : 0);
+        line.Layout.fillWidth = true;
+    }
+
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
-            __statusLine = _makePart(statusComponent, content, [__descriptionItem]);
+            __statusLine = _makeStatusLine(content, [__descriptionItem]);
+            __placeStatusLine();
         }
     }
 
@@ -216,10 +191,10 @@ Private.FormTextEntryBase {
                 __summary = _makePart(summaryComponent, innerRow, Array.from(innerRow.children));
             }
             if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makePart(editIconComponent, fieldRow, [__doneButton]);
+                __editIcon = _makeEditIcon(fieldRow, [__doneButton]);
             }
         } else if (!__doneButton) {
-            __doneButton = _makePart(doneButtonComponent, fieldRow, []);
+            __doneButton = _makeDoneButton(fieldRow);
         }
     }
 
