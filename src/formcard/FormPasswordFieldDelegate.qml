@@ -125,19 +125,6 @@ Private.FormTextEntryBase {
             }
         }
 
-        Component {
-            id: summaryComponent
-
-            Private.FormEntrySummary {
-                label: root.label
-                value: textField.passwordCharacter.repeat(root.text.length)
-                textColor: content.__textColor
-                disabledTextColor: content.__disabledTextColor
-                visible: root._mobileEditingEnabled && !root._mobileEditing
-                Layout.fillWidth: true
-            }
-        }
-
     }
 
     property T.Label __counter: null
@@ -174,7 +161,13 @@ Private.FormTextEntryBase {
         }
         if (!_mobileEditing) {
             if (!__summary) {
-                __summary = _makePart(summaryComponent, fieldRow, Array.from(fieldRow.children));
+                __summary = _makePart("FormEntrySummary.qml", fieldRow, Array.from(fieldRow.children), {
+                    label: Qt.binding(() => label),
+                    value: Qt.binding(() => textField.passwordCharacter.repeat(text.length)),
+                    textColor: Qt.binding(() => content.__textColor),
+                    disabledTextColor: Qt.binding(() => content.__disabledTextColor),
+                    visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing)
+                });
             }
             if (!__editIcon && !readOnly && enabled) {
                 __editIcon = _makeEditIcon(fieldRow, [__doneButton]);

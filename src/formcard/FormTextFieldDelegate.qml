@@ -94,56 +94,6 @@ Private.FormTextEntryBase {
         // Most rows never show their counter, summary, edit icon, Done button, status line or
         // description: each is made when it first applies, in its place, and kept from then on.
 
-        Component {
-            id: counterComponent
-
-            Text {
-                text: metrics.label(textField.length, root.maximumLength)
-                font: Tessera.Theme.smallFont
-                // At the limit (and past it, should the text ever get there) in the warning colour.
-                color: textField.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : content.__textColor
-                horizontalAlignment: Text.AlignRight
-                visible: root.maximumLength < 32767
-                Accessible.ignored: !visible
-                Layout.preferredWidth: metrics.advanceWidth
-
-                Private.FormLengthMetrics {
-                    id: metrics
-
-                    font: Tessera.Theme.smallFont
-                    maximumLength: root.maximumLength
-                    shown: root.maximumLength < 32767
-                }
-            }
-        }
-
-        Component {
-            id: summaryComponent
-
-            Private.FormEntrySummary {
-                label: root.label
-                // A hidden text stays hidden at rest: masked, or left out altogether.
-                value: textField.echoMode === TextInput.Normal ? root.text
-                     : textField.echoMode === TextInput.NoEcho ? ""
-                     : textField.passwordCharacter.repeat(root.text.length)
-                textColor: content.__textColor
-                disabledTextColor: content.__disabledTextColor
-                visible: root._mobileEditingEnabled && !root._mobileEditing
-                Layout.fillWidth: true
-            }
-        }
-
-        Component {
-            id: descriptionComponent
-
-            T.Label {
-                text: root.description
-                color: content.__disabledTextColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-            }
-        }
     }
 
     property Text __counter: null
@@ -170,13 +120,21 @@ Private.FormTextEntryBase {
 
     function __showDescription(): void {
         if (!__descriptionItem && description !== "") {
-            __descriptionItem = _makePart(descriptionComponent, content, []);
+            __descriptionItem = _makePart("FormEntryDescription.qml", content, [], {
+                text: Qt.binding(() => description),
+                color: Qt.binding(() => content.__disabledTextColor),
+                visible: Qt.binding(() => description !== "")
+            });
         }
     }
 
     function __showCounter(): void {
         if (!__counter && maximumLength < 32767) {
-            __counter = _makePart(counterComponent, headerRow, []);
+            __counter = _makePart("FormEntryCounter.qml", headerRow, [], {
+                current: Qt.binding(() => textField.length),
+                maximum: Qt.binding(() => maximumLength),
+                textColor: Qt.binding(() => content.__textColor)
+            });
         }
     }
 
@@ -188,7 +146,16 @@ Private.FormTextEntryBase {
         }
         if (!_mobileEditing) {
             if (!__summary) {
-                __summary = _makePart(summaryComponent, innerRow, Array.from(innerRow.children));
+                __summary = _makePart("FormEntrySummary.qml", innerRow, Array.from(innerRow.children), {
+                    label: Qt.binding(() => label),
+                    // A hidden text stays hidden at rest: masked, or left out altogether.
+                    value: Qt.binding(() => textField.echoMode === TextInput.Normal ? text
+                                          : textField.echoMode === TextInput.NoEcho ? ""
+                                          : textField.passwordCharacter.repeat(text.length)),
+                    textColor: Qt.binding(() => content.__textColor),
+                    disabledTextColor: Qt.binding(() => content.__disabledTextColor),
+                    visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing)
+                });
             }
             if (!__editIcon && !readOnly && enabled) {
                 __editIcon = _makeEditIcon(fieldRow, [__doneButton]);
