@@ -100,8 +100,7 @@ Private.FormTextEntryBase {
             }
         }
 
-        // Most rows never show their counter, summary, edit icon, Done button or status line:
-        // each is made when it first applies, in its place, and kept from then on.
+        // The counter, made when the row first has a limit.
 
         Component {
             id: counterComponent
@@ -127,23 +126,16 @@ Private.FormTextEntryBase {
 
     }
 
+    // The parts most rows never show, made when each first applies and kept from then on.
     property T.Label __counter: null
     property Item __summary: null
     property Item __editIcon: null
     property Item __doneButton: null
     property FormInlineMessage __statusLine: null
 
-    // A gap above the status line while it shows; it fills the row's width.
-    function __placeStatusLine(): void {
-        const line = __statusLine;
-        line.Layout.topMargin = Qt.binding(() => line.visible ? Tessera.Units.smallSpacing : 0);
-        line.Layout.fillWidth = true;
-    }
-
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
             __statusLine = _makeStatusLine(content, []);
-            __placeStatusLine();
         }
     }
 

@@ -90,12 +90,9 @@ Private.FormTextEntryBase {
                 }
             }
         }
-
-        // Most rows never show their counter, summary, edit icon, Done button, status line or
-        // description: each is made when it first applies, in its place, and kept from then on.
-
     }
 
+    // The parts most rows never show, made when each first applies and kept from then on.
     property Text __counter: null
     property Item __summary: null
     property Item __editIcon: null
@@ -104,17 +101,9 @@ Private.FormTextEntryBase {
     property T.Label __descriptionItem: null
 
     // Under the field: the status line, then the description.
-    // A gap above the status line while it shows; it fills the row's width.
-    function __placeStatusLine(): void {
-        const line = __statusLine;
-        line.Layout.topMargin = Qt.binding(() => line.visible ? Tessera.Units.smallSpacing : 0);
-        line.Layout.fillWidth = true;
-    }
-
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
             __statusLine = _makeStatusLine(content, [__descriptionItem]);
-            __placeStatusLine();
         }
     }
 

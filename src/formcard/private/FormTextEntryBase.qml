@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
@@ -79,13 +80,17 @@ AbstractFormDelegate {
         return button;
     }
 
-    // The status line: shown while there is a status message.
+    // The status line: shown while there is a status message, with a gap above it then, and as
+    // wide as the row.
     function _makeStatusLine(holder: Item, followers): Item {
-        return _makePart("FormInlineMessage.qml", holder, followers, {
+        const line = _makePart("FormInlineMessage.qml", holder, followers, {
             text: Qt.binding(() => statusMessage),
             type: Qt.binding(() => status),
             visible: Qt.binding(() => statusMessage.length > 0)
         });
+        line.Layout.topMargin = Qt.binding(() => line.visible ? Tessera.Units.smallSpacing : 0);
+        line.Layout.fillWidth = true;
+        return line;
     }
 
     function _startEditing(): void {
