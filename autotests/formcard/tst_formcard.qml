@@ -120,6 +120,32 @@ TestCase {
         }
     }
 
+    Component {
+        id: widthCardComponent
+        FormCard {
+            width: implicitWidth
+            maximumWidth: 1000
+
+            property alias narrow: narrow
+            property alias wide: wide
+
+            AbstractFormDelegate {
+                id: narrow
+                contentItem: Item {
+                    implicitWidth: 150
+                    implicitHeight: 30
+                }
+            }
+            AbstractFormDelegate {
+                id: wide
+                contentItem: Item {
+                    implicitWidth: 260
+                    implicitHeight: 30
+                }
+            }
+        }
+    }
+
     function init() {
         failOnWarning(/.?/);
     }
@@ -310,5 +336,36 @@ TestCase {
         compare(card._background.rounded, true);
         compare(frame.x, 1);
         compare(frame.width, 399);
+    }
+
+    function test_rowsAtImplicitWidth_data() {
+        return [
+            { tag: "look's own", properties: {} },
+            { tag: "with padding", properties: { padding: 7 } },
+            { tag: "uneven padding", properties: { leftPadding: 3, rightPadding: 11 } },
+            { tag: "wider inset", properties: { _horizontalInset: 25 } },
+        ];
+    }
+
+    // At its own implicit width a card gives every row at least the row's implicit width: the
+    // implicit width counts the side border or the surface's inset, whichever is wider.
+    function test_rowsAtImplicitWidth(data) {
+        const card = createTemporaryObject(widthCardComponent, testCase, data.properties);
+        const column = frameOf(card).contentItem;
+        waitForItemPolished(column);
+        verify(!card.cardWidthRestricted);
+        compare(card.implicitWidth, card.leftPadding + card.rightPadding + column.implicitWidth
+                + 2 * Math.max(card._borderWidth, card._horizontalInset));
+        compare(card.width, card.implicitWidth);
+        for (const row of [card.narrow, card.wide]) {
+            verify(row.width >= row.implicitWidth, row.width + " < " + row.implicitWidth);
+        }
+        // The widest row gets no more than its own width either, beyond a border wider than the inset.
+        const inset = card._horizontalInset;
+        compare(card.wide.width, card.wide.implicitWidth + 2 * (Math.max(card._borderWidth, inset) - inset));
+        if (!material && data.tag === "look's own") {
+            // The default look: the border of 1 on each side, as ever.
+            compare(card.implicitWidth, column.implicitWidth + 2);
+        }
     }
 }

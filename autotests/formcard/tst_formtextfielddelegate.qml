@@ -134,6 +134,11 @@ TestCase {
         return find(row.contentItem, item => item.objectName === "_mobileDoneButton");
     }
 
+    // A part that is made only once it applies is either not there yet or hidden.
+    function hidden(part) {
+        return !part || !part.visible;
+    }
+
     function spy(target, signalName) {
         return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
     }
@@ -166,9 +171,9 @@ TestCase {
         } else {
             compare(field(row).Accessible.name, "Name");
         }
-        verify(!statusLine(row).visible);
-        verify(!editIcon(row).visible);
-        verify(!doneButton(row).visible);
+        verify(hidden(statusLine(row)));
+        verify(hidden(editIcon(row)));
+        verify(hidden(doneButton(row)));
     }
 
     function test_counter_data() {
@@ -178,7 +183,7 @@ TestCase {
     function test_counter(data) {
         const row = createRow(data);
         compare(row.maximumLength, 32767);
-        verify(!counter(row).visible);
+        verify(hidden(counter(row)));
 
         row.maximumLength = 10;
         const count = counter(row);
@@ -312,12 +317,11 @@ TestCase {
 
     function test_statusLine(data) {
         const row = createRow(data, { status: Tessera.MessageType.Error });
-        const line = statusLine(row);
-        verify(!line.visible);
-        compare(line.Layout.topMargin, 0);
+        verify(hidden(statusLine(row)));
         const restHeight = row.implicitHeight;
 
         row.statusMessage = "Required";
+        const line = statusLine(row);
         verify(line.visible);
         compare(line.text, "Required");
         compare(line.type, Tessera.MessageType.Error);
@@ -332,6 +336,7 @@ TestCase {
 
         row.statusMessage = "";
         verify(!line.visible);
+        compare(line.Layout.topMargin, 0);
         tryCompare(row, "implicitHeight", restHeight);
     }
 
@@ -436,8 +441,8 @@ TestCase {
         verify(row._mobileEditingEnabled);
         verify(!field(row).visible);
         verify(editIcon(row).visible);
-        verify(!doneButton(row).visible);
-        verify(!counter(row) || !counter(row).visible);
+        verify(hidden(doneButton(row)));
+        verify(hidden(counter(row)));
         const value = summaryValue(row);
         verify(value.visible);
         compare(value.text, data.password ? field(row).passwordCharacter.repeat(6) : "secret");
@@ -448,19 +453,36 @@ TestCase {
     }
 
     function test_tapToEdit_data() {
-        return [
-            { tag: "text field, Done", component: textFieldComponent, finish: "done" },
-            { tag: "text field, Return", component: textFieldComponent, finish: "return" },
-            { tag: "text field, focus loss", component: textFieldComponent, finish: "focus" },
-            { tag: "password, Done", component: passwordComponent, finish: "done" },
-            { tag: "password, Return", component: passwordComponent, finish: "return" },
-            { tag: "password, focus loss", component: passwordComponent, finish: "focus" },
-        ];
+        const rows = [];
+        for (const late of [false, true]) {
+            for (const kind of [{ name: "text field", component: textFieldComponent },
+                                { name: "password", component: passwordComponent }]) {
+                for (const finish of [{ name: "Done", key: "done" }, { name: "Return", key: "return" },
+                                      { name: "focus loss", key: "focus" }]) {
+                    rows.push({
+                        tag: kind.name + ", " + finish.name + (late ? ", phone layout turned on later" : ""),
+                        component: kind.component,
+                        finish: finish.key,
+                        late: late,
+                    });
+                }
+            }
+        }
+        return rows;
     }
 
     function test_tapToEdit(data) {
-        makeMobile();
+        if (material) {
+            skip("no tap-to-edit under the Material style");
+        }
+        if (!data.late) {
+            Tessera.Settings.isMobile = true;
+        }
         const row = createRow(data);
+        if (data.late) {
+            Tessera.Settings.isMobile = true;
+            verify(editIcon(row).visible);
+        }
         const finishedSpy = spy(row, "editingFinished");
         const acceptedSpy = spy(row, "accepted");
         mouseClick(row);
@@ -528,11 +550,11 @@ TestCase {
         const row = createRow(data, { text: "value" });
         verify(!row._mobileEditingEnabled);
         verify(field(row).visible);
-        verify(!summaryValue(row).parent.visible);
-        verify(!editIcon(row).visible);
+        verify(!summaryValue(row) || !summaryValue(row).parent.visible);
+        verify(hidden(editIcon(row)));
         mouseClick(row, row.width - 2, 2);
         tryVerify(() => row.fieldActiveFocus);
-        verify(!doneButton(row).visible);
+        verify(hidden(doneButton(row)));
     }
 
     // The summary never shows a hidden text in the clear.
@@ -557,5 +579,278 @@ TestCase {
             verify(value.visible);
             compare(value.text, data.shown === "mask" ? field(row).passwordCharacter.repeat(5) : data.shown);
         }
+    }
+
+    // Parts made when they first apply: each takes its place among the parts already there.
+
+    Component {
+        id: passwordBarsComponent
+        FormPasswordFieldDelegate {
+            width: 400
+            label: "Password"
+            showPasswordQuality: true
+            text: "kq7"
+        }
+    }
+
+    // The child of layout that holds item.
+    function childOf(layout, item) {
+        while (item && item.parent !== layout) {
+            item = item.parent;
+        }
+        return item;
+    }
+
+    // The position of item among its parent's children, the order its layout follows.
+    function childIndex(item) {
+        return Array.from(item.parent.children).indexOf(item);
+    }
+
+    // part of row stands right after previous (and right before next, or last) among the shown
+    // parts of its layout, and is laid out there along axis ("x" or "y").
+    function checkPlace(row, part, previous, next, axis) {
+        const layout = part.parent;
+        const shown = Array.from(layout.children).filter(item => item.visible);
+        const index = shown.indexOf(part);
+        verify(index > 0, "shown in its layout after another part");
+        verify(shown[index - 1] === previous, "right after the part before it");
+        if (next) {
+            verify(shown[index + 1] === next, "right before the part after it");
+        } else {
+            compare(index, shown.length - 1, "last");
+        }
+        // The row's outermost layout lays out the ones inside it.
+        waitForItemPolished(row.contentItem);
+        const size = axis === "x" ? "width" : "height";
+        verify(part[axis] >= previous[axis] + previous[size], "laid out after the part before it");
+        if (next) {
+            verify(next[axis] >= part[axis] + part[size], "laid out before the part after it");
+        }
+    }
+
+    function test_restingRowHasNoHiddenParts_data() {
+        return [
+            { tag: "text field", component: textFieldComponent },
+            { tag: "text field with a side item", component: trailingComponent },
+            { tag: "text field, phone under Material", component: textFieldComponent, phoneMaterial: true },
+            { tag: "password", component: passwordComponent },
+            { tag: "password with bars", component: passwordBarsComponent },
+            { tag: "password, phone under Material", component: passwordComponent, phoneMaterial: true },
+        ];
+    }
+
+    // A row that shows no counter, status line or phone parts does not build them.
+    function test_restingRowHasNoHiddenParts(data) {
+        if (data.phoneMaterial) {
+            Tessera.Settings.isMobile = true;
+            Tessera.Settings.style = "Material";
+        }
+        const row = createRow(data);
+        compare(counter(row), null);
+        compare(statusLine(row), null);
+        compare(summaryValue(row), null);
+        compare(editIcon(row), null);
+        compare(doneButton(row), null);
+        // Clicking into the field makes none of them either.
+        mouseClick(row, row.width - 2, 2);
+        tryVerify(() => row.fieldActiveFocus);
+        compare(doneButton(row), null);
+        compare(editIcon(row), null);
+    }
+
+    function test_statusLineMadeLater_data() {
+        return [
+            { tag: "text field, under the field", component: textFieldComponent, previous: "field" },
+            { tag: "text field, above the description", component: textFieldComponent,
+              properties: { description: "Informative" }, previous: "field", next: "description" },
+            { tag: "password, under the field", component: passwordComponent, previous: "field" },
+            { tag: "password, under the bars", component: passwordBarsComponent, previous: "bars" },
+        ];
+    }
+
+    function partOf(row, name) {
+        switch (name) {
+        case "field":
+            return childOf(row.contentItem, field(row));
+        case "description":
+            return find(row.contentItem, item => item.text === "Informative");
+        case "bars":
+            return find(row.contentItem, item => item.objectName === "passwordQuality");
+        }
+        return null;
+    }
+
+    // A status set after the row is made shows under the field, above the description, and is
+    // the same line each time a message returns.
+    function test_statusLineMadeLater(data) {
+        const properties = Object.assign({ status: Tessera.MessageType.Warning }, data.properties || {});
+        const row = createRow(data, properties);
+        compare(statusLine(row), null);
+        const previous = partOf(row, data.previous);
+        const next = data.next ? partOf(row, data.next) : null;
+        const restHeight = row.implicitHeight;
+
+        row.statusMessage = "Check this";
+        const line = statusLine(row);
+        verify(line.visible);
+        compare(line.text, "Check this");
+        compare(line.type, Tessera.MessageType.Warning);
+        compare(line.Layout.topMargin, Tessera.Units.smallSpacing);
+        checkPlace(row, line, previous, next, "y");
+        compare(line.y - (previous.y + previous.height), row.contentItem.spacing + Tessera.Units.smallSpacing);
+        compare(line.width, row.availableWidth);
+        verify(!line.Accessible.ignored);
+
+        row.statusMessage = "";
+        verify(!line.visible);
+        compare(line.Layout.topMargin, 0);
+        tryCompare(row, "implicitHeight", restHeight);
+
+        row.status = Tessera.MessageType.Error;
+        row.statusMessage = "Again";
+        verify(statusLine(row) === line);
+        verify(line.visible);
+        compare(line.text, "Again");
+        compare(line.type, Tessera.MessageType.Error);
+        checkPlace(row, line, previous, next, "y");
+    }
+
+    // A limit set after the row is made shows the counter at the end of the label's line.
+    function test_counterMadeLater_data() {
+        return rows_data();
+    }
+
+    function test_counterMadeLater(data) {
+        const row = createRow(data);
+        compare(counter(row), null);
+        const label = find(row.contentItem, item => item.text === row.label && item.visible);
+
+        row.maximumLength = 10;
+        const count = counter(row);
+        verify(count.visible);
+        compare(count.text, "0/10");
+        verify(!count.Accessible.ignored);
+        checkPlace(row, count, label, null, "x");
+
+        row.maximumLength = 32767;
+        verify(!count.visible);
+        // The text field's counter leaves the accessibility tree while hidden.
+        compare(count.Accessible.ignored, !data.password);
+
+        row.maximumLength = 5;
+        verify(counter(row) === count);
+        verify(count.visible);
+        compare(count.text, "0/5");
+        verify(!count.Accessible.ignored);
+        checkPlace(row, count, label, null, "x");
+        row.forceActiveFocus();
+        tryVerify(() => row.fieldActiveFocus);
+        typeText("abcdef");
+        compare(row.text, "abcde");
+        compare(count.text, "5/5");
+        compare(count.color, Tessera.Theme.neutralTextColor);
+    }
+
+    function test_tapToEditTurnedOnLater_data() {
+        return [
+            { tag: "text field", component: trailingComponent, password: false },
+            { tag: "password", component: passwordComponent, password: true },
+        ];
+    }
+
+    // The phone layout turned on after the row is made: the summary stands first, before the
+    // field and the side items; the edit icon and then the Done button follow the field. Turned
+    // off and on again, the same parts come back.
+    function test_tapToEditTurnedOnLater(data) {
+        if (material) {
+            skip("no tap-to-edit under the Material style");
+        }
+        const row = createRow(data, { text: "abc" });
+        const f = field(row);
+        compare(summaryValue(row), null);
+        compare(editIcon(row), null);
+
+        for (const round of ["first", "again"]) {
+            Tessera.Settings.isMobile = true;
+            const value = summaryValue(row);
+            verify(value.visible, round);
+            compare(value.text, data.password ? f.passwordCharacter.repeat(row.text.length) : row.text);
+            const summary = value.parent;
+            verify(summary.visible);
+            verify(!f.visible);
+            const icon = editIcon(row);
+            verify(icon.visible);
+            // Reading order: summary, field, side items; then the edit icon beside them.
+            compare(childIndex(summary), 0);
+            verify(summary.parent === f.parent);
+            compare(childIndex(f), 1);
+            if (data.password) {
+                checkPlace(row, icon, summary, null, "x");
+            } else {
+                compare(childIndex(row.button), 2);
+                checkPlace(row, row.button, summary, null, "x");
+                checkPlace(row, icon, summary.parent, null, "x");
+            }
+
+            mouseClick(row);
+            tryVerify(() => row.fieldActiveFocus);
+            verify(row._mobileEditing);
+            const done = doneButton(row);
+            verify(done.visible);
+            verify(!icon.visible);
+            verify(!summary.visible);
+            verify(done.parent === icon.parent);
+            compare(childIndex(done), childIndex(icon) + 1);
+            checkPlace(row, done, data.password ? f : f.parent, null, "x");
+            keyClick("d");
+            mouseClick(done);
+            tryVerify(() => !row._mobileEditing);
+            verify(!done.visible);
+            verify(icon.visible);
+            verify(summary.visible);
+
+            Tessera.Settings.isMobile = false;
+            verify(!summary.visible);
+            verify(!icon.visible);
+            verify(!done.visible);
+            verify(f.visible);
+            if (round === "again") {
+                verify(editIcon(row) === icon);
+                verify(doneButton(row) === done);
+            }
+        }
+        compare(row.text, "abcdd");
+    }
+
+    function test_editIconMadeAfterDoneButton_data() {
+        return rows_data();
+    }
+
+    // A read-only row on a phone has no edit icon; once it may be edited, its icon comes before
+    // the Done button the row made earlier.
+    function test_editIconMadeAfterDoneButton(data) {
+        makeMobile();
+        const row = createRow(data, { readOnly: true });
+        compare(editIcon(row), null);
+        mouseClick(row);
+        tryVerify(() => row.fieldActiveFocus);
+        const done = doneButton(row);
+        verify(done.visible);
+        mouseClick(done);
+        tryVerify(() => !row._mobileEditing);
+
+        row.readOnly = false;
+        const icon = editIcon(row);
+        verify(icon.visible);
+        verify(icon.parent === done.parent);
+        compare(childIndex(done), childIndex(icon) + 1);
+        compare(childIndex(done), icon.parent.children.length - 1);
+
+        mouseClick(row);
+        tryVerify(() => row.fieldActiveFocus);
+        verify(done.visible);
+        verify(!icon.visible);
+        keyClick("z");
+        compare(row.text, "z");
     }
 }

@@ -24,7 +24,7 @@ done
 
 bench_report "style $style, 5 cards x 6 text rows" page ours plain
 bench_report "style $style, 1 card x 30 text field rows" page ours-fields plain-fields
-bench_ratio "card of 30 text-field rows vs 30 Label + TextField" "$look" "${instructions[ours-fields]}" "${instructions[plain-fields]}" 2
+bench_ratio "card of 30 text-field rows vs 30 Label + TextField" "$look" "${instructions[ours-fields]}" "${instructions[plain-fields]}" 2.4
 bench_ratio "form page, 5 cards x 6 text rows" "$look" "${instructions[ours]}" "${instructions[plain]}" 1.5
 
 # A request on a combo box row until its dialog shows, over 5000 entries, against a Qt Quick

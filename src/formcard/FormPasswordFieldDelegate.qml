@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -32,16 +34,16 @@ Private.FormTextEntryBase {
     readonly property ColumnLayout _contentItem: ColumnLayout {
         id: content
 
-        // The theme's colours and small font, read once for every part of the row. The labels
+        // The theme's colours, read once for every part of the row. The labels
         // are the templates' own: the row sets the colours a style's label would set.
         readonly property color __textColor: Tessera.Theme.textColor
         readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
-        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
-        readonly property font __smallFont: Tessera.Theme.smallFont
 
         spacing: Tessera.Units.smallSpacing
 
         RowLayout {
+            id: headerRow
+
             spacing: Tessera.Units.largeSpacing
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
@@ -54,38 +56,13 @@ Private.FormTextEntryBase {
                 color: root.enabled ? content.__textColor : content.__disabledTextColor
                 Layout.fillWidth: true
             }
-
-            T.Label {
-                text: metrics.label(textField.length, root.maximumLength)
-                font: content.__smallFont
-                color: textField.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
-                horizontalAlignment: Text.AlignRight
-                visible: root.maximumLength < 32767
-                Layout.preferredWidth: metrics.advanceWidth
-                Layout.margins: Tessera.Units.smallSpacing
-
-                Private.FormLengthMetrics {
-                    id: metrics
-
-                    font: content.__smallFont
-                    maximumLength: root.maximumLength
-                    shown: root.maximumLength < 32767
-                }
-            }
         }
 
         RowLayout {
+            id: fieldRow
+
             spacing: Tessera.Units.smallSpacing
             Layout.fillWidth: true
-
-            Private.FormEntrySummary {
-                label: root.label
-                value: textField.passwordCharacter.repeat(root.text.length)
-                textColor: content.__textColor
-                disabledTextColor: content.__disabledTextColor
-                visible: root._mobileEditingEnabled && !root._mobileEditing
-                Layout.fillWidth: true
-            }
 
             Tessera.PasswordField {
                 id: textField
@@ -102,15 +79,6 @@ Private.FormTextEntryBase {
                 onEditingFinished: root._fieldEditingFinished()
                 onActiveFocusChanged: root._fieldActiveFocusChanged()
             }
-
-            Private.FormEntryEditIcon {
-                visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
-            }
-
-            Private.FormEntryDoneButton {
-                visible: root._mobileEditingEnabled && root._mobileEditing
-                onClicked: textField.focus = false
-            }
         }
 
         Loader {
@@ -120,7 +88,9 @@ Private.FormTextEntryBase {
             visible: active
             Layout.fillWidth: true
 
-            sourceComponent: Private.FormPasswordQuality {}
+            // By its document: Qt 6.4 refuses to load a component declared inside a document
+            // whose components are bound to it (ComponentBehavior: Bound).
+            source: Qt.resolvedUrl("private/FormPasswordQuality.qml")
 
             // Given from here: the bars' own document cannot see the text field.
             Binding {
@@ -130,14 +100,84 @@ Private.FormTextEntryBase {
             }
         }
 
-        FormInlineMessage {
-            id: formErrorHandler
+        // The counter, made when the row first has a limit.
 
-            text: root.statusMessage
-            type: root.status
-            visible: root.statusMessage.length > 0
-            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
-            Layout.fillWidth: true
+        Component {
+            id: counterComponent
+
+            T.Label {
+                text: metrics.label(textField.length, root.maximumLength)
+                font: Tessera.Theme.smallFont
+                color: textField.length >= root.maximumLength ? Tessera.Theme.neutralTextColor : content.__textColor
+                horizontalAlignment: Text.AlignRight
+                visible: root.maximumLength < 32767
+                Layout.preferredWidth: metrics.advanceWidth
+                Layout.margins: Tessera.Units.smallSpacing
+
+                Private.FormLengthMetrics {
+                    id: metrics
+
+                    font: Tessera.Theme.smallFont
+                    maximumLength: root.maximumLength
+                    shown: root.maximumLength < 32767
+                }
+            }
         }
+
+    }
+
+    // The parts most rows never show, made when each first applies and kept from then on.
+    property T.Label __counter: null
+    property Item __summary: null
+    property Item __editIcon: null
+    property Item __doneButton: null
+    property FormInlineMessage __statusLine: null
+
+    function __showStatusLine(): void {
+        if (!__statusLine && statusMessage.length > 0) {
+            __statusLine = _makeStatusLine(content, []);
+        }
+    }
+
+    function __showCounter(): void {
+        if (!__counter && maximumLength < 32767) {
+            __counter = _makePart(counterComponent, headerRow, []);
+        }
+    }
+
+    // The field row holds the summary, the field, the edit icon and the Done button, in this
+    // order.
+    function __showMobileParts(): void {
+        if (!_mobileEditingEnabled) {
+            return;
+        }
+        if (!_mobileEditing) {
+            if (!__summary) {
+                __summary = _makePart("FormEntrySummary.qml", fieldRow, Array.from(fieldRow.children), {
+                    label: Qt.binding(() => label),
+                    value: Qt.binding(() => textField.passwordCharacter.repeat(text.length)),
+                    textColor: Qt.binding(() => content.__textColor),
+                    disabledTextColor: Qt.binding(() => content.__disabledTextColor),
+                    visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing)
+                });
+            }
+            if (!__editIcon && !readOnly && enabled) {
+                __editIcon = _makeEditIcon(fieldRow, [__doneButton]);
+            }
+        } else if (!__doneButton) {
+            __doneButton = _makeDoneButton(fieldRow);
+        }
+    }
+
+    onStatusMessageChanged: __showStatusLine()
+    onMaximumLengthChanged: __showCounter()
+    on_MobileEditingEnabledChanged: __showMobileParts()
+    on_MobileEditingChanged: __showMobileParts()
+    onReadOnlyChanged: __showMobileParts()
+    onEnabledChanged: __showMobileParts()
+    Component.onCompleted: {
+        __showCounter();
+        __showMobileParts();
+        __showStatusLine();
     }
 }

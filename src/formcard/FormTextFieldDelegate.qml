@@ -36,16 +36,16 @@ Private.FormTextEntryBase {
     readonly property ColumnLayout _contentItem: ColumnLayout {
         id: content
 
-        // The theme's colours and small font, read once for every part of the row. The labels
+        // The theme's colours, read once for every part of the row. The labels
         // are the templates' own: the row sets the colours a style's label would set.
         readonly property color __textColor: Tessera.Theme.textColor
         readonly property color __disabledTextColor: Tessera.Theme.disabledTextColor
-        readonly property color __neutralTextColor: Tessera.Theme.neutralTextColor
-        readonly property font __smallFont: Tessera.Theme.smallFont
 
         spacing: FormCardUnits.verticalSpacing
 
         RowLayout {
+            id: headerRow
+
             spacing: FormCardUnits.horizontalSpacing
             visible: !root._mobileEditingEnabled || root._mobileEditing
             Layout.fillWidth: true
@@ -59,28 +59,11 @@ Private.FormTextEntryBase {
                 Accessible.ignored: true
                 Layout.fillWidth: true
             }
-
-            Text {
-                text: metrics.label(textField.length, root.maximumLength)
-                font: content.__smallFont
-                // At the limit (and past it, should the text ever get there) in the warning colour.
-                color: textField.length >= root.maximumLength ? content.__neutralTextColor : content.__textColor
-                horizontalAlignment: Text.AlignRight
-                visible: root.maximumLength < 32767
-                Accessible.ignored: !visible
-                Layout.preferredWidth: metrics.advanceWidth
-
-                Private.FormLengthMetrics {
-                    id: metrics
-
-                    font: content.__smallFont
-                    maximumLength: root.maximumLength
-                    shown: root.maximumLength < 32767
-                }
-            }
         }
 
         RowLayout {
+            id: fieldRow
+
             spacing: Tessera.Units.smallSpacing
             Layout.fillWidth: true
 
@@ -89,18 +72,6 @@ Private.FormTextEntryBase {
 
                 spacing: Tessera.Units.smallSpacing
                 Layout.fillWidth: true
-
-                Private.FormEntrySummary {
-                    label: root.label
-                    // A hidden text stays hidden at rest: masked, or left out altogether.
-                    value: textField.echoMode === TextInput.Normal ? root.text
-                         : textField.echoMode === TextInput.NoEcho ? ""
-                         : textField.passwordCharacter.repeat(root.text.length)
-                    textColor: content.__textColor
-                    disabledTextColor: content.__disabledTextColor
-                    visible: root._mobileEditingEnabled && !root._mobileEditing
-                    Layout.fillWidth: true
-                }
 
                 QQC2.TextField {
                     id: textField
@@ -118,49 +89,82 @@ Private.FormTextEntryBase {
                     onActiveFocusChanged: root._fieldActiveFocusChanged()
                 }
             }
-
-            Private.FormEntryEditIcon {
-                visible: root._mobileEditingEnabled && !root._mobileEditing && !root.readOnly && root.enabled
-            }
-
-            Private.FormEntryDoneButton {
-                visible: root._mobileEditingEnabled && root._mobileEditing
-                onClicked: textField.focus = false
-            }
-        }
-
-        FormInlineMessage {
-            id: formErrorHandler
-
-            text: root.statusMessage
-            type: root.status
-            visible: root.statusMessage.length > 0
-            Layout.topMargin: visible ? Tessera.Units.smallSpacing : 0
-            Layout.fillWidth: true
-        }
-
-        // The description line is made when the row first has a description.
-        Component {
-            id: descriptionComponent
-
-            T.Label {
-                text: root.description
-                color: content.__disabledTextColor
-                wrapMode: Text.Wrap
-                visible: root.description !== ""
-                Layout.fillWidth: true
-            }
         }
     }
 
+    // The parts most rows never show, made when each first applies and kept from then on.
+    property Text __counter: null
+    property Item __summary: null
+    property Item __editIcon: null
+    property Item __doneButton: null
+    property FormInlineMessage __statusLine: null
     property T.Label __descriptionItem: null
+
+    // Under the field: the status line, then the description.
+    function __showStatusLine(): void {
+        if (!__statusLine && statusMessage.length > 0) {
+            __statusLine = _makeStatusLine(content, [__descriptionItem]);
+        }
+    }
 
     function __showDescription(): void {
         if (!__descriptionItem && description !== "") {
-            __descriptionItem = descriptionComponent.createObject(_contentItem);
+            __descriptionItem = _makePart("FormEntryDescription.qml", content, [], {
+                text: Qt.binding(() => description),
+                color: Qt.binding(() => content.__disabledTextColor),
+                visible: Qt.binding(() => description !== "")
+            });
         }
     }
 
+    function __showCounter(): void {
+        if (!__counter && maximumLength < 32767) {
+            __counter = _makePart("FormEntryCounter.qml", headerRow, [], {
+                current: Qt.binding(() => textField.length),
+                maximum: Qt.binding(() => maximumLength),
+                textColor: Qt.binding(() => content.__textColor)
+            });
+        }
+    }
+
+    // The summary stands first in the inner row, before the field and the trailing items; the
+    // edit icon and the Done button follow the inner row, in this order.
+    function __showMobileParts(): void {
+        if (!_mobileEditingEnabled) {
+            return;
+        }
+        if (!_mobileEditing) {
+            if (!__summary) {
+                __summary = _makePart("FormEntrySummary.qml", innerRow, Array.from(innerRow.children), {
+                    label: Qt.binding(() => label),
+                    // A hidden text stays hidden at rest: masked, or left out altogether.
+                    value: Qt.binding(() => textField.echoMode === TextInput.Normal ? text
+                                          : textField.echoMode === TextInput.NoEcho ? ""
+                                          : textField.passwordCharacter.repeat(text.length)),
+                    textColor: Qt.binding(() => content.__textColor),
+                    disabledTextColor: Qt.binding(() => content.__disabledTextColor),
+                    visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing)
+                });
+            }
+            if (!__editIcon && !readOnly && enabled) {
+                __editIcon = _makeEditIcon(fieldRow, [__doneButton]);
+            }
+        } else if (!__doneButton) {
+            __doneButton = _makeDoneButton(fieldRow);
+        }
+    }
+
+    onStatusMessageChanged: __showStatusLine()
     onDescriptionChanged: __showDescription()
-    Component.onCompleted: __showDescription()
+    onMaximumLengthChanged: __showCounter()
+    on_MobileEditingEnabledChanged: __showMobileParts()
+    on_MobileEditingChanged: __showMobileParts()
+    onReadOnlyChanged: __showMobileParts()
+    onEnabledChanged: __showMobileParts()
+    Component.onCompleted: {
+        __showCounter();
+        __showMobileParts();
+        __showStatusLine();
+        __showDescription();
+    }
 }

@@ -42,6 +42,30 @@ TestCase {
         }
     }
 
+    // Nothing beyond the field until the parts are asked for.
+    Component {
+        id: plainTextFieldComponent
+        FormTextFieldDelegate {
+            width: 400
+            label: "Name"
+            text: "abc"
+            property alias button: button
+            trailing: Button {
+                id: button
+                text: "Pick"
+            }
+        }
+    }
+
+    Component {
+        id: plainPasswordComponent
+        FormPasswordFieldDelegate {
+            width: 400
+            label: "Password"
+            text: "abc"
+        }
+    }
+
     Component {
         id: spinBoxComponent
         FormSpinBoxDelegate {
@@ -61,6 +85,10 @@ TestCase {
             skip("runs in a right-to-left application (-reverse)");
         }
         failOnWarning(/.?/);
+    }
+
+    function cleanup() {
+        Tessera.Settings.isMobile = false;
     }
 
     function find(item, predicate) {
@@ -115,5 +143,66 @@ TestCase {
         const sideStart = row.side.mapToItem(row, 0, 0).x;
         compare(sideStart - boxEnd, 2 * Tessera.Units.smallSpacing);
         compare(row.side.mapToItem(row, row.side.width, 0).x, row.width - row.rightPadding);
+    }
+
+    function leftEdge(item) {
+        return item.mapToItem(testCase, 0, 0).x;
+    }
+
+    function rightEdge(item) {
+        return item.mapToItem(testCase, item.width, 0).x;
+    }
+
+    function test_partsMadeLaterMirrored_data() {
+        return [
+            { tag: "text field", component: plainTextFieldComponent, password: false },
+            { tag: "password", component: plainPasswordComponent, password: true },
+        ];
+    }
+
+    // Parts made after the row: the counter, the status line and the phone parts stand where
+    // they would have stood from the start, mirrored.
+    function test_partsMadeLaterMirrored(data) {
+        const row = createTemporaryObject(data.component, testCase);
+        waitForItemPolished(row.contentItem);
+        const field = find(row.contentItem, item => item instanceof TextField);
+        const label = find(row.contentItem, item => item.text === row.label && item.visible);
+
+        row.maximumLength = 10;
+        const counter = find(row.contentItem, item => item.text === "3/10");
+        verify(counter.visible);
+        waitForItemPolished(row.contentItem);
+        verify(rightEdge(counter) <= leftEdge(label), "the counter at the left of the label");
+
+        row.statusMessage = "Required";
+        const message = find(row.contentItem, item => item instanceof FormInlineMessage);
+        verify(message.visible);
+        waitForItemPolished(row.contentItem);
+        verify(message.y >= field.mapToItem(message.parent, 0, field.height).y, "under the field");
+        const icon = message.children[0].children[0];
+        const text = message.children[0].children[1];
+        verify(leftEdge(icon) > leftEdge(text), "the status icon at the right");
+
+        Tessera.Settings.isMobile = true;
+        const summary = find(row.contentItem, item => item.objectName === "summaryValue").parent;
+        const editIcon = find(row.contentItem, item => item.source === "edit-symbolic");
+        verify(summary.visible);
+        verify(editIcon.visible);
+        waitForItemPolished(row.contentItem);
+        compare(rightEdge(summary), row.width - row.rightPadding);
+        verify(rightEdge(editIcon) <= leftEdge(summary), "the edit icon at the left of the summary");
+        if (!data.password) {
+            verify(rightEdge(row.button) <= leftEdge(summary), "the side item at the left of the summary");
+            verify(rightEdge(editIcon) <= leftEdge(row.button), "the edit icon at the left of the side item");
+        }
+
+        mouseClick(row);
+        tryVerify(() => row.fieldActiveFocus);
+        const done = find(row.contentItem, item => item.objectName === "_mobileDoneButton");
+        verify(done.visible);
+        waitForItemPolished(row.contentItem);
+        compare(rightEdge(field), row.width - row.rightPadding);
+        compare(leftEdge(done), row.leftPadding);
+        verify(rightEdge(done) <= leftEdge(data.password ? field : row.button), "the Done button at the far left");
     }
 }

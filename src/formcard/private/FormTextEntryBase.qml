@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
@@ -44,6 +45,52 @@ AbstractFormDelegate {
 
     function select(start: int, end: int): void {
         _field.select(start, end);
+    }
+
+    // Makes a part of the row that is built only once it first applies, and puts it in its place
+    // in holder's order. The part is a component of the row, or a document of this directory:
+    // made from the document only when needed, rows need no component of their own for it. A
+    // new child comes last, so the given siblings that follow it in the layout are taken out and
+    // put back after it.
+    function _makePart(component, holder: Item, followers, properties): Item {
+        const source = typeof component === "string" ? Qt.createComponent(component) : component;
+        const part = source.createObject(holder, properties || {});
+        for (const item of followers) {
+            if (item && item.parent === holder) {
+                // Through the row: the followers stay in the row's window and focus scope.
+                item.parent = root;
+                item.parent = holder;
+            }
+        }
+        return part;
+    }
+
+    // The edit icon and the Done button, made from their documents.
+    function _makeEditIcon(holder: Item, followers): Item {
+        return _makePart("FormEntryEditIcon.qml", holder, followers, {
+            visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled)
+        });
+    }
+
+    function _makeDoneButton(holder: Item): Item {
+        const button = _makePart("FormEntryDoneButton.qml", holder, [], {
+            visible: Qt.binding(() => _mobileEditingEnabled && _mobileEditing)
+        });
+        button.clicked.connect(() => _field.focus = false);
+        return button;
+    }
+
+    // The status line: shown while there is a status message, with a gap above it then, and as
+    // wide as the row.
+    function _makeStatusLine(holder: Item, followers): Item {
+        const line = _makePart("FormInlineMessage.qml", holder, followers, {
+            text: Qt.binding(() => statusMessage),
+            type: Qt.binding(() => status),
+            visible: Qt.binding(() => statusMessage.length > 0)
+        });
+        line.Layout.topMargin = Qt.binding(() => line.visible ? Tessera.Units.smallSpacing : 0);
+        line.Layout.fillWidth = true;
+        return line;
     }
 
     function _startEditing(): void {

@@ -41,7 +41,9 @@ Item {
     Layout.fillWidth: true
 
     implicitHeight: topPadding + bottomPadding + internalColumn.implicitHeight + 2 * _borderWidth
-    implicitWidth: visible ? leftPadding + rightPadding + internalColumn.implicitWidth + 2 * _borderWidth : 0
+    // The side border, or the inset of a surface that keeps away from the sides: at this width
+    // the delegates get at least their own implicit width.
+    implicitWidth: visible ? leftPadding + rightPadding + internalColumn.implicitWidth + 2 * Math.max(_borderWidth, _horizontalInset) : 0
 
     T.Control {
         id: frame
