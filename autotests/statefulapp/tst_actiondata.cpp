@@ -145,10 +145,10 @@ private Q_SLOTS:
         QTest::newRow("key code as a number") << QVariant(double(Qt::Key_F5)) << QVariant() << QList<QKeySequence>{f5, {}};
         // Numbers no int holds name no key (they were cast to int regardless).
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("NaN") << QVariant(nan) << QVariant() << QList<QKeySequence>{{}, {}};
+        QTest::newRow("NaN") << QVariant(nan) << QVariant() << QList<QKeySequence>{};
         QTest::newRow("infinite alternate") << QVariant(QStringLiteral("Ctrl+E")) << QVariant(-std::numeric_limits<double>::infinity())
                                             << QList<QKeySequence>{ctrlE, {}};
-        QTest::newRow("beyond int") << QVariant(1e300) << QVariant(2147483648.0) << QList<QKeySequence>{{}, {}};
+        QTest::newRow("beyond int") << QVariant(1e300) << QVariant(2147483648.0) << QList<QKeySequence>{};
     }
 
     void defaultShortcuts()
@@ -170,8 +170,9 @@ private Q_SLOTS:
             action.setDefaultAlternateShortcut(alternate);
         QCOMPARE(TesseraActionCollection::defaultShortcuts(&action), expected);
         QCOMPARE(action.shortcuts(), expected);
-        QCOMPARE(primarySpy.count(), primary.isValid() ? 1 : 0);
-        QCOMPARE(alternateSpy.count(), alternate.isValid() ? 1 : 0);
+        // A value that names no key, on an action without that default, changes nothing.
+        QCOMPARE(primarySpy.count(), primary.isValid() && !expected.value(0).isEmpty() ? 1 : 0);
+        QCOMPARE(alternateSpy.count(), alternate.isValid() && !expected.value(1).isEmpty() ? 1 : 0);
     }
 
     // Writing a default the action already has, in whatever form, keeps the user's shortcuts
@@ -224,6 +225,64 @@ private Q_SLOTS:
         const QKeySequence expectedDefault = applied ? QKeySequence(QStringLiteral("Ctrl+R")) : firstDefault;
         QCOMPARE(TesseraActionCollection::defaultShortcuts(&action).value(position), expectedDefault);
         QCOMPARE((alternate ? action.defaultAlternateShortcut() : action.defaultShortcut()).value<QKeySequence>(), expectedDefault);
+    }
+
+    // An empty default on an action without that default changes nothing: the user's
+    // shortcuts stay. Where the action had a default, the emptied defaults are applied.
+    void emptyDefault_data()
+    {
+        QTest::addColumn<bool>("alternate");
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("empty");
+        QTest::addColumn<bool>("applied");
+
+        const QVariant none;
+        const QVariant emptyText(QStringLiteral(""));
+        const QVariant emptySequence = QVariant::fromValue(QKeySequence());
+        const QVariant textE(QStringLiteral("Ctrl+E"));
+        QTest::newRow("no default, empty text") << false << none << emptyText << false;
+        QTest::newRow("no default, empty sequence") << false << none << emptySequence << false;
+        QTest::newRow("no default, undefined") << false << none << none << false;
+        QTest::newRow("no default, key code 0") << false << none << QVariant(0) << false;
+        QTest::newRow("alternate, no default, empty text") << true << none << emptyText << false;
+        QTest::newRow("alternate, no default, empty sequence") << true << none << emptySequence << false;
+        QTest::newRow("emptied before, empty text") << false << emptyText << emptyText << false;
+        QTest::newRow("a default, emptied") << false << textE << emptyText << true;
+        QTest::newRow("alternate, a default, emptied") << true << textE << emptySequence << true;
+    }
+
+    void emptyDefault()
+    {
+        QFETCH(bool, alternate);
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, empty);
+        QFETCH(bool, applied);
+
+        ActionData action;
+        const auto setDefault = [&](const QVariant &value) {
+            if (alternate)
+                action.setDefaultAlternateShortcut(value);
+            else
+                action.setDefaultShortcut(value);
+        };
+        if (first.isValid())
+            setDefault(first);
+        const QList<QKeySequence> defaults = TesseraActionCollection::defaultShortcuts(&action);
+        const QList<QKeySequence> user{QKeySequence(QStringLiteral("Ctrl+Shift+J"))};
+        action.setShortcuts(user);
+        QSignalSpy spy(&action, alternate ? &ActionData::defaultAlternateShortcutChanged : &ActionData::defaultShortcutChanged);
+
+        setDefault(empty);
+        if (applied) {
+            const QList<QKeySequence> emptied{{}, {}};
+            QCOMPARE(action.shortcuts(), emptied);
+            QCOMPARE(TesseraActionCollection::defaultShortcuts(&action), emptied);
+        } else {
+            QCOMPARE(action.shortcuts(), user);
+            QCOMPARE(TesseraActionCollection::defaultShortcuts(&action), defaults);
+        }
+        QCOMPARE(spy.count(), applied ? 1 : 0);
+        QVERIFY((alternate ? action.defaultAlternateShortcut() : action.defaultShortcut()).value<QKeySequence>().isEmpty());
     }
 
     void standardAction()

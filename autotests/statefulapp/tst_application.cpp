@@ -10,11 +10,16 @@
 #include <nsharedconfig.h>
 #include <nstandardactions.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <vector>
 
 namespace
 {
@@ -336,6 +341,67 @@ private Q_SLOTS:
         spy.clear();
         extra->setName(QStringLiteral("renamed"));
         QVERIFY(spy.count() >= 1);
+    }
+
+    // Menus shared by two parents at every level, built from the deepest up: each menu added
+    // is checked for holding its new parent, every walk meets each menu once however many
+    // paths lead to it (2^40 here), and a change passes each menu once.
+    void sharedSubmenusWalkedOnce()
+    {
+        AbstractTesseraApplication application;
+        TesseraActionCollection *collection = application.mainCollection();
+        const qsizetype standardMenus = collection->registeredMenus().size();
+        constexpr int depth = 40;
+        // Far above what the whole test takes; walking every path passes it within a few levels.
+        constexpr qint64 bound = 5000;
+        std::vector<std::array<ActionMenu *, 2>> levels(depth);
+        QElapsedTimer timer;
+        timer.start();
+        for (int level = depth - 1; level >= 0; --level) {
+            for (int i = 0; i < 2; ++i) {
+                auto *menu = new ActionMenu(&application);
+                menu->setName(QStringLiteral("%1%2").arg(QLatin1Char(i == 0 ? 'a' : 'b')).arg(level));
+                if (level + 1 < depth) {
+                    QQmlListProperty<ActionMenu> submenus = menu->menus();
+                    for (ActionMenu *submenu : levels[level + 1])
+                        submenus.append(&submenus, submenu);
+                }
+                levels[level][i] = menu;
+            }
+            QVERIFY2(timer.elapsed() < bound, qPrintable(QStringLiteral("level %1 took too long").arg(level)));
+        }
+        for (ActionMenu *top : levels[0])
+            collection->insertMenu(top);
+
+        const QList<ActionMenu *> contributing = levels[depth - 1][0]->contributingMenus();
+        QCOMPARE(contributing.size(), standardMenus + 2 * depth);
+        QCOMPARE(QSet<ActionMenu *>(contributing.cbegin(), contributing.cend()).size(), contributing.size());
+        QCOMPARE(levels[depth - 1][1]->collection(), collection);
+
+        // The loop check walks the shared menus too.
+        QTest::ignoreMessage(QtWarningMsg, "Skipped submenu \"a0\" of \"b39\": it would contain itself");
+        QQmlListProperty<ActionMenu> deepest = levels[depth - 1][1]->menus();
+        deepest.append(&deepest, levels[0][0]);
+        QCOMPARE(deepest.count(&deepest), 0);
+
+        QSignalSpy topMenus(levels[0][1], &ActionMenu::mergedMenusChanged);
+        QSignalSpy collectionMenus(collection, &TesseraActionCollection::menusChanged);
+        levels[depth - 1][0]->setName(QStringLiteral("renamed"));
+        // Once for the name passed up, once announced with every menu.
+        QCOMPARE(topMenus.count(), 2);
+        // The name passed up by the two top menus, then the three signals each top menu of the
+        // collection announces.
+        QCOMPARE(collectionMenus.count(), 2 + 3 * (standardMenus + 2));
+        QVERIFY2(timer.elapsed() < bound, "renaming took too long");
+
+        // A menu that is gone, or that let its submenus go, hears no more of them than every
+        // menu of the collection does.
+        delete levels[0][1];
+        QQmlListProperty<ActionMenu> topSubmenus = levels[0][0]->menus();
+        topSubmenus.clear(&topSubmenus);
+        QSignalSpy firstTop(levels[0][0], &ActionMenu::mergedMenusChanged);
+        levels[1][0]->setText(QStringLiteral("Retitled"));
+        QCOMPARE(firstTop.count(), 1);
     }
 };
 

@@ -55,11 +55,11 @@ QKeySequence toKeySequence(const QVariant &value)
 }
 
 // Whether a default already stored is this sequence. The same shortcut comes as text, key
-// code or sequence alike: applying it again would put the defaults back over the user's
-// shortcuts.
+// code or sequence alike, and an empty one is what an action without a default has: applying
+// it again would put the defaults back over the user's shortcuts.
 bool sameShortcut(const QVariant &stored, const QKeySequence &sequence)
 {
-    return stored.isValid() && stored.value<QKeySequence>() == sequence;
+    return stored.value<QKeySequence>() == sequence;
 }
 }
 

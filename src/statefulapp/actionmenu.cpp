@@ -5,6 +5,9 @@
 #include "tesseraactioncollection.h"
 
 #include <QPointer>
+#include <QSet>
+
+#include <utility>
 
 class ActionMenuPrivate
 {
@@ -16,38 +19,64 @@ public:
     QStringList actions;
     QList<QObject *> items;
     QList<ActionMenu *> menus;
+    // The menus that list this one in their menus (the parent menu is the one that took it last).
+    QList<QPointer<ActionMenu>> holders;
     QPointer<ActionMenu> parentMenu;
     QPointer<TesseraActionCollection> collection;
 };
 
 namespace
 {
-void appendSubmenusDepthFirst(ActionMenu *menu, QList<ActionMenu *> &result)
+// A submenu may be shared by several parents, so the walks below remember the menus they met:
+// each menu is visited once, however many paths lead to it.
+
+void appendSubmenusDepthFirst(ActionMenu *menu, QList<ActionMenu *> &result, QSet<const ActionMenu *> &seen)
 {
+    if (seen.contains(menu))
+        return;
+    seen.insert(menu);
     result.append(menu);
     QQmlListProperty<ActionMenu> submenus = menu->menus();
     for (qsizetype i = 0; i < ActionMenu::menuCount(&submenus); ++i)
-        appendSubmenusDepthFirst(ActionMenu::menuAt(&submenus, i), result);
+        appendSubmenusDepthFirst(ActionMenu::menuAt(&submenus, i), result, seen);
 }
 
 // Whether target is menu or lies anywhere below it.
-bool containsMenu(ActionMenu *menu, const ActionMenu *target)
+bool containsMenu(ActionMenu *menu, const ActionMenu *target, QSet<const ActionMenu *> &seen)
 {
     if (menu == target)
         return true;
+    if (seen.contains(menu))
+        return false;
+    seen.insert(menu);
     QQmlListProperty<ActionMenu> submenus = menu->menus();
     for (qsizetype i = 0; i < ActionMenu::menuCount(&submenus); ++i) {
-        if (containsMenu(ActionMenu::menuAt(&submenus, i), target))
+        if (containsMenu(ActionMenu::menuAt(&submenus, i), target, seen))
             return true;
     }
     return false;
 }
+
+// One change passed up from a menu to the menus that hold it. A menu that lies above the
+// changed one on several paths is met once per path; it announces the change once.
+struct ChangeForwarding {
+    // Menus that announced the change, or announce it themselves.
+    QSet<const ActionMenu *> announced;
+    // Menus whose signals carry this change right now.
+    QSet<const ActionMenu *> emitting;
+};
+
+ChangeForwarding *currentForwarding = nullptr;
 }
 
 ActionMenu::ActionMenu(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<ActionMenuPrivate>())
 {
+    for (auto signal : {&ActionMenu::nameChanged, &ActionMenu::textChanged, &ActionMenu::iconNameChanged, &ActionMenu::menusChanged,
+                        &ActionMenu::mergedActionsChanged, &ActionMenu::mergedItemsChanged, &ActionMenu::mergedMenusChanged}) {
+        connect(this, signal, this, &ActionMenu::passChangeUp);
+    }
 }
 
 ActionMenu::~ActionMenu() = default;
@@ -175,10 +204,11 @@ QList<ActionMenu *> ActionMenu::contributingMenus() const
         collections = application->actionCollections();
     else
         collections = {d->collection};
+    QSet<const ActionMenu *> seen;
     for (TesseraActionCollection *collection : std::as_const(collections)) {
         const auto menus = collection->registeredMenus();
         for (ActionMenu *menu : menus)
-            appendSubmenusDepthFirst(menu, result);
+            appendSubmenusDepthFirst(menu, result, seen);
     }
     return result;
 }
@@ -275,12 +305,50 @@ void ActionMenu::emitMergedSignals()
 void ActionMenu::notifyMergedChanges()
 {
     const auto menus = contributingMenus();
-    if (menus.isEmpty()) {
-        emitMergedSignals();
-        return;
+    announceMergedChanges(menus.isEmpty() ? QList<ActionMenu *>{this} : menus);
+}
+
+void ActionMenu::announceMergedChanges(const QList<ActionMenu *> &announcing)
+{
+    // The menus that hold them pass the change on only where they do not announce it
+    // themselves.
+    ChangeForwarding forwarding;
+    QList<QPointer<ActionMenu>> menus;
+    for (ActionMenu *menu : announcing) {
+        forwarding.announced.insert(menu);
+        menus.append(menu);
     }
-    for (ActionMenu *menu : menus)
+    ChangeForwarding *outer = std::exchange(currentForwarding, &forwarding);
+    for (const QPointer<ActionMenu> &live : std::as_const(menus)) {
+        ActionMenu *menu = live.data();
+        if (!menu)
+            continue;
+        forwarding.emitting.insert(menu);
         menu->emitMergedSignals();
+        forwarding.emitting.remove(menu);
+    }
+    currentForwarding = outer;
+}
+
+void ActionMenu::passChangeUp()
+{
+    // A change of this menu's own starts here; one this menu passes on, or announces with
+    // others, goes on with the menus not met yet.
+    ChangeForwarding fresh;
+    ChangeForwarding *outer = currentForwarding;
+    ChangeForwarding *forwarding = outer && outer->emitting.contains(this) ? outer : &fresh;
+    const QList<QPointer<ActionMenu>> holders = d->holders;
+    currentForwarding = forwarding;
+    for (const QPointer<ActionMenu> &holder : holders) {
+        if (!holder || forwarding->announced.contains(holder.data()))
+            continue;
+        ActionMenu *menu = holder.data();
+        forwarding->announced.insert(menu);
+        forwarding->emitting.insert(menu);
+        Q_EMIT menu->mergedMenusChanged();
+        forwarding->emitting.remove(menu);
+    }
+    currentForwarding = outer;
 }
 
 void ActionMenu::classBegin()
@@ -289,11 +357,13 @@ void ActionMenu::classBegin()
 
 void ActionMenu::componentComplete()
 {
+    QList<ActionMenu *> samePath;
     const auto menus = contributingMenus();
     for (ActionMenu *menu : menus) {
         if (menu != this && countsFor(menu))
-            menu->emitMergedSignals();
+            samePath.append(menu);
     }
+    announceMergedChanges(samePath);
 }
 
 void ActionMenu::appendItem(QQmlListProperty<QObject> *list, QObject *item)
@@ -338,17 +408,15 @@ void ActionMenu::appendMenu(QQmlListProperty<ActionMenu> *list, ActionMenu *subm
     if (!submenu || menu->d->menus.contains(submenu))
         return;
     // A menu below itself would be walked, and would forward its own change signals, for ever.
-    if (containsMenu(submenu, menu)) {
+    QSet<const ActionMenu *> seen;
+    if (containsMenu(submenu, menu, seen)) {
         qCWarning(STATEFULAPP).nospace() << "Skipped submenu " << submenu->name() << " of " << menu->name() << ": it would contain itself";
         return;
     }
     menu->d->menus.append(submenu);
+    submenu->d->holders.append(menu);
     submenu->d->parentMenu = menu;
     submenu->setCollection(menu->d->collection);
-    for (auto signal : {&ActionMenu::nameChanged, &ActionMenu::textChanged, &ActionMenu::iconNameChanged, &ActionMenu::menusChanged,
-                        &ActionMenu::mergedActionsChanged, &ActionMenu::mergedItemsChanged, &ActionMenu::mergedMenusChanged}) {
-        connect(submenu, signal, menu, &ActionMenu::mergedMenusChanged);
-    }
     connect(submenu, &QObject::destroyed, menu, [menu, submenu] {
         menu->d->menus.removeAll(submenu);
         Q_EMIT menu->menusChanged();
@@ -373,6 +441,7 @@ void ActionMenu::clearMenus(QQmlListProperty<ActionMenu> *list)
 {
     auto *menu = static_cast<ActionMenu *>(list->object);
     for (ActionMenu *submenu : std::as_const(menu->d->menus)) {
+        submenu->d->holders.removeAll(menu);
         submenu->d->parentMenu = nullptr;
         submenu->disconnect(menu);
     }

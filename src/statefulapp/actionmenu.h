@@ -91,6 +91,10 @@ Q_SIGNALS:
 private:
     bool countsFor(const ActionMenu *other) const;
     void emitMergedSignals();
+    // Every menu of announcing emits its merged signals, as one change.
+    static void announceMergedChanges(const QList<ActionMenu *> &announcing);
+    // Passes a change of this menu on to the menus that hold it: each emits mergedMenusChanged.
+    void passChangeUp();
 
     std::unique_ptr<ActionMenuPrivate> d;
 };

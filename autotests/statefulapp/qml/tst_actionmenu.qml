@@ -199,6 +199,68 @@ TestCase {
         compare(menus.count, 0)
     }
 
+    // Levels of two menus, "a" and "b", below the collection's own; both menus of a level hold
+    // both menus of the next, so every menu below the top is shared by two parents.
+    function sharedLevels(collection, depth) {
+        const levels = []
+        for (let level = 0; level < depth; ++level) {
+            const menus = []
+            for (const name of ["a", "b"]) {
+                const menu = createTemporaryObject(menuComponent, testCase, {name: name + level})
+                if (level === 0) {
+                    collection.menus.push(menu)
+                } else {
+                    for (const parentMenu of levels[level - 1]) {
+                        parentMenu.menus.push(menu)
+                    }
+                }
+                menus.push(menu)
+            }
+            levels.push(menus)
+        }
+        return levels
+    }
+
+    function test_sharedSubmenusAnnounceOnce_data() {
+        return [
+            // The name's own signal reaches each menu above once, then every menu announces.
+            {tag: "deepest renamed", change: menu => menu.name = "renamed",
+             changed: [1, 1, 1], sibling: [1, 1, 1], above: [1, 1, 2]},
+            {tag: "deepest given an entry", change: menu => entries(menu, ["a"]),
+             changed: [0, 1, 0], sibling: [0, 0, 0], above: [0, 0, 1]},
+            {tag: "deepest retitled", change: menu => menu.text = "Retitled",
+             changed: [1, 1, 1], sibling: [1, 1, 1], above: [1, 1, 2]},
+        ]
+    }
+
+    // A change deep below menus shared by two parents at every level reaches each menu once
+    // per signal, not once per path (twice as many at every level further up).
+    function test_sharedSubmenusAnnounceOnce(data) {
+        const depth = 8
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const collection = createTemporaryObject(collectionComponent, testCase, {application: application})
+        const levels = sharedLevels(collection, depth)
+        const changed = levels[depth - 1][0]
+        const signalNames = ["mergedActionsChanged", "mergedItemsChanged", "mergedMenusChanged"]
+        const spies = []
+        for (let level = 0; level < depth; ++level) {
+            for (const menu of levels[level]) {
+                const expected = menu === changed ? data.changed : level === depth - 1 ? data.sibling : data.above
+                for (let i = 0; i < signalNames.length; ++i) {
+                    spies.push({menu: menu, expected: expected[i],
+                                spy: createTemporaryObject(signalSpyComponent, testCase, {target: menu, signalName: signalNames[i]})})
+                }
+            }
+        }
+        data.change(changed)
+        for (const entry of spies) {
+            compare(entry.spy.count, entry.expected, entry.menu.name + " " + entry.spy.signalName)
+        }
+        compare(levels[0][1].mergedMenus.map(menu => menu.name), ["a1", "b1"])
+        compare(levels[depth - 2][1].mergedMenus.map(menu => menu.name), [changed.name, "b" + (depth - 1)])
+        compare(collection.fileMenu.mergedActions, ["file_quit"])
+    }
+
     Component {
         id: selfContainingComponent
         ActionMenu {

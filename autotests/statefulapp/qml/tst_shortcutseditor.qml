@@ -587,6 +587,62 @@ TestCase {
         compare(shortcutsOf(window, "editortest_print"), nativeOf("Ctrl+Alt+Y; "))
     }
 
+    function test_standardTakeOverOfOtherActionsShortcut_data() {
+        return [
+            {tag: "asked, then apply", remembered: false, apply: true},
+            {tag: "asked, then cancel", remembered: false, apply: false},
+            {tag: "remembered, then apply", remembered: true, apply: true},
+            {tag: "remembered, then cancel", remembered: true, apply: false},
+        ]
+    }
+
+    // A standard shortcut that another of the application's actions holds as well: agreeing to
+    // take the standard shortcut, in the dialog or by the remembered answer, still asks before
+    // the sequence leaves the other action.
+    function test_standardTakeOverOfOtherActionsShortcut(data) {
+        const window = makeWindow()
+        const page = openEditor(window)
+        const takeOver = takeOverDialogOf(page)
+        takeOver.configGroupName = "Standard and own conflict " + data.tag
+        const dialog = openRow(page, "Print Thing")
+        const rows = rowsOf(dialog)
+        const remember = findItem(takeOver.footer, item => item instanceof QQC2.CheckBox)
+        if (data.remembered) {
+            helperOf(rows.primary).showStealStandardShortcutDialog("Conflict", "Taken", "Ctrl+Alt+Z")
+            tryCompare(takeOver, "opened", true)
+            click(remember)
+            verify(remember.checked)
+            click(takeOver.standardButton(QQC2.Dialog.Apply))
+            tryCompare(takeOver, "visible", false)
+            tryVerify(() => shortcutsOf(window, "editortest_print") === nativeOf("Ctrl+Alt+Z; "))
+        }
+        const before = shortcutsOf(window, "editortest_print")
+
+        const opened = createTemporaryObject(spyComponent, testCase, {target: takeOver, signalName: "aboutToShow"})
+        helperOf(rows.primary).showStealStandardShortcutDialog("Conflict", "Ctrl+Alt+O is a standard shortcut.", "Ctrl+Alt+O")
+        if (!data.remembered) {
+            tryCompare(takeOver, "opened", true)
+            compare(takeOver.message, "Ctrl+Alt+O is a standard shortcut.")
+            click(takeOver.standardButton(QQC2.Dialog.Apply))
+        }
+        const openings = data.remembered ? 1 : 2
+        tryVerify(() => opened.count === openings && takeOver.opened, 5000, "the other action's conflict is asked")
+        verify(takeOver.message.includes("Open Thing"))
+        verify(!remember.visible)
+        compare(shortcutsOf(window, "editortest_open"), nativeOf("Ctrl+Alt+O; Ctrl+Alt+Shift+O"))
+        compare(shortcutsOf(window, "editortest_print"), before)
+
+        const modified = createTemporaryObject(spyComponent, testCase, {target: rows.primary, signalName: "keySequenceModified"})
+        click(takeOver.standardButton(data.apply ? QQC2.Dialog.Apply : QQC2.Dialog.Cancel))
+        tryCompare(takeOver, "visible", false)
+        if (data.apply) {
+            modified.wait(5000)
+        }
+        compare(shortcutsOf(window, "editortest_print"), data.apply ? nativeOf("Ctrl+Alt+O; ") : before)
+        compare(shortcutsOf(window, "editortest_open"), nativeOf(data.apply ? "Ctrl+Alt+Shift+O" : "Ctrl+Alt+O; Ctrl+Alt+Shift+O"))
+        compare(opened.count, openings)
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}

@@ -288,7 +288,9 @@ Tessera.ScrollablePage {
         }
 
         onApplied: {
-            root.__approvedTakeOver = {item: sequenceItem, text: root.__textOf(sequence)};
+            // Taking a standard shortcut says nothing about another action holding the same
+            // sequence: that one is asked about on its own.
+            root.__approvedTakeOver = fromOwnAction ? {item: sequenceItem, text: root.__textOf(sequence)} : null;
             sequenceItem.stealStandardShortcut(sequence);
             close();
         }
