@@ -202,7 +202,8 @@ Private.AbstractTable {
         selectionBehavior: root.selectionBehavior
         rowHeightProvider: () => root.__rowHeight
         columnWidthProvider: column => tableView.isColumnLoaded(column)
-                                       ? root.__columnWidth(column, tableView.explicitColumnWidth(column)) : -1
+                                       ? root.__columnWidth(column, ColumnWidthsCompat.explicitColumnWidth(tableView.__explicitColumnWidths, column))
+                                       : -1
 
         onContentXChanged: root.contentX = tableView.contentX
         onContentYChanged: root.contentY = tableView.contentY
