@@ -222,6 +222,24 @@ TestCase {
         compare(table.__columnWidth(-1, 100), -1)
     }
 
+    // A column's width is its header component's at that position of the column model, through
+    // moves and rebuilds.
+    function test_columnWidthFollowsColumns() {
+        const table = createTable()
+        const components = [0, 1, 2].map(i => table.headerComponents[i])
+        components.forEach((component, i) => component.width = 100 + 10 * i)
+        const widths = () => [0, 1, 2].map(c => table.__columnWidth(c, 0))
+        const expected = () => [0, 1, 2].map(c => c < table.__columnModel.count ? table.__columnModel.get(c).headerComponent.width : -1)
+        compare(widths(), expected())
+        table.__columnModel.move(0, 1, 1)
+        compare(widths(), expected())
+        const extra = createTemporaryObject(headerComponentComponent, testCase, { title: "Extra", width: 50 })
+        table.headerComponents = [extra, components[1], components[0]]
+        compare(widths(), expected())
+        table.headerComponents = [components[2]]
+        compare(widths(), expected())
+    }
+
     // Each key event tells which modifiers are held: a key pressed with Ctrl sets the flag,
     // the release of Ctrl itself clears it.
     function test_modifierTracking() {

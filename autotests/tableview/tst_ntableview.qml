@@ -428,6 +428,68 @@ TestCase {
         compare(cell(table, tableView(table).topRow, 0).contentItem.item.text, "File " + tableView(table).topRow)
     }
 
+    // Cells and header cells that a rebuild keeps stay in their column, showing that column.
+    function test_reusedCellsKeepTheirColumn_data() {
+        return [
+            { tag: "cells", view: tableView },
+            { tag: "header cells", view: header },
+        ]
+    }
+
+    function test_reusedCellsKeepTheirColumn(data) {
+        const table = createTable({}, longModelComponent)
+        const view = data.view(table)
+        let kept = 0
+        for (const top of [3000, 6000, 1000]) {
+            const before = loadedCells(view)
+            table.contentY = top
+            tryVerify(() => tableView(table).topRow === Math.floor(top / table.__rowHeight))
+            for (const after of loadedCells(view)) {
+                const earlier = before.find(entry => entry.cell === after.cell)
+                if (!earlier)
+                    continue
+                compare(after.column, earlier.column)
+                compare(after.cell.headerComponent, table.headerComponents[after.column])
+                ++kept
+            }
+        }
+        verify(kept > 0)
+        const top = tableView(table).topRow
+        compare([0, 1, 2, 3].map(c => cell(table, top, c).contentItem.item.text), ["File " + top, String(top * 10), "text", "ann"])
+        compare([0, 1, 2, 3].map(c => header(table).itemAtCell(c, 0).headerComponent.title), ["Name", "Size", "Kind", "Owner"])
+    }
+
+    // Columns given, moved, taken away and given back after the table is complete: every cell
+    // and header cell shows the column at its position; a model column beyond the shown ones
+    // loads nothing.
+    function test_columnsChangedLater() {
+        const table = createTable()
+        const columns = toArray(table.headerComponents)
+        const texts = row => ["File " + row, String(row * 10), "text", "ann"]
+        const check = (components, shown) => {
+            tryVerify(() => [0, 1, 2, 3].every(c => cell(table, 5, c) && cell(table, 5, c).headerComponent === (components[c] || null)))
+            for (let c = 0; c < 4; ++c) {
+                const item = cell(table, 2, c).contentItem.item
+                if (c < components.length)
+                    compare(item.text, shown[c], "column " + c)
+                else
+                    compare(item, null, "column " + c)
+            }
+            tryVerify(() => [0, 1, 2, 3].every(c => c >= components.length || (header(table).itemAtCell(c, 0)
+                                                                                 && header(table).itemAtCell(c, 0).headerComponent === components[c])))
+        }
+        table.headerComponents = [columns[2]]
+        check([columns[2]], texts(2))
+        table.headerComponents = [columns[0], columns[1], columns[2], columns[3]]
+        check(columns, texts(2))
+        table.__columnModel.move(0, 2, 1)
+        check([columns[1], columns[2], columns[0], columns[3]], texts(2))
+        table.headerComponents = [columns[3], columns[1]]
+        check([columns[3], columns[1]], texts(2).slice(0, 2))
+        table.headerComponents = [columns[0], columns[1], columns[2], columns[3]]
+        check(columns, texts(2))
+    }
+
     function test_resize() {
         const table = createTable()
         const title = header(table).itemAtCell(1, 0)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls as QQC2
+import Qt.labs.qmlmodels as Models
 import "private" as Private
 import "private/ColumnWidthsCompat.js" as ColumnWidthsCompat
 
@@ -24,6 +25,7 @@ Private.AbstractTable {
     onContentYChanged: tableView.contentY = root.contentY
 
     onCellClicked: (row, column) => root.__selectByPointer(row, column)
+    Component.onCompleted: root.__takeAllColumnChoices()
 
     // Selection on a click, by the selection behaviour and the modifiers held.
     function __selectByPointer(row, column) {
@@ -75,6 +77,27 @@ Private.AbstractTable {
         selection.select(selection.currentIndex, flags)
     }
 
+    // A delegate component per column in the header and in the table view: a view hands an
+    // item it lets go of only to an item made from the same component, so a reused cell stays
+    // in its column and keeps what it took from the column's header component. A view may load
+    // items before the table is complete, and columns without a choice of their own take the
+    // view's last one. The choices only grow: an item made from a choice's component may be
+    // waiting for reuse.
+    function __takeColumnChoices(view, chooser, choiceComponent) {
+        if (view.__columnChoices.length >= root.__columnCount)
+            return
+        const choices = view.__columnChoices.slice()
+        for (let column = choices.length; column < root.__columnCount; ++column)
+            choices.push(choiceComponent.createObject(view, { column: column }))
+        view.__columnChoices = choices
+        chooser.choices = choices.concat([view.__anyColumnChoice])
+    }
+
+    function __takeAllColumnChoices() {
+        root.__takeColumnChoices(header, headerChooser, headerChoiceComponent)
+        root.__takeColumnChoices(tableView, cellChooser, cellChoiceComponent)
+    }
+
     function __clickCell(row, column, modifiers) {
         root.__eventModifiers = modifiers
         root.cellClicked(row, column)
@@ -86,6 +109,9 @@ Private.AbstractTable {
 
         function on__ColumnsChanged() {
             Qt.callLater(tableView.relayout)
+        }
+        function on__ColumnCountChanged() {
+            root.__takeAllColumnChoices()
         }
     }
 
@@ -109,22 +135,37 @@ Private.AbstractTable {
         interactive: false
         rowHeightProvider: () => root.__rowHeight
 
-        // A relayout lets go of the header cells it replaces, which take taps until they are
-        // deleted: only the cell the header holds for a column reports them.
-        delegate: Private.HeaderDelegate {
-            id: headerCell
+        delegate: Models.DelegateChooser {
+            id: headerChooser
 
-            __movable: false
-            __sharedBaseDelegate: root.__sharedBaseDelegate
-            sortEnabled: headerCell.headerComponent.role === root.sortRole
-            sortOrder: root.sortOrder
-            onClicked: {
-                if (header.itemAtCell(headerCell.index, 0) === headerCell)
-                    root.columnClicked(headerCell.index, headerCell.headerComponent)
-            }
-            onDoubleClicked: {
-                if (header.itemAtCell(headerCell.index, 0) === headerCell)
-                    root.columnDoubleClicked(headerCell.index, headerCell.headerComponent)
+            choices: [header.__anyColumnChoice]
+        }
+
+        readonly property QtObject __anyColumnChoice: headerChoiceComponent.createObject(header)
+        property var __columnChoices: []
+
+        Component {
+            id: headerChoiceComponent
+
+            Models.DelegateChoice {
+                // A relayout lets go of the header cells it replaces, which take taps until they
+                // are deleted: only the cell the header holds for a column reports them.
+                delegate: Private.HeaderDelegate {
+                    id: headerCell
+
+                    __movable: false
+                    __sharedBaseDelegate: root.__sharedBaseDelegate
+                    sortEnabled: headerCell.headerComponent.role === root.sortRole
+                    sortOrder: root.sortOrder
+                    onClicked: {
+                        if (header.itemAtCell(headerCell.index, 0) === headerCell)
+                            root.columnClicked(headerCell.index, headerCell.headerComponent)
+                    }
+                    onDoubleClicked: {
+                        if (header.itemAtCell(headerCell.index, 0) === headerCell)
+                            root.columnDoubleClicked(headerCell.index, headerCell.headerComponent)
+                    }
+                }
             }
         }
     }
@@ -161,7 +202,8 @@ Private.AbstractTable {
         selectionBehavior: root.selectionBehavior
         rowHeightProvider: () => root.__rowHeight
         columnWidthProvider: column => tableView.isColumnLoaded(column)
-                                       ? root.__columnWidth(column, tableView.explicitColumnWidth(column)) : -1
+                                       ? root.__columnWidth(column, ColumnWidthsCompat.explicitColumnWidth(tableView.__explicitColumnWidths, column))
+                                       : -1
 
         onContentXChanged: root.contentX = tableView.contentX
         onContentYChanged: root.contentY = tableView.contentY
@@ -183,11 +225,26 @@ Private.AbstractTable {
             tableView.__keySelecting = false
         }
 
-        delegate: Private.TableCellDelegate {
-            id: cellDelegate
+        delegate: Models.DelegateChooser {
+            id: cellChooser
 
-            onClicked: root.__clickCell(cellDelegate.row, cellDelegate.column, cellDelegate.__pressModifiers)
-            onDoubleClicked: root.cellDoubleClicked(cellDelegate.row, cellDelegate.column)
+            choices: [tableView.__anyColumnChoice]
+        }
+
+        readonly property QtObject __anyColumnChoice: cellChoiceComponent.createObject(tableView)
+        property var __columnChoices: []
+
+        Component {
+            id: cellChoiceComponent
+
+            Models.DelegateChoice {
+                delegate: Private.TableCellDelegate {
+                    id: cellDelegate
+
+                    onClicked: root.__clickCell(cellDelegate.row, cellDelegate.column, cellDelegate.__pressModifiers)
+                    onDoubleClicked: root.cellDoubleClicked(cellDelegate.row, cellDelegate.column)
+                }
+            }
         }
 
         QQC2.SelectionRectangle {

@@ -131,10 +131,11 @@ Flickable {
         root.__columnComponents = components
     }
 
+    // From the mirror of the column model: the column width providers ask on every layout.
     function __headerComponentAt(column) {
-        if (column < 0 || column >= root.__columnModel.count)
+        if (column < 0 || column >= root.__columnComponents.length)
             return null
-        return root.__columnModel.get(column).headerComponent
+        return root.__columnComponents[column]
     }
 
     function __columnsContentWidth() {
