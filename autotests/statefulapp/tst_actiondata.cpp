@@ -23,6 +23,15 @@ struct ContextSpec {
 Q_DECLARE_METATYPE(ContextSpec)
 Q_DECLARE_METATYPE(QList<ContextSpec>)
 
+// Sets the action's default shortcut, or its default alternate shortcut.
+static void setDefaultOf(ActionData &action, bool alternate, const QVariant &value)
+{
+    if (alternate)
+        action.setDefaultAlternateShortcut(value);
+    else
+        action.setDefaultShortcut(value);
+}
+
 class ActionDataTest : public QObject
 {
     Q_OBJECT
@@ -206,10 +215,7 @@ private Q_SLOTS:
 
         ActionData action;
         const auto setDefault = [&](const QVariant &value) {
-            if (alternate)
-                action.setDefaultAlternateShortcut(value);
-            else
-                action.setDefaultShortcut(value);
+            setDefaultOf(action, alternate, value);
         };
         setDefault(first);
         const int position = alternate ? 1 : 0;
@@ -260,10 +266,7 @@ private Q_SLOTS:
 
         ActionData action;
         const auto setDefault = [&](const QVariant &value) {
-            if (alternate)
-                action.setDefaultAlternateShortcut(value);
-            else
-                action.setDefaultShortcut(value);
+            setDefaultOf(action, alternate, value);
         };
         if (first.isValid())
             setDefault(first);
