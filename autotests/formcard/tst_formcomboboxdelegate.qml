@@ -76,6 +76,20 @@ TestCase {
         ListElement { name: "Banana" }
     }
 
+    ListModel {
+        id: fruitPriceModel
+        ListElement { name: "Apple"; price: 2 }
+        ListElement { name: "Banana"; price: 3 }
+    }
+
+    Component {
+        id: listModelComponent
+        ListModel {
+            ListElement { name: "Apple" }
+            ListElement { name: "Banana" }
+        }
+    }
+
     NestedListModel {
         id: fruitItemModel
         rows: [{ text: "Apple" }, { text: "Banana" }]
@@ -506,65 +520,129 @@ TestCase {
         return texts;
     }
 
+    // Opens the row's list in its display mode: the list shown and a function that closes it.
+    function openEntries(row, window, count) {
+        if (row.displayMode === FormComboBoxDelegate.ComboBox) {
+            const box = comboBox(row);
+            box.popup.open();
+            tryCompare(box.popup, "opened", true);
+            return {
+                list: box.popup.contentItem,
+                close: () => {
+                    box.popup.close();
+                    tryCompare(box.popup, "visible", false);
+                }
+            };
+        }
+        if (row.displayMode === FormComboBoxDelegate.Dialog) {
+            const dialog = openDialog(row);
+            return {
+                list: find(dialog.contentItem, item => item.objectName === "selectionList"),
+                close: () => closeAndWait(dialog)
+            };
+        }
+        waitForRendering(window.contentItem);
+        mouseClick(row);
+        const page = row._selectionPageItem;
+        verify(page);
+        const list = find(page, item => item instanceof ListView && item.count === count);
+        verify(list);
+        return {
+            list: list,
+            close: () => {
+                row.closeDialog();
+                tryCompare(window.pageStack.layers, "depth", 1);
+            }
+        };
+    }
+
+    function rowInMode(mode) {
+        const window = mode === FormComboBoxDelegate.Page ? createTemporaryObject(windowComponent, testCase) : null;
+        const row = window ? window.row : createTemporaryObject(rowComponent, testCase, { displayMode: mode });
+        return { row: row, window: window };
+    }
+
+    readonly property var displayModes: [
+        { tag: "combo box", mode: FormComboBoxDelegate.ComboBox },
+        { tag: "dialog", mode: FormComboBoxDelegate.Dialog },
+        { tag: "page", mode: FormComboBoxDelegate.Page },
+    ]
+
     // Every list of the row shows each entry as the combo box names it, whatever the kind of
-    // model.
+    // model. Without a text role Qt's combo box names an object by the value of its only
+    // property, and an object of none or several properties by nothing; numbers and dates as
+    // Qt writes them.
     function test_entryTexts_data() {
         const models = [
             { tag: "objects", textRole: "name", model: [{ name: "Apple" }, { name: "Banana" }], texts: ["Apple", "Banana"] },
+            { tag: "objects without text role", textRole: "", model: [{ name: "Apple" }, { name: "Banana" }], texts: ["Apple", "Banana"] },
+            { tag: "objects of several properties without text role", textRole: "",
+              model: [{ name: "Apple", price: 2 }, { price: 0.0000001 }, {}], texts: ["", "1e-07", ""] },
+            { tag: "objects of numbers", textRole: "price", model: [{ price: 0.0000001 }, { price: 2.5 }], texts: ["1e-07", "2.5"] },
             { tag: "list model", textRole: "name", model: fruitListModel, texts: ["Apple", "Banana"] },
+            { tag: "list model of one role without text role", textRole: "", model: fruitListModel, texts: ["Apple", "Banana"] },
+            { tag: "list model of two roles without text role", textRole: "", model: fruitPriceModel, texts: ["", ""] },
             { tag: "strings", textRole: "", model: ["Apple", "Banana"], texts: ["Apple", "Banana"] },
+            { tag: "numbers", textRole: "", model: [0.0000001, 2.5, Infinity], texts: ["1e-07", "2.5", "inf"] },
             { tag: "number", textRole: "", model: 2, texts: ["0", "1"] },
             { tag: "item model", textRole: "display", model: fruitItemModel, texts: ["Apple", "Banana"] },
         ];
-        const modes = [
-            { tag: "combo box", mode: FormComboBoxDelegate.ComboBox },
-            { tag: "dialog", mode: FormComboBoxDelegate.Dialog },
-            { tag: "page", mode: FormComboBoxDelegate.Page },
-        ];
         const rows = [];
         for (const model of models) {
-            for (const mode of modes)
+            for (const mode of displayModes)
                 rows.push(Object.assign({}, model, { tag: model.tag + ", " + mode.tag, mode: mode.mode }));
         }
         return rows;
     }
 
     function test_entryTexts(data) {
-        const window = data.mode === FormComboBoxDelegate.Page ? createTemporaryObject(windowComponent, testCase) : null;
-        const row = window ? window.row : createTemporaryObject(rowComponent, testCase, { displayMode: data.mode });
+        const made = rowInMode(data.mode);
+        const row = made.row;
         row.textRole = data.textRole;
         row.model = data.model;
         compare(row.count, data.texts.length);
+        for (let i = 0; i < data.texts.length; ++i)
+            compare(row.textAt(i), data.texts[i]);
         compare(row.currentText, data.texts[0]);
-        compare(row.textAt(1), data.texts[1]);
 
         // Read while shown, compared once closed again.
-        let texts = [];
-
-        if (data.mode === FormComboBoxDelegate.ComboBox) {
-            const box = comboBox(row);
-            box.popup.open();
-            tryCompare(box.popup, "opened", true);
-            texts = entryTexts(box.popup.contentItem, data.texts.length);
-            box.popup.close();
-            tryCompare(box.popup, "visible", false);
-        } else if (data.mode === FormComboBoxDelegate.Dialog) {
-            const dialog = openDialog(row);
-            const list = find(dialog.contentItem, item => item.objectName === "selectionList");
-            texts = entryTexts(list, data.texts.length);
-            closeAndWait(dialog);
-        } else {
-            waitForRendering(window.contentItem);
-            mouseClick(row);
-            const page = row._selectionPageItem;
-            verify(page);
-            const list = find(page, item => item instanceof ListView && item.count === data.texts.length);
-            verify(list);
-            texts = entryTexts(list, data.texts.length);
-            row.closeDialog();
-            tryCompare(window.pageStack.layers, "depth", 1);
-        }
+        const shown = openEntries(row, made.window, data.texts.length);
+        const texts = entryTexts(shown.list, data.texts.length);
+        shown.close();
         compare(texts, data.texts);
+    }
+
+    // The entries follow a change of the model's data while they are shown (by the text role:
+    // Qt 6.4 tells a delegate of no change of the value of a model's only role), and a model
+    // given in its place.
+    function test_entryTextsFollowTheModel_data() {
+        const rows = [];
+        for (const textRole of ["name", ""]) {
+            for (const mode of displayModes)
+                rows.push({ tag: (textRole ? "text role, " : "no text role, ") + mode.tag, textRole: textRole, mode: mode.mode });
+        }
+        return rows;
+    }
+
+    function test_entryTextsFollowTheModel(data) {
+        const model = createTemporaryObject(listModelComponent, testCase);
+        const made = rowInMode(data.mode);
+        const row = made.row;
+        row.textRole = data.textRole;
+        row.model = model;
+        const shown = openEntries(row, made.window, 2);
+        compare(entryTexts(shown.list, 2), ["Apple", "Banana"]);
+
+        if (data.textRole) {
+            model.setProperty(1, "name", "Blueberry");
+            compare(row.textAt(1), "Blueberry");
+            tryVerify(() => shown.list.itemAtIndex(1) && shown.list.itemAtIndex(1).text === "Blueberry");
+        }
+
+        row.model = [{ name: "Fig" }, { name: "Grape" }];
+        tryVerify(() => shown.list.itemAtIndex(0) && shown.list.itemAtIndex(0).text === "Fig");
+        compare(entryTexts(shown.list, 2), ["Fig", "Grape"]);
+        shown.close();
     }
 
     // The focus moves with the part that takes it in the new mode, without a warning from the

@@ -56,6 +56,39 @@ TestCase {
         }
     }
 
+    Component {
+        id: implicitHeaderComponent
+        FormHeader {
+            width: implicitWidth
+            maximumWidth: 1000
+            title: "A header title that must not wrap"
+        }
+    }
+
+    // The header is the widest child of the column, which takes its own implicit width.
+    Component {
+        id: implicitColumnComponent
+        ColumnLayout {
+            property alias header: header
+            width: implicitWidth
+            spacing: 0
+            FormHeader {
+                id: header
+                maximumWidth: 1000
+                title: "A header title that must not wrap"
+            }
+            FormCard {
+                maximumWidth: 1000
+                AbstractFormDelegate {
+                    contentItem: Item {
+                        implicitWidth: 50
+                        implicitHeight: 30
+                    }
+                }
+            }
+        }
+    }
+
     Action {
         id: actionOne
         text: "One"
@@ -137,5 +170,34 @@ TestCase {
             return "other";
         }).filter(kind => kind !== "other");
         compare(kinds, ["title", "One", "hidden", "Two", "trailing"]);
+    }
+
+    function test_titleAtImplicitWidth_data() {
+        return [
+            { tag: "own implicit width", component: implicitHeaderComponent, properties: {} },
+            { tag: "own implicit width, wider inset", component: implicitHeaderComponent, properties: { _horizontalInset: 25 } },
+            { tag: "own implicit width, with an action", component: implicitHeaderComponent, properties: { actions: [actionOne] } },
+            { tag: "widest in a column", component: implicitColumnComponent, properties: {} },
+        ];
+    }
+
+    // At its own implicit width a header gives its title the title's whole implicit width: the
+    // implicit width counts the side inset of the row.
+    function test_titleAtImplicitWidth(data) {
+        const made = createTemporaryObject(data.component, testCase, data.properties);
+        const header = made.header ?? made;
+        const row = rowOf(header);
+        const title = row.children[0];
+        verify(title instanceof Label);
+        waitForItemPolished(row);
+        verify(!header.cardWidthRestricted);
+        compare(header.width, header.implicitWidth);
+        verify(title.width >= title.implicitWidth, title.width + " < " + title.implicitWidth);
+        compare(title.lineCount, 1);
+        compare(header.implicitWidth, row.implicitWidth + 2 * header._horizontalInset);
+        if (!material && data.tag === "own implicit width") {
+            // The default look has no inset: the row's own width, as ever.
+            compare(header.implicitWidth, row.implicitWidth);
+        }
     }
 }

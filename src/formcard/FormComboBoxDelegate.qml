@@ -33,7 +33,7 @@ AbstractFormDelegate {
         required property int index
 
         implicitWidth: ListView.view ? ListView.view.width : Tessera.Units.gridUnit * 16
-        text: controlRoot._entryText(model)
+        text: controlRoot._entryText(model, index)
         highlighted: controlRoot.highlightedIndex === index
     }
 
@@ -42,7 +42,7 @@ AbstractFormDelegate {
         required property int index
 
         implicitWidth: ListView.view ? ListView.view.width : Tessera.Units.gridUnit * 16
-        text: controlRoot._entryText(model)
+        text: controlRoot._entryText(model, index)
 
         onClicked: {
             FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", index);
@@ -221,17 +221,13 @@ AbstractFormDelegate {
         }
     }
 
-    function _entryText(model: var): string {
-        let value = textRole ? model[textRole] : model.modelData;
-        // Qt 6.4 gives a delegate of an array no roles of its entries: an entry that is an
-        // object is read by the role, as the combo box reads its current text.
-        if (value === undefined && textRole) {
-            const entry = model.modelData;
-            if (entry !== null && typeof entry === "object") {
-                value = entry[textRole];
-            }
-        }
-        return value === undefined || value === null ? "" : String(value);
+    // The text of the entry at index, exactly as the combo box gives its current text: without
+    // a text role an object reads as the value of its only property (else as nothing), and
+    // numbers and dates as Qt writes them. The entry is read as well, so that the text follows
+    // a change of it.
+    function _entryText(model: var, index: int): string {
+        void (textRole ? model[textRole] : model.modelData);
+        return textAt(index);
     }
 
     function _writeEditText(text: string) {

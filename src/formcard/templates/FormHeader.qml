@@ -28,7 +28,8 @@ Item {
     Tessera.Theme.inherit: false
     Layout.fillWidth: true
 
-    implicitWidth: headerRow.implicitWidth
+    // The row keeps the inset from both sides: at this width the title gets its own implicit width.
+    implicitWidth: headerRow.implicitWidth + 2 * _horizontalInset
     implicitHeight: headerRow.implicitHeight
 
     RowLayout {
