@@ -36,6 +36,16 @@ Item {
     signal closed()
 
     function popup(parent = null, position = null) {
+        // One presentation at a time: one still shown closes before the next is made, or it
+        // would stay up out of reach of close().
+        const shown = _mobileMenuItem ?? _dialogMenuItem ?? _desktopMenuItem;
+        if (shown) {
+            shown.close();
+            // A presentation with an exit transition is still closing: it takes its closing
+            // step now, before the next one opens, and is gone once the event loop runs.
+            __presentationClosed(shown);
+        }
+
         const owner = parent ?? root;
         switch (displayMode) {
         case ConvergentContextMenu.DisplayMode.BottomDrawer:
@@ -70,6 +80,9 @@ Item {
 
     // The one closing step of every presentation.
     function __presentationClosed(presentation) {
+        if (presentation.__finished) {
+            return;
+        }
         presentation.__finished = true;
         __forget(presentation);
         presentation.destroy();

@@ -130,6 +130,22 @@ TestCase {
         SignalSpy {}
     }
 
+    // What the menu tells, in order: each change of opened and each closed().
+    Component {
+        id: recorderComponent
+
+        Connections {
+            property var log: []
+
+            function onOpenedChanged() {
+                log.push("opened " + (target as Components.ConvergentContextMenu).opened);
+            }
+            function onClosed() {
+                log.push("closed");
+            }
+        }
+    }
+
     Component {
         id: transientItemComponent
 
@@ -604,5 +620,95 @@ TestCase {
         row.destroy();
         tryVerify(() => presentation.opened === undefined);
         compare(closed.count, 1);
+    }
+
+    // Popups shown in a window: each shown popup's item lies in the window's overlay.
+    function shownPopupCount(overlay: Item): int {
+        let count = 0;
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i];
+            if (child.visible && child instanceof T.Control) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    function test_popupAgain_data() {
+        const modes = {
+            menu: Components.ConvergentContextMenu.DisplayMode.ContextMenu,
+            drawer: Components.ConvergentContextMenu.DisplayMode.BottomDrawer,
+            dialog: Components.ConvergentContextMenu.DisplayMode.Dialog,
+        };
+        const rows = [];
+        // Unless a row says otherwise: both shown without an item, the second once the first is open.
+        const defaults = { deeper: false, when: "shown", first: null, second: null };
+        const row = (tag, values) => rows.push(Object.assign({ tag: tag }, defaults, values));
+        for (const name in modes) {
+            const mode = modes[name];
+            const next = { mode: mode, nextMode: mode };
+            row(name, next);
+            row(name + ", deeper level shown", Object.assign({ deeper: true }, next));
+            row(name + ", for the same item", Object.assign({ first: "target", second: "target" }, next));
+            row(name + ", for another item", Object.assign({ first: "target", second: "innerRow" }, next));
+            row(name + ", in the same turn", Object.assign({ when: "same turn" }, next));
+            row(name + ", while opening", Object.assign({ when: "opening" }, next));
+        }
+        row("menu, then dialog", { mode: modes.menu, nextMode: modes.dialog, deeper: true });
+        row("dialog, then drawer", { mode: modes.dialog, nextMode: modes.drawer, deeper: true });
+        row("drawer, then menu", { mode: modes.drawer, nextMode: modes.menu, deeper: true });
+        return rows;
+    }
+
+    // popup() while a presentation is shown: the shown one takes its closing step first, then
+    // the next one opens; it is the only one shown, and close() reaches it.
+    function test_popupAgain(data) {
+        const window = createWindow();
+        const menu = window.menu;
+        const overlay = window.QQC2.Overlay.overlay;
+        const recorder = createTemporaryObject(recorderComponent, testCase, { target: menu });
+        menu.displayMode = data.mode;
+        menu.popup(data.first ? window[data.first] : null);
+        const first = presentationOf(menu, data.mode);
+        verify(first);
+        let deeper = null;
+        if (data.when === "shown") {
+            tryCompare(first, "opened", true);
+            if (data.deeper) {
+                showDeeperLevel(first, data.mode);
+                deeper = data.mode === Components.ConvergentContextMenu.DisplayMode.ContextMenu
+                    ? first.itemAt(first.count - 1).subMenu
+                    : findItem(first.contentItem, item => item instanceof T.StackView).currentItem;
+            }
+        } else if (data.when === "opening") {
+            // Shown at least once, with its enter transition (where the look has one) under way.
+            waitForRendering(first.contentItem);
+        }
+
+        menu.displayMode = data.nextMode;
+        menu.popup(data.second ? window[data.second] : null);
+        compare(recorder.log, ["opened true", "opened false", "closed", "opened true"]);
+        verify(menu.opened);
+        const second = presentationOf(menu, data.nextMode);
+        verify(second);
+        verify(second !== first);
+        if (data.nextMode !== data.mode) {
+            compare(presentationOf(menu, data.mode), null);
+        }
+        tryCompare(second, "opened", true);
+        tryVerify(() => first.opened === undefined, 5000, "the first presentation is destroyed");
+        if (deeper) {
+            tryVerify(() => deeper.visible === undefined || !deeper.visible, 5000, "the deeper level is gone");
+        }
+        tryVerify(() => shownPopupCount(overlay) === 1, 5000, "one presentation is shown");
+        verify(second.visible);
+        // The one that closed gave no focus back over it.
+        tryVerify(() => second.activeFocus, 5000, "the shown presentation has the focus");
+
+        menu.close();
+        tryCompare(menu, "opened", false);
+        tryVerify(() => second.opened === undefined, 5000, "the second presentation is destroyed");
+        tryVerify(() => shownPopupCount(overlay) === 0, 5000, "nothing is left shown");
+        compare(recorder.log, ["opened true", "opened false", "closed", "opened true", "opened false", "closed"]);
     }
 }
