@@ -30,8 +30,9 @@ check_set() {
         rel="${module#"$build/qml/"}"
         rel="${rel%/qmldir}"
         plugin="$(sed -n 's/^\(optional \)\{0,1\}plugin \(.*\)$/\2/p' "$module")"
-        typeinfo="$(sed -n 's/^typeinfo //p' "$module")"
-        for file in qmldir "lib$plugin.so" "$typeinfo"; do
+        # Every type information file: the generated one and any written by hand.
+        mapfile -t typeinfo < <(sed -n 's/^typeinfo //p' "$module")
+        for file in qmldir "lib$plugin.so" "${typeinfo[@]}"; do
             [ -f "$prefix/$qmldir/$rel/$file" ] || fail "$rel: $file not installed"
         done
     done < <(find "$build/qml/org/noven/vantile" -name qmldir -not -path '*/gallery/*' | sort)
