@@ -28,6 +28,10 @@
 #                                     Only "Material" is chosen by style
 #     [WITHOUT_VARIANT ...]          styled types that keep their module document in every style
 #     [RESOURCES ...]                further resources
+#     [TYPEINFO ...]                 hand-written type information (.qmltypes) for the QML
+#                                     tools, beside the generated one: each file gets a
+#                                     "typeinfo" line after the generated one and lands in the
+#                                     module's folder
 #     [IMPORTS ...]                  "import" lines
 #     [DEPENDS ...]                  "depends" lines (before "prefer")
 #     [USES ...]                     further modules of the tree that the documents import,
@@ -53,7 +57,7 @@ function(vantile_add_qml_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg
         "BACKING_LIBRARY;DEPENDS_QTQUICK;STANDIN"
         "URI;VERSION;CLASS_NAME;PLUGIN_TARGET;STYLE_VARIANTS"
-        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLED_TYPES;WITHOUT_VARIANT;RESOURCES;IMPORTS;DEPENDS;USES;SERVED_FROM")
+        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLED_TYPES;WITHOUT_VARIANT;RESOURCES;TYPEINFO;IMPORTS;DEPENDS;USES;SERVED_FROM")
 
     if(NOT arg_URI)
         message(FATAL_ERROR "vantile_add_qml_module(${target}): URI is required")
@@ -159,6 +163,12 @@ function(vantile_add_qml_module target)
     string(APPEND content "${plugin_keyword} ${plugin_target}\n")
     string(APPEND content "classname ${class_name}\n")
     string(APPEND content "typeinfo ${target}.qmltypes\n")
+    foreach(file IN LISTS arg_TYPEINFO)
+        get_filename_component(name ${file} NAME)
+        string(APPEND content "typeinfo ${name}\n")
+        # Read by the tools from the module's folder, never by the engine.
+        configure_file(${file} ${VANTILE_QML_DIR}/${module_path}/${name} COPYONLY)
+    endforeach()
     foreach(uri IN LISTS arg_IMPORTS)
         string(APPEND content "import ${uri}\n")
     endforeach()
@@ -193,6 +203,10 @@ function(vantile_add_qml_module target)
 
     # Installed: every file of the module's folder, by its path in the folder.
     set(module_files)
+    foreach(file IN LISTS arg_TYPEINFO)
+        get_filename_component(name ${file} NAME)
+        list(APPEND module_files ${name})
+    endforeach()
     foreach(file IN LISTS arg_QML_FILES variant_files arg_RESOURCES)
         get_source_file_property(path ${file} QT_RESOURCE_ALIAS)
         if(NOT path AND IS_ABSOLUTE ${file})

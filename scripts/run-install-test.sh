@@ -4,9 +4,9 @@
 # the README's "Use the set in your application" run exactly as written, which install the
 # stand-ins beside the set and build and self-check the application example against that
 # prefix alone; then the README's minimal application, its files and its commands as written,
-# is built against that prefix, installed into it and started from "/" in both looks. Both
-# run without run or import paths from the environment. Nothing installed may name the source
-# or build tree.
+# is built against that prefix, linted, installed into it and started from "/" in both looks,
+# and a copy with faults in its QML must fail the same lint. All run without run or import
+# paths from the environment. Nothing installed may name the source or build tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTILE_BUILD_DIR:-$root/build}"
@@ -30,8 +30,9 @@ check_set() {
         rel="${module#"$build/qml/"}"
         rel="${rel%/qmldir}"
         plugin="$(sed -n 's/^\(optional \)\{0,1\}plugin \(.*\)$/\2/p' "$module")"
-        typeinfo="$(sed -n 's/^typeinfo //p' "$module")"
-        for file in qmldir "lib$plugin.so" "$typeinfo"; do
+        # Every type information file: the generated one and any written by hand.
+        mapfile -t typeinfo < <(sed -n 's/^typeinfo //p' "$module")
+        for file in qmldir "lib$plugin.so" "${typeinfo[@]}"; do
             [ -f "$prefix/$qmldir/$rel/$file" ] || fail "$rel: $file not installed"
         done
     done < <(find "$build/qml/org/noven/vantile" -name qmldir -not -path '*/gallery/*' | sort)
@@ -116,6 +117,32 @@ run_readme_commands() {
         XDG_CACHE_HOME="$work/cache" prefix="$work/prefix" bash -euo pipefail -c "$2")
 }
 
+# The lint of the README's application fails on faults of the application's own: a copy of it
+# below $1, whose Main.qml gets an unknown property in a menu entry and a name that exists
+# nowhere, configured and linted by the README's own commands ($2), must fail on both.
+check_lint_fails() {
+    local app="$1" commands="$2" lint main output status=0
+    echo "== README: the minimal application's lint fails on its own faults"
+    lint="$(printf '%s\n' "$commands" | grep -E '^cmake -S |_qmllint$')"
+    mkdir "$work/fault"
+    cp -r "$app/myapp" "$work/fault/"
+    main="$work/fault/myapp/Main.qml"
+    sed -i -e '/^ *ActionMenu\.Action {$/a noSuchProperty: true' \
+        -e '/^ *objectName: "mainWindow"$/a property string faultyTitle: noSuchName' "$main"
+    if [ "$(grep -c -e '^noSuchProperty: true$' -e '^property string faultyTitle: noSuchName$' "$main")" != 2 ]; then
+        fail "no menu entry or window object name in the README's Main.qml to break"
+        return
+    fi
+    output="$(run_readme_commands "$work/fault" "$lint" 2>&1)" || status=$?
+    if [ "$status" = 0 ]; then
+        fail "the lint of the minimal application passes with faults in Main.qml"
+    elif ! grep -q 'no property "noSuchProperty" exists' <<< "$output" \
+        || ! grep -q 'Unqualified access' <<< "$output"; then
+        printf '%s\n' "$output" >&2
+        fail "the lint of the minimal application fails, but not on the faults in Main.qml"
+    fi
+}
+
 echo "== README: Use the set in your application"
 commands="$(readme_commands use-the-set)"
 [ -n "$commands" ] || { echo "FAIL: no commands found in README.md" >&2; exit 1; }
@@ -133,6 +160,7 @@ if [ -z "$files" ] || [ -z "$commands" ]; then
 else
     printf '%s\n' "$files" "$commands"
     run_readme_commands "$work/app" "$commands" || fail "the minimal application of the README"
+    check_lint_fails "$work/app" "$commands"
 fi
 check_no_tree_paths "$work/prefix"
 

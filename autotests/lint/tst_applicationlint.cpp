@@ -124,6 +124,33 @@ void ApplicationLintTest::lintsApplicationDocument_data()
                                       << "property M.NativeMenuBar probe: M.NativeMenuBar {}\n"
                                          "property var menus: probe.generatedMenus\n"
                                          "property var wrong: probe.noSuchProperty";
+    // Inline components of the set's documents that applications declare: known with their
+    // properties under either name of the module.
+    QTest::newRow("formcard info card") << "import org.noven.vantile.formcard as M"
+                                        << "M.FormGridContainer { infoCards: [M.FormGridContainer.InfoCard {\n"
+                                           "    id: probe; visible: true; title: \"Version\"; subtitle: \"1.0\"\n"
+                                           "    buttonIcon: \"help-about\"; tooltipText: \"Tip\"; subtitleTextFormat: Text.PlainText\n"
+                                           "    action: null\n"
+                                           "}] }\n"
+                                           "property string title: probe.title\n"
+                                           "property var wrong: probe.noSuchProperty";
+    QTest::newRow("formcard.templates info card") << "import org.noven.vantile.formcard.templates as M"
+                                                  << "property M.FormGridContainer.InfoCard probe: M.FormGridContainer.InfoCard {\n"
+                                                     "    title: \"Version\"\n"
+                                                     "}\n"
+                                                     "property string subtitle: probe.subtitle\n"
+                                                     "property var wrong: probe.noSuchProperty";
+    for (const char *module : {"statefulapp", "actions"}) {
+        QTest::addRow("%s menu entries", module) << QStringLiteral("import org.noven.vantile.%1 as M").arg(QLatin1String(module))
+                                                 << "M.ActionMenu {\n"
+                                                    "    name: \"file\"\n"
+                                                    "    M.ActionMenu.Separator { id: separator }\n"
+                                                    "    M.ActionMenu.Action { id: probe; name: \"file_quit\" }\n"
+                                                    "}\n"
+                                                    "property bool isSeparator: separator.separator\n"
+                                                    "property string actionName: probe.name\n"
+                                                    "property var wrong: probe.noSuchProperty";
+    }
     QTest::newRow("tableview") << "import org.noven.vantile.tableview as M"
                                << "M.ListTableView { id: probe }\n"
                                   "property bool alternatingRows: probe.alternatingRows\n"

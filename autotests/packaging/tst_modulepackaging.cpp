@@ -219,6 +219,86 @@ private Q_SLOTS:
         }
     }
 
+    // Type information written by hand beside the generated one (qmldir "typeinfo" lines after
+    // the first) describes inline components of the module's documents for the QML tools: each
+    // entry is exported as <document type>.<component> of this module, and has exactly the
+    // properties the component declares and its base (QtObject, or another described component).
+    void describedInlineComponents_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("typeInfo");
+        for (const QString &uri : setModules()) {
+            QFile file(QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + QStringLiteral("/qmldir"));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QStringList typeInfos =
+                QString::fromUtf8(file.readAll()).split(u'\n').filter(QRegularExpression(QStringLiteral("^typeinfo ")));
+            for (qsizetype i = 1; i < typeInfos.size(); ++i)
+                QTest::addRow("%s %s", qPrintable(uri), qPrintable(typeInfos.at(i).mid(9))) << uri << typeInfos.at(i).mid(9);
+        }
+    }
+
+    void describedInlineComponents()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, typeInfo);
+        const QString folder = QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + u'/';
+        QFile file(folder + typeInfo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+
+        const QStringList entries = text.split(QStringLiteral("Component {")).mid(1);
+        QVERIFY(!entries.isEmpty());
+        for (const QString &entry : entries) {
+            const auto value = [&entry](const QString &pattern) {
+                return QRegularExpression(pattern).match(entry).captured(1);
+            };
+            const QString prototype = value(QStringLiteral("prototype: \"([^\"]+)\""));
+            const QRegularExpressionMatch exported =
+                QRegularExpression(QStringLiteral("exports: \\[\"([^/\"]+)/(\\w+)\\.(\\w+) 1\\.0\"\\]")).match(entry);
+            QVERIFY2(exported.hasMatch(), qPrintable(entry));
+            QCOMPARE(exported.captured(1), uri);
+            QStringList described;
+            QRegularExpressionMatchIterator properties =
+                QRegularExpression(QStringLiteral("Property \\{ name: \"(\\w+)\"")).globalMatch(entry);
+            while (properties.hasNext())
+                described.append(properties.next().captured(1));
+
+            // The component in its document: its base and the properties declared in its body.
+            QFile documentFile(folder + exported.captured(2) + QStringLiteral(".qml"));
+            QVERIFY2(documentFile.open(QIODevice::ReadOnly), qPrintable(documentFile.fileName()));
+            const QString document = QString::fromUtf8(documentFile.readAll());
+            const QRegularExpressionMatch declared =
+                QRegularExpression(QStringLiteral("\\n\\s*component %1: ([\\w.]+) \\{").arg(exported.captured(3))).match(document);
+            QVERIFY2(declared.hasMatch(), qPrintable(exported.captured(2) + u'.' + exported.captured(3)));
+            QStringList declaredProperties;
+            int depth = 1;
+            for (qsizetype i = declared.capturedEnd(); i < document.size() && depth > 0; ++i) {
+                if (document.at(i) == u'{') {
+                    ++depth;
+                } else if (document.at(i) == u'}') {
+                    --depth;
+                } else if (depth == 1 && document.at(i) == u'\n') {
+                    const QRegularExpressionMatch property =
+                        QRegularExpression(QStringLiteral("^\\s*(?:(?:default|required|readonly) )*property [\\w.<>]+ (\\w+)"))
+                            .match(document.mid(i + 1, document.indexOf(u'\n', i + 1) - i - 1));
+                    if (property.hasMatch())
+                        declaredProperties.append(property.captured(1));
+                }
+            }
+            QCOMPARE(described, declaredProperties);
+            const QString base = declared.captured(1);
+            if (base == QLatin1String("QtObject")) {
+                QCOMPARE(prototype, QStringLiteral("QObject"));
+            } else {
+                // Another described component: the prototype is its entry, exported under the
+                // same document and component name.
+                QVERIFY2(base.endsWith(u'.' + exported.captured(2) + u'.' + exported.captured(3)), qPrintable(base));
+                QCOMPARE(prototype, exported.captured(2) + u'_' + exported.captured(3));
+            }
+        }
+    }
+
     void importVersions_data()
     {
         QTest::addColumn<QString>("uri");
