@@ -325,18 +325,19 @@ TestCase {
         verify(line.visible);
         compare(line.text, "Required");
         compare(line.type, Tessera.MessageType.Error);
-        compare(line.Layout.topMargin, Tessera.Units.smallSpacing);
+        const slot = place(line);
+        compare(slot.Layout.topMargin, Tessera.Units.smallSpacing);
         waitForItemPolished(row.contentItem);
         compare(line.width, row.availableWidth);
-        const siblings = Array.from(line.parent.children);
-        const above = siblings.slice(0, siblings.indexOf(line)).filter(item => item.visible).pop();
-        const gap = line.y - (above.y + above.height);
-        compare(gap, line.parent.spacing + Tessera.Units.smallSpacing);
-        tryCompare(row, "implicitHeight", restHeight + line.height + line.parent.spacing + Tessera.Units.smallSpacing);
+        const siblings = Array.from(slot.parent.children);
+        const above = siblings.slice(0, siblings.indexOf(slot)).filter(item => item.visible).pop();
+        const gap = slot.y - (above.y + above.height);
+        compare(gap, slot.parent.spacing + Tessera.Units.smallSpacing);
+        tryCompare(row, "implicitHeight", restHeight + line.height + slot.parent.spacing + Tessera.Units.smallSpacing);
 
         row.statusMessage = "";
         verify(!line.visible);
-        compare(line.Layout.topMargin, 0);
+        compare(slot.Layout.topMargin, 0);
         tryCompare(row, "implicitHeight", restHeight);
     }
 
@@ -395,7 +396,7 @@ TestCase {
         verify(label && label.visible);
         verify(line.visible);
         waitForItemPolished(row.contentItem);
-        compare(label.y, line.y + line.height + row.contentItem.spacing);
+        compare(label.y, place(line).y + line.height + row.contentItem.spacing);
         compare(label.width, row.availableWidth);
         const shownHeight = row.implicitHeight;
 
@@ -593,6 +594,11 @@ TestCase {
         }
     }
 
+    // The item that stands for part in its layout: the part itself, or the slot that it fills.
+    function place(part) {
+        return part.parent instanceof RowLayout || part.parent instanceof ColumnLayout ? part : part.parent;
+    }
+
     // The child of layout that holds item.
     function childOf(layout, item) {
         while (item && item.parent !== layout) {
@@ -607,11 +613,15 @@ TestCase {
     }
 
     // part of row stands right after previous (and right before next, or last) among the shown
-    // parts of its layout, and is laid out there along axis ("x" or "y").
+    // parts of its layout, and is laid out there along axis ("x" or "y"); a part in a slot fills
+    // it.
     function checkPlace(row, part, previous, next, axis) {
-        const layout = part.parent;
-        const shown = Array.from(layout.children).filter(item => item.visible);
-        const index = shown.indexOf(part);
+        const item = place(part);
+        previous = place(previous);
+        next = next ? place(next) : null;
+        const layout = item.parent;
+        const shown = Array.from(layout.children).filter(child => child.visible);
+        const index = shown.indexOf(item);
         verify(index > 0, "shown in its layout after another part");
         verify(shown[index - 1] === previous, "right after the part before it");
         if (next) {
@@ -622,9 +632,12 @@ TestCase {
         // The row's outermost layout lays out the ones inside it.
         waitForItemPolished(row.contentItem);
         const size = axis === "x" ? "width" : "height";
-        verify(part[axis] >= previous[axis] + previous[size], "laid out after the part before it");
+        verify(item[axis] >= previous[axis] + previous[size], "laid out after the part before it");
         if (next) {
-            verify(next[axis] >= part[axis] + part[size], "laid out before the part after it");
+            verify(next[axis] >= item[axis] + item[size], "laid out before the part after it");
+        }
+        if (item !== part) {
+            compare(Qt.rect(part.x, part.y, part.width, part.height), Qt.rect(0, 0, item.width, item.height));
         }
     }
 
@@ -695,15 +708,15 @@ TestCase {
         verify(line.visible);
         compare(line.text, "Check this");
         compare(line.type, Tessera.MessageType.Warning);
-        compare(line.Layout.topMargin, Tessera.Units.smallSpacing);
+        compare(place(line).Layout.topMargin, Tessera.Units.smallSpacing);
         checkPlace(row, line, previous, next, "y");
-        compare(line.y - (previous.y + previous.height), row.contentItem.spacing + Tessera.Units.smallSpacing);
+        compare(place(line).y - (previous.y + previous.height), row.contentItem.spacing + Tessera.Units.smallSpacing);
         compare(line.width, row.availableWidth);
         verify(!line.Accessible.ignored);
 
         row.statusMessage = "";
         verify(!line.visible);
-        compare(line.Layout.topMargin, 0);
+        compare(place(line).Layout.topMargin, 0);
         tryCompare(row, "implicitHeight", restHeight);
 
         row.status = Tessera.MessageType.Error;
@@ -781,15 +794,15 @@ TestCase {
             const icon = editIcon(row);
             verify(icon.visible);
             // Reading order: summary, field, side items; then the edit icon beside them.
-            compare(childIndex(summary), 0);
-            verify(summary.parent === f.parent);
+            compare(childIndex(place(summary)), 0);
+            verify(place(summary).parent === f.parent);
             compare(childIndex(f), 1);
             if (data.password) {
                 checkPlace(row, icon, summary, null, "x");
             } else {
                 compare(childIndex(row.button), 2);
                 checkPlace(row, row.button, summary, null, "x");
-                checkPlace(row, icon, summary.parent, null, "x");
+                checkPlace(row, icon, f.parent, null, "x");
             }
 
             mouseClick(row);
@@ -799,8 +812,8 @@ TestCase {
             verify(done.visible);
             verify(!icon.visible);
             verify(!summary.visible);
-            verify(done.parent === icon.parent);
-            compare(childIndex(done), childIndex(icon) + 1);
+            verify(place(done).parent === place(icon).parent);
+            compare(childIndex(place(done)), childIndex(place(icon)) + 1);
             checkPlace(row, done, data.password ? f : f.parent, null, "x");
             keyClick("d");
             mouseClick(done);
@@ -842,9 +855,9 @@ TestCase {
         row.readOnly = false;
         const icon = editIcon(row);
         verify(icon.visible);
-        verify(icon.parent === done.parent);
-        compare(childIndex(done), childIndex(icon) + 1);
-        compare(childIndex(done), icon.parent.children.length - 1);
+        verify(place(icon).parent === place(done).parent);
+        compare(childIndex(place(done)), childIndex(place(icon)) + 1);
+        compare(childIndex(place(done)), place(icon).parent.children.length - 1);
 
         mouseClick(row);
         tryVerify(() => row.fieldActiveFocus);
@@ -852,5 +865,276 @@ TestCase {
         verify(!icon.visible);
         keyClick("z");
         compare(row.text, "z");
+    }
+
+    // Parts made late move nothing: whatever is already in the row, the application's trailing
+    // items among them, keeps its parent, its state and its focus.
+
+    // Beside the field: a button that a repeater makes, and a field of the application's own.
+    Component {
+        id: sideItemsComponent
+        FormTextFieldDelegate {
+            width: 400
+            label: "Name"
+            text: "abc"
+            property alias repeater: repeater
+            property alias sideField: sideField
+            trailing: [
+                Repeater {
+                    id: repeater
+                    model: 1
+                    Button {
+                        checkable: true
+                        text: "Pick"
+                    }
+                },
+                TextField {
+                    id: sideField
+                    text: "side"
+                }
+            ]
+        }
+    }
+
+    // What brings each late part.
+    function lateTriggers() {
+        return [
+            { name: "phone layout", trigger: "phone", phone: true },
+            { name: "Done button", trigger: "done", phone: true },
+            { name: "edit icon after the Done button", trigger: "editIcon", phone: true },
+            { name: "counter", trigger: "counter" },
+            { name: "status line", trigger: "status" },
+            { name: "description", trigger: "description", textOnly: true },
+        ];
+    }
+
+    // The Material style has no tap-to-edit mode of its own: the framework's style is set to
+    // another to bring the phone parts under the Material controls as well.
+    function allowPhoneParts() {
+        if (material) {
+            Tessera.Settings.style = "Basic";
+        }
+    }
+
+    // Makes the late part of trigger, and checks that it is there and shown.
+    function makeLatePart(row, trigger) {
+        switch (trigger) {
+        case "phone":
+            Tessera.Settings.isMobile = true;
+            verify(summaryValue(row).parent.visible);
+            verify(editIcon(row).visible);
+            break;
+        case "done":
+            tapRow(row);
+            tryVerify(() => row.fieldActiveFocus);
+            verify(doneButton(row).visible);
+            break;
+        case "editIcon":
+            row.readOnly = false;
+            verify(editIcon(row).visible);
+            break;
+        case "counter":
+            row.maximumLength = 10;
+            verify(counter(row).visible);
+            break;
+        case "status":
+            row.statusMessage = "Check this";
+            verify(statusLine(row).visible);
+            break;
+        case "description":
+            row.description = "Informative";
+            verify(find(row.contentItem, item => item.text === "Informative").visible);
+            break;
+        }
+    }
+
+    // A tap on the row at its leading edge, away from the application's items.
+    function tapRow(row) {
+        mouseClick(row, row.leftPadding + 2, row.height / 2);
+    }
+
+    // Every item of the row's content.
+    function itemsOf(row) {
+        const items = [];
+        const walk = item => {
+            items.push(item);
+            for (const child of Array.from(item.children)) {
+                walk(child);
+            }
+        };
+        walk(row.contentItem);
+        return items;
+    }
+
+    function test_latePartsMoveNothing_data() {
+        const rows = [];
+        for (const kind of [{ name: "text field", component: sideItemsComponent, password: false },
+                            { name: "password", component: passwordComponent, password: true }]) {
+            for (const late of lateTriggers()) {
+                if (!(late.textOnly && kind.password)) {
+                    rows.push(Object.assign({ tag: kind.name + ", " + late.name, component: kind.component,
+                                              password: kind.password }, late));
+                }
+            }
+        }
+        return rows;
+    }
+
+    function test_latePartsMoveNothing(data) {
+        if (data.phone) {
+            allowPhoneParts();
+        }
+        // A read-only row has no edit icon, but makes its Done button on a tap.
+        const row = createRow(data, data.trigger === "editIcon" ? { readOnly: true } : {});
+        if (data.trigger === "done" || data.trigger === "editIcon") {
+            Tessera.Settings.isMobile = true;
+        }
+        if (data.trigger === "editIcon") {
+            waitForItemPolished(row.contentItem);
+            tapRow(row);
+            tryVerify(() => row.fieldActiveFocus);
+            mouseClick(doneButton(row));
+            tryVerify(() => !row._mobileEditing);
+        }
+        const button = data.password ? null : row.repeater.itemAt(0);
+        const sideField = data.password ? null : row.sideField;
+        if (button) {
+            button.checked = true;
+        }
+        // The tap that makes the Done button takes the focus into the row's own field.
+        const editing = sideField && data.trigger !== "done";
+        if (editing) {
+            sideField.forceActiveFocus();
+            sideField.cursorPosition = 4;
+            keyClick("s");
+            compare(sideField.text, "sides");
+        }
+        waitForItemPolished(row.contentItem);
+        const items = itemsOf(row);
+        const parents = items.map(item => item.parent);
+        const moved = [];
+        for (const item of items) {
+            const name = String(item);
+            item.parentChanged.connect(() => moved.push(name));
+        }
+        const focusSpy = editing ? spy(sideField, "activeFocusChanged") : null;
+        const finishedSpy = editing ? spy(sideField, "editingFinished") : null;
+
+        makeLatePart(row, data.trigger);
+        waitForItemPolished(row.contentItem);
+
+        // Short: Qt Test 6.4 overruns its buffer on a long message.
+        compare(moved.length, 0, "moved: " + Array.from(new Set(moved)).join(", ").slice(0, 200));
+        const now = itemsOf(row);
+        for (let i = 0; i < items.length; ++i) {
+            verify(now.indexOf(items[i]) >= 0, "still in the row: " + items[i]);
+            verify(items[i].parent === parents[i], "same parent: " + items[i]);
+        }
+        if (button) {
+            verify(row.repeater.itemAt(0) === button, "the same button");
+            verify(button.checked);
+            // The trailing items follow the field, or the summary that stands in its place.
+            const before = field(row).visible ? field(row) : place(summaryValue(row).parent);
+            verify(button.mapToItem(row, 0, 0).x >= before.mapToItem(row, before.width, 0).x);
+        }
+        if (editing) {
+            verify(sideField.activeFocus);
+            compare(focusSpy.count, 0);
+            compare(finishedSpy.count, 0);
+            keyClick("t");
+            compare(sideField.text, "sidest");
+        }
+    }
+
+    // Rows of a list that reuses its delegates: the rows in view and the ones resting in the pool
+    // keep their trailing items when their late parts come.
+    Component {
+        id: listComponent
+        ListView {
+            width: 400
+            height: 400
+            cacheBuffer: 0
+            reuseItems: true
+            model: 40
+            delegate: FormTextFieldDelegate {
+                required property int index
+                width: ListView.view.width
+                label: "Row " + index
+                property alias repeater: repeater
+                property bool pooled: false
+                ListView.onPooled: pooled = true
+                ListView.onReused: pooled = false
+                trailing: Repeater {
+                    id: repeater
+                    model: 1
+                    Button {
+                        checkable: true
+                        text: "Pick"
+                    }
+                }
+            }
+        }
+    }
+
+    function test_reusedRowsKeepTrailingItems_data() {
+        return lateTriggers().filter(late => !late.textOnly && late.trigger !== "done" && late.trigger !== "editIcon")
+            .map(late => Object.assign({ tag: late.name }, late));
+    }
+
+    function test_reusedRowsKeepTrailingItems(data) {
+        if (data.phone) {
+            allowPhoneParts();
+        }
+        const list = createTemporaryObject(listComponent, testCase);
+        waitForItemPolished(list);
+        const rowsOf = () => Array.from(list.contentItem.children).filter(item => item instanceof FormTextFieldDelegate);
+        // Every row the list has made, with the button of its repeater and the parent changes
+        // of that button.
+        const seen = [];
+        const record = () => {
+            for (const row of rowsOf()) {
+                if (!seen.some(entry => entry.row === row)) {
+                    const entry = { row: row, button: row.repeater.itemAt(0), moves: 0 };
+                    entry.button.checked = true;
+                    entry.button.parentChanged.connect(() => ++entry.moves);
+                    seen.push(entry);
+                }
+            }
+        };
+        record();
+        // Scrolled to the end, the list reuses its rows for other entries.
+        list.positionViewAtEnd();
+        waitForItemPolished(list);
+        record();
+        // Shorter and back at the start, the list needs fewer rows: the others rest in its pool.
+        list.height = 100;
+        list.positionViewAtBeginning();
+        waitForItemPolished(list);
+        const pooled = rowsOf().filter(row => row.pooled);
+        verify(pooled.length > 0, "rows rest in the pool");
+
+        for (const row of rowsOf()) {
+            if (data.trigger === "counter") {
+                row.maximumLength = 10;
+            } else if (data.trigger === "status") {
+                row.statusMessage = "Check this";
+            }
+        }
+        if (data.trigger === "phone") {
+            Tessera.Settings.isMobile = true;
+        }
+
+        // The pooled rows come back into view.
+        list.height = 400;
+        list.positionViewAtEnd();
+        waitForItemPolished(list);
+        verify(pooled.some(row => !row.pooled), "rows back from the pool");
+        // Rows that rested in the pool too long are gone; every other row keeps its button.
+        const rows = rowsOf();
+        for (const entry of seen.filter(entry => rows.indexOf(entry.row) >= 0)) {
+            verify(entry.row.repeater.itemAt(0) === entry.button, "the same button in " + entry.row.label);
+            verify(entry.button.checked);
+            compare(entry.moves, 0);
+        }
     }
 }

@@ -64,6 +64,12 @@ Private.FormTextEntryBase {
             spacing: Tessera.Units.smallSpacing
             Layout.fillWidth: true
 
+            // The summary's slot, before the field.
+            Item {
+                id: summarySlot
+                visible: false
+            }
+
             Tessera.PasswordField {
                 id: textField
 
@@ -78,6 +84,12 @@ Private.FormTextEntryBase {
                 onAccepted: root._fieldAccepted()
                 onEditingFinished: root._fieldEditingFinished()
                 onActiveFocusChanged: root._fieldActiveFocusChanged()
+            }
+
+            // The edit icon's slot; the Done button comes after it.
+            Item {
+                id: editIconSlot
+                visible: false
             }
         }
 
@@ -98,6 +110,12 @@ Private.FormTextEntryBase {
                 property: "password"
                 value: textField.text
             }
+        }
+
+        // The status line's slot.
+        Item {
+            id: statusSlot
+            visible: false
         }
 
         // The counter, made when the row first has a limit.
@@ -123,10 +141,10 @@ Private.FormTextEntryBase {
                 }
             }
         }
-
     }
 
-    // The parts most rows never show, made when each first applies and kept from then on.
+    // The parts most rows never show, made when each first applies and kept from then on. Each
+    // either has a slot of its own in the layout from the start or comes last in its layout.
     property T.Label __counter: null
     property Item __summary: null
     property Item __editIcon: null
@@ -135,34 +153,30 @@ Private.FormTextEntryBase {
 
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
-            __statusLine = _makeStatusLine(content, []);
+            __statusLine = _makeStatusLine(statusSlot);
         }
     }
 
     function __showCounter(): void {
         if (!__counter && maximumLength < 32767) {
-            __counter = _makePart(counterComponent, headerRow, []);
+            __counter = _makePart(counterComponent, headerRow);
         }
     }
 
-    // The field row holds the summary, the field, the edit icon and the Done button, in this
-    // order.
     function __showMobileParts(): void {
         if (!_mobileEditingEnabled) {
             return;
         }
         if (!_mobileEditing) {
             if (!__summary) {
-                __summary = _makePart("FormEntrySummary.qml", fieldRow, Array.from(fieldRow.children), {
-                    label: Qt.binding(() => label),
+                __summary = _makeSummary(summarySlot, {
                     value: Qt.binding(() => textField.passwordCharacter.repeat(text.length)),
                     textColor: Qt.binding(() => content.__textColor),
-                    disabledTextColor: Qt.binding(() => content.__disabledTextColor),
-                    visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing)
+                    disabledTextColor: Qt.binding(() => content.__disabledTextColor)
                 });
             }
             if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makeEditIcon(fieldRow, [__doneButton]);
+                __editIcon = _makeEditIcon(editIconSlot);
             }
         } else if (!__doneButton) {
             __doneButton = _makeDoneButton(fieldRow);

@@ -73,6 +73,12 @@ Private.FormTextEntryBase {
                 spacing: Tessera.Units.smallSpacing
                 Layout.fillWidth: true
 
+                // The summary's slot, first: before the field and the trailing items.
+                Item {
+                    id: summarySlot
+                    visible: false
+                }
+
                 QQC2.TextField {
                     id: textField
 
@@ -89,10 +95,23 @@ Private.FormTextEntryBase {
                     onActiveFocusChanged: root._fieldActiveFocusChanged()
                 }
             }
+
+            // The edit icon's slot; the Done button comes after it.
+            Item {
+                id: editIconSlot
+                visible: false
+            }
+        }
+
+        // The status line's slot; the description comes after it.
+        Item {
+            id: statusSlot
+            visible: false
         }
     }
 
-    // The parts most rows never show, made when each first applies and kept from then on.
+    // The parts most rows never show, made when each first applies and kept from then on. Each
+    // either has a slot of its own in the layout from the start or comes last in its layout.
     property Text __counter: null
     property Item __summary: null
     property Item __editIcon: null
@@ -100,16 +119,15 @@ Private.FormTextEntryBase {
     property FormInlineMessage __statusLine: null
     property T.Label __descriptionItem: null
 
-    // Under the field: the status line, then the description.
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
-            __statusLine = _makeStatusLine(content, [__descriptionItem]);
+            __statusLine = _makeStatusLine(statusSlot);
         }
     }
 
     function __showDescription(): void {
         if (!__descriptionItem && description !== "") {
-            __descriptionItem = _makePart("FormEntryDescription.qml", content, [], {
+            __descriptionItem = _makePart("FormEntryDescription.qml", content, {
                 text: Qt.binding(() => description),
                 color: Qt.binding(() => content.__disabledTextColor),
                 visible: Qt.binding(() => description !== "")
@@ -119,7 +137,7 @@ Private.FormTextEntryBase {
 
     function __showCounter(): void {
         if (!__counter && maximumLength < 32767) {
-            __counter = _makePart("FormEntryCounter.qml", headerRow, [], {
+            __counter = _makePart("FormEntryCounter.qml", headerRow, {
                 current: Qt.binding(() => textField.length),
                 maximum: Qt.binding(() => maximumLength),
                 textColor: Qt.binding(() => content.__textColor)
@@ -127,27 +145,23 @@ Private.FormTextEntryBase {
         }
     }
 
-    // The summary stands first in the inner row, before the field and the trailing items; the
-    // edit icon and the Done button follow the inner row, in this order.
     function __showMobileParts(): void {
         if (!_mobileEditingEnabled) {
             return;
         }
         if (!_mobileEditing) {
             if (!__summary) {
-                __summary = _makePart("FormEntrySummary.qml", innerRow, Array.from(innerRow.children), {
-                    label: Qt.binding(() => label),
+                __summary = _makeSummary(summarySlot, {
                     // A hidden text stays hidden at rest: masked, or left out altogether.
                     value: Qt.binding(() => textField.echoMode === TextInput.Normal ? text
                                           : textField.echoMode === TextInput.NoEcho ? ""
                                           : textField.passwordCharacter.repeat(text.length)),
                     textColor: Qt.binding(() => content.__textColor),
-                    disabledTextColor: Qt.binding(() => content.__disabledTextColor),
-                    visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing)
+                    disabledTextColor: Qt.binding(() => content.__disabledTextColor)
                 });
             }
             if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makeEditIcon(fieldRow, [__doneButton]);
+                __editIcon = _makeEditIcon(editIconSlot);
             }
         } else if (!__doneButton) {
             __doneButton = _makeDoneButton(fieldRow);

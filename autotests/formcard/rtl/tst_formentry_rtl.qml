@@ -178,7 +178,7 @@ TestCase {
         const message = find(row.contentItem, item => item instanceof FormInlineMessage);
         verify(message.visible);
         waitForItemPolished(row.contentItem);
-        verify(message.y >= field.mapToItem(message.parent, 0, field.height).y, "under the field");
+        verify(message.mapToItem(row, 0, 0).y >= field.mapToItem(row, 0, field.height).y, "under the field");
         const icon = message.children[0].children[0];
         const text = message.children[0].children[1];
         verify(leftEdge(icon) > leftEdge(text), "the status icon at the right");

@@ -15,7 +15,6 @@ ColumnLayout {
     property color disabledTextColor
 
     spacing: 0
-    Layout.fillWidth: true
 
     T.Label {
         text: summary.visible ? summary.label : ""

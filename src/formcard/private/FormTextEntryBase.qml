@@ -47,49 +47,61 @@ AbstractFormDelegate {
         _field.select(start, end);
     }
 
-    // Makes a part of the row that is built only once it first applies, and puts it in its place
-    // in holder's order. The part is a component of the row, or a document of this directory:
-    // made from the document only when needed, rows need no component of their own for it. A
-    // new child comes last, so the given siblings that follow it in the layout are taken out and
-    // put back after it.
-    function _makePart(component, holder: Item, followers, properties): Item {
+    // Makes a part of the row that is built only once it first applies. The part is a component
+    // of the row, or a document of this directory: made from the document only when needed, rows
+    // need no component of their own for it. It goes into holder: a layout that it ends, to
+    // which nothing is added after it, or a slot (see _makeSlotted).
+    function _makePart(component, holder: Item, properties): Item {
         const source = typeof component === "string" ? Qt.createComponent(component) : component;
-        const part = source.createObject(holder, properties || {});
-        for (const item of followers) {
-            if (item && item.parent === holder) {
-                // Through the row: the followers stay in the row's window and focus scope.
-                item.parent = root;
-                item.parent = holder;
-            }
-        }
+        return source.createObject(holder, properties || {});
+    }
+
+    // Makes a part into its slot: a bare item of the row, hidden while empty, that holds the
+    // part's place in its layout from the start. So a part made late moves none of its siblings:
+    // the items the application put beside it keep their parent, their state and their focus.
+    // The slot shows while shown() holds and takes the part's implicit size, and the part fills
+    // it; the layout settings the part needs go on the slot.
+    function _makeSlotted(component, slot: Item, shown, properties): Item {
+        slot.visible = Qt.binding(shown);
+        const part = _makePart(component, slot, properties);
+        part.anchors.fill = slot;
+        slot.implicitWidth = Qt.binding(() => part.implicitWidth);
+        slot.implicitHeight = Qt.binding(() => part.implicitHeight);
         return part;
     }
 
-    // The edit icon and the Done button, made from their documents.
-    function _makeEditIcon(holder: Item, followers): Item {
-        return _makePart("FormEntryEditIcon.qml", holder, followers, {
-            visible: Qt.binding(() => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled)
-        });
+    // The summary at rest on a phone, into its slot: the label and the value the row gives, as
+    // wide as the row leaves it.
+    function _makeSummary(slot: Item, properties): Item {
+        const summary = _makeSlotted("FormEntrySummary.qml", slot, () => _mobileEditingEnabled && !_mobileEditing,
+                                     Object.assign({ label: Qt.binding(() => label) }, properties));
+        slot.Layout.fillWidth = true;
+        return summary;
+    }
+
+    // The edit icon, into its slot, and the Done button, which ends the row beside the field.
+    function _makeEditIcon(slot: Item): Item {
+        return _makeSlotted("FormEntryEditIcon.qml", slot,
+                            () => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled);
     }
 
     function _makeDoneButton(holder: Item): Item {
-        const button = _makePart("FormEntryDoneButton.qml", holder, [], {
+        const button = _makePart("FormEntryDoneButton.qml", holder, {
             visible: Qt.binding(() => _mobileEditingEnabled && _mobileEditing)
         });
         button.clicked.connect(() => _field.focus = false);
         return button;
     }
 
-    // The status line: shown while there is a status message, with a gap above it then, and as
-    // wide as the row.
-    function _makeStatusLine(holder: Item, followers): Item {
-        const line = _makePart("FormInlineMessage.qml", holder, followers, {
+    // The status line, into its slot under the field: shown while there is a status message,
+    // with a gap above it then, and as wide as the row.
+    function _makeStatusLine(slot: Item): Item {
+        const line = _makeSlotted("FormInlineMessage.qml", slot, () => statusMessage.length > 0, {
             text: Qt.binding(() => statusMessage),
-            type: Qt.binding(() => status),
-            visible: Qt.binding(() => statusMessage.length > 0)
+            type: Qt.binding(() => status)
         });
-        line.Layout.topMargin = Qt.binding(() => line.visible ? Tessera.Units.smallSpacing : 0);
-        line.Layout.fillWidth = true;
+        slot.Layout.topMargin = Qt.binding(() => statusMessage.length > 0 ? Tessera.Units.smallSpacing : 0);
+        slot.Layout.fillWidth = true;
         return line;
     }
 
