@@ -74,7 +74,9 @@ TestCase {
         compare(label.rightPadding, Tessera.Units.largeSpacing)
     }
 
-    // The full text shows in a tool tip while hovering an elided label, and only then.
+    // The full text shows in a tool tip while hovering an elided label, and only then. While it
+    // shows it follows the label's text, keeps it while it hides, and the next time it shows
+    // the text the label has then.
     function test_toolTip_data() {
         return [
             { tag: "elided", text: "A title far too long to fit into the narrow column it heads", elided: true },
@@ -83,18 +85,31 @@ TestCase {
     }
 
     function test_toolTip(data) {
+        const later = "Another title far too long to fit into the narrow column it heads"
+        const last = "The last title far too long to fit into the narrow column it heads"
         const loader = createTemporaryObject(loaderComponent, testCase, { modelData: data.text, width: 120 })
         const label = loader.item
         compare(label.truncated, data.elided)
-        compare(label.ToolTip.text, data.text)
         compare(label.ToolTip.delay, Tessera.Units.toolTipDelay)
         // Without the delay the tool tip shows as soon as it is asked for.
         label.ToolTip.delay = 0
         mouseMove(label, 5, label.height / 2)
-        if (data.elided)
-            tryVerify(() => label.ToolTip.visible)
-        else
+        if (!data.elided) {
             verify(!label.ToolTip.visible)
+            return
+        }
+        tryVerify(() => label.ToolTip.visible)
+        compare(label.ToolTip.text, data.text)
+        compare(label.ToolTip.toolTip.text, data.text)
+        loader.modelData = later
+        compare(label.ToolTip.toolTip.text, later)
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        compare(label.ToolTip.toolTip.text, later)
+        tryVerify(() => !label.ToolTip.visible)
+        loader.modelData = last
+        mouseMove(label, 6, label.height / 2)
+        tryVerify(() => label.ToolTip.visible)
+        compare(label.ToolTip.toolTip.text, last)
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
         tryVerify(() => !label.ToolTip.visible)
     }

@@ -71,6 +71,17 @@ TestCase {
             HeaderComponent { id: ownerColumn; title: "Owner"; textRole: "edit"; width: 100; role: Qt.UserRole + 3 }
 
             headerComponents: [nameColumn, sizeColumn, kindColumn, ownerColumn]
+
+            // What the application's own handler of the R key on the table does, if anything.
+            property var keyAction: null
+
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_R && keyAction) {
+                    keyAction()
+                    keyAction = null
+                    event.accepted = true
+                }
+            }
         }
     }
 
@@ -317,14 +328,19 @@ TestCase {
     }
 
     // What the application selects through the selection model stands in every mode, also
-    // right after the user selected by a drag or Shift with the arrow keys: only those are
-    // narrowed under single selection.
+    // right after the user selected by a drag or Shift with the arrow keys, and when it selects
+    // from its own handler of a key with Shift on the table: only what a drag or the view's
+    // own Shift and arrow keys select is narrowed under single selection.
     function test_applicationSelectionStands_data() {
         const drag = table => dragOverCells(table, [1, 0], [3, 2])
         const keys = table => {
             click(table, 1, 1)
             shiftArrows(table, [Qt.Key_Down, Qt.Key_Right])
         }
+        // A cell has the focus: the key passes the view on its way to the table.
+        const focusCell = table => click(table, 1, 1)
+        const shift = Qt.ShiftModifier
+        const ctrl = Qt.ControlModifier
         return [
             { tag: "single cells", mode: 0, behavior: TableView.SelectCells },
             { tag: "single rows", mode: 0, behavior: TableView.SelectRows },
@@ -333,6 +349,12 @@ TestCase {
             { tag: "single rows after shift and arrows", mode: 0, behavior: TableView.SelectRows, before: keys },
             { tag: "extended cells", mode: 2, behavior: TableView.SelectCells },
             { tag: "extended cells after shift and arrows", mode: 2, behavior: TableView.SelectCells, before: keys },
+            { tag: "single cells on shift+R", mode: 0, behavior: TableView.SelectCells, before: focusCell, key: shift },
+            { tag: "single rows on shift+R", mode: 0, behavior: TableView.SelectRows, before: focusCell, key: shift },
+            { tag: "single columns on shift+R after shift and arrows", mode: 0, behavior: TableView.SelectColumns, before: keys, key: shift },
+            { tag: "single cells on ctrl+shift+R", mode: 0, behavior: TableView.SelectCells, before: focusCell, key: ctrl | shift },
+            { tag: "single cells on ctrl+R", mode: 0, behavior: TableView.SelectCells, before: focusCell, key: ctrl },
+            { tag: "extended cells on shift+R", mode: 2, behavior: TableView.SelectCells, before: focusCell, key: shift },
         ]
     }
 
@@ -342,17 +364,33 @@ TestCase {
         const model = table.model
         if (data.before)
             data.before(table)
-        selection.setCurrentIndex(model.index(0, 0), ItemSelectionModel.ClearAndSelect)
-        selection.select(model.index(2, 1), ItemSelectionModel.ClearAndSelect)
+        // Directly, or from the application's handler of R with the row's modifiers.
+        const applicationSelects = action => {
+            if (data.key === undefined) {
+                action()
+                return
+            }
+            table.keyAction = action
+            keyClick(Qt.Key_R, data.key)
+            compare(table.keyAction, null, "the key reached the application's handler")
+        }
+        applicationSelects(() => {
+            selection.setCurrentIndex(model.index(0, 0), ItemSelectionModel.ClearAndSelect)
+            selection.select(model.index(2, 1), ItemSelectionModel.ClearAndSelect)
+        })
         compare(selectedCells(table), ["2,1"])
         compare(currentCell(table), "0,0")
-        selection.select(model.index(4, 3), ItemSelectionModel.Select)
+        applicationSelects(() => selection.select(model.index(4, 3), ItemSelectionModel.Select))
         compare(selectedCells(table), ["2,1", "4,3"])
         compare(currentCell(table), "0,0")
         // Turning single selection on leaves what is selected.
         table.selectionMode = data.mode === 0 ? 2 : 0
         table.selectionMode = 0
         compare(selectedCells(table), ["2,1", "4,3"])
+        compare(currentCell(table), "0,0")
+        // A whole column, as an application's key handler may select it.
+        applicationSelects(() => selection.select(model.index(0, 2), ItemSelectionModel.ClearAndSelect | ItemSelectionModel.Columns))
+        compare(selectedCells(table), ["0,2", "1,2", "2,2", "3,2", "4,2", "5,2"])
         compare(currentCell(table), "0,0")
     }
 

@@ -5,6 +5,8 @@ import org.noven.tessera as Tessera
 // A plain TableView with a HorizontalHeaderView over the same proxy: the reference. Rows and
 // header as high as the tables' compact rows, columns as wide as theirs.
 Item {
+    id: page
+
     readonly property real rowHeight: 2 * Tessera.Units.gridUnit
 
     property int sortColumn: -1
@@ -36,9 +38,9 @@ Item {
         syncView: view
         delegate: ItemDelegate {
             required property int index
-            implicitHeight: rowHeight
+            implicitHeight: page.rowHeight
             text: ["A", "B", "C", "D", "E"][index]
-            onClicked: clickHeader(index)
+            onClicked: page.clickHeader(index)
         }
     }
 
@@ -51,7 +53,9 @@ Item {
         model: proxy
         interactive: false
         columnWidthProvider: () => 150
-        rowHeightProvider: () => rowHeight
+        // The page's row height: inside the view an unqualified rowHeight is the view's own
+        // rowHeight(row).
+        rowHeightProvider: () => page.rowHeight
         delegate: ItemDelegate {
             required property var model
             text: model.display

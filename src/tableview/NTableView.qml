@@ -177,8 +177,13 @@ Private.AbstractTable {
 
         // User column widths (this Qt's TableView keeps none).
         property var __explicitColumnWidths: ({})
-        // A key press with Shift is being handled: the view's own navigation may select a range.
+        // A navigation key with Shift is being handled: the view's own navigation may select a
+        // range. What an application's key handler selects stands.
         property bool __keySelecting: false
+        // The keys that this Qt's table view moves the current cell with, extending the
+        // selection while Shift is held.
+        readonly property var __navigationKeys: [Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right,
+                                                 Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home, Qt.Key_End]
 
         function explicitColumnWidth(column) {
             return ColumnWidthsCompat.explicitColumnWidth(tableView.__explicitColumnWidths, column)
@@ -208,10 +213,12 @@ Private.AbstractTable {
         onContentXChanged: root.contentX = tableView.contentX
         onContentYChanged: root.contentY = tableView.contentY
 
-        // Seen before the view's own handling of the key. The release ends it, or the return to
-        // the event loop when the release goes elsewhere.
+        // Seen before the view's own handling of the key. Only its navigation keys select, and
+        // the view takes them (at an edge too), so no other handler of the key runs meanwhile.
+        // The release ends it, or the return to the event loop when the release goes elsewhere.
         Keys.onPressed: event => {
             tableView.__keySelecting = (event.modifiers & Qt.ShiftModifier) !== 0
+                    && tableView.__navigationKeys.includes(event.key)
             if (tableView.__keySelecting)
                 Qt.callLater(tableView.__endKeySelecting)
             event.accepted = false

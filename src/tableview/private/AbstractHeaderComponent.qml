@@ -29,6 +29,9 @@ QtObject {
         QQC2.Label {
             id: label
 
+            // An elided text under the pointer shows in full in a tool tip.
+            readonly property bool __toolTipShown: label.truncated && hover.hovered
+
             // modelData comes from the loader that creates the label.
             text: String(modelData ?? "")
             elide: Text.ElideRight
@@ -37,9 +40,21 @@ QtObject {
             leftPadding: Tessera.Units.largeSpacing
             rightPadding: Tessera.Units.largeSpacing
 
-            QQC2.ToolTip.text: label.text
             QQC2.ToolTip.delay: Tessera.Units.toolTipDelay
-            QQC2.ToolTip.visible: label.truncated && hover.hovered
+
+            // The tool tip's text follows the label's only while the tool tip shows: a cell that
+            // a view reuses changes its text often and reads it for nothing else. The text is in
+            // place before the tool tip is asked to show, since it takes its text then, and stays
+            // while the tool tip fades out.
+            on__ToolTipShownChanged: {
+                if (label.__toolTipShown) {
+                    label.QQC2.ToolTip.text = Qt.binding(() => label.text)
+                    label.QQC2.ToolTip.visible = true
+                } else {
+                    label.QQC2.ToolTip.visible = false
+                    label.QQC2.ToolTip.text = label.QQC2.ToolTip.text
+                }
+            }
 
             HoverHandler {
                 id: hover

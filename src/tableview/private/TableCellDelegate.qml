@@ -51,8 +51,13 @@ QQC2.ItemDelegate {
     onClicked: cell.forceActiveFocus(Qt.MouseFocusReason)
 
     contentItem: Loader {
-        readonly property var modelData: !cell.model ? undefined
-                                         : cell.model.display ?? (cell.headerComponent ? cell.model[cell.headerComponent.textRole] : undefined)
+        // The cell's model read once: a reused cell evaluates this for every row it shows.
+        readonly property var modelData: {
+            const model = cell.model
+            if (!model)
+                return undefined
+            return model.display ?? (cell.headerComponent ? model[cell.headerComponent.textRole] : undefined)
+        }
         readonly property alias index: cell.index
         readonly property alias row: cell.row
         readonly property alias column: cell.column
