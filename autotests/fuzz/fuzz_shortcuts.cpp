@@ -1,7 +1,7 @@
 // Key sequence texts and stored shortcut lists: the recorder's checks agree with the standard
-// shortcuts, an action's default shortcuts take any value without harm, and a stored entry under
-// any name reads as what it says, is written back in a form that reads the same, and leaves the
-// file's other entries alone.
+// shortcuts, an action's default shortcuts take any value without harm (one that names no key
+// is no default), and a stored entry under any name reads as what it says, is written back in
+// a form that reads the same, and leaves the file's other entries alone.
 #include "fuzztext.h"
 #include "keysequencehelper.h"
 
@@ -68,7 +68,34 @@ void checkRecorder(const QString &text)
     }
 }
 
-// Numbers and texts as an action's default shortcut, as QML hands them in.
+// A sequence as an action's default: one that names no key a user can press (no key, an
+// unknown one, a modifier or lock key alone, in any of its combinations) is no default.
+QKeySequence asDefault(const QKeySequence &sequence)
+{
+    static const QList<int> noKeys{0,
+                                   Qt::Key_unknown,
+                                   Qt::Key_Shift,
+                                   Qt::Key_Control,
+                                   Qt::Key_Meta,
+                                   Qt::Key_Alt,
+                                   Qt::Key_AltGr,
+                                   Qt::Key_Super_L,
+                                   Qt::Key_Super_R,
+                                   Qt::Key_Hyper_L,
+                                   Qt::Key_Hyper_R,
+                                   Qt::Key_Mode_switch,
+                                   Qt::Key_CapsLock,
+                                   Qt::Key_NumLock,
+                                   Qt::Key_ScrollLock};
+    for (int i = 0; i < sequence.count(); ++i) {
+        if (noKeys.contains(sequence[i].key()))
+            return {};
+    }
+    return sequence;
+}
+
+// Numbers and texts as an action's default shortcut, as QML hands them in. An action given
+// only defaults that name no key has none: its list stays empty.
 void checkDefaultShortcuts(const QString &text, const QKeySequence &alternate)
 {
     bool isNumber = false;
@@ -82,11 +109,15 @@ void checkDefaultShortcuts(const QString &text, const QKeySequence &alternate)
         action.setDefaultAlternateShortcut(QVariant::fromValue(alternate));
     }
     const QList<QKeySequence> defaults = TesseraActionCollection::defaultShortcuts(&action);
-    FUZZ_CHECK(defaults.size() == 2);
     FUZZ_CHECK(action.shortcuts() == defaults);
-    if (!isNumber) {
-        FUZZ_CHECK(defaults.at(0) == QKeySequence::fromString(text, QKeySequence::PortableText));
-        FUZZ_CHECK(defaults.at(1) == alternate);
+    if (isNumber) {
+        FUZZ_CHECK(defaults.isEmpty() || (defaults.size() == 2 && !(defaults.at(0).isEmpty() && defaults.at(1).isEmpty())));
+        for (const QKeySequence &sequence : defaults)
+            FUZZ_CHECK(asDefault(sequence) == sequence);
+    } else {
+        const QKeySequence primary = asDefault(QKeySequence::fromString(text, QKeySequence::PortableText));
+        const QKeySequence second = asDefault(alternate);
+        FUZZ_CHECK(defaults == (primary.isEmpty() && second.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{primary, second}));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <nconfiggroup.h>
 #include <nsharedconfig.h>
 
+#include <QGuiApplication>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -31,6 +33,51 @@ QList<QKeySequence> keys(const QString &portable)
 QString configPath(const QString &name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name;
+}
+
+// Instances of one application that save their shortcuts at the same time: each owns two of
+// the actions, changes them in every round and saves all of its actions.
+namespace Concurrent
+{
+const char argument[] = "--save-shortcuts";
+const QString group = QStringLiteral("Concurrent");
+constexpr int instances = 3;
+constexpr int actionsPerInstance = 2;
+constexpr int rounds = 30;
+
+QString actionName(int action)
+{
+    return QStringLiteral("act_%1").arg(action);
+}
+
+// What the owner of an action gives it in a round; round -1 is what the file holds at first.
+QString value(int action, int round)
+{
+    return round < 0 ? QStringLiteral("Meta+%1").arg(action)
+                     : QStringLiteral("Ctrl+%1, %2, %3").arg(action).arg(round / 10).arg(round % 10);
+}
+
+// One instance, as its own process.
+int saveShortcuts(int instance)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("tst_actioncollection"));
+    TesseraActionCollection collection;
+    collection.setConfigGroup(group);
+    std::vector<std::unique_ptr<QAction>> actions;
+    for (int action = 0; action < instances * actionsPerInstance; ++action) {
+        actions.push_back(std::make_unique<QAction>());
+        collection.addAction(actionName(action), actions.back().get());
+        TesseraActionCollection::setDefaultShortcuts(actions.back().get(), keys(QStringLiteral("Ctrl+F%1").arg(action + 1)));
+    }
+    collection.readSettings();
+    for (int round = 0; round < rounds; ++round) {
+        for (int action = instance * actionsPerInstance; action < (instance + 1) * actionsPerInstance; ++action)
+            actions.at(action)->setShortcuts(keys(value(action, round)));
+        collection.writeSettings();
+    }
+    return 0;
+}
 }
 
 // A live record of the collection's change signals, in the order they came.
@@ -494,6 +541,42 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), QStringLiteral("Ctrl+W"));
     }
 
+    // Instances that save at the same time, each changing its own actions: every entry ends
+    // with the last value its owner saved, never with an older one another instance read and
+    // wrote back.
+    void concurrentInstancesKeepTheLatestShortcuts()
+    {
+        {
+            NConfigGroup group(NSharedConfig::openConfig(), Concurrent::group);
+            for (int action = 0; action < Concurrent::instances * Concurrent::actionsPerInstance; ++action)
+                group.writeEntry(Concurrent::actionName(action), Concurrent::value(action, -1));
+            QVERIFY(group.sync());
+        }
+
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int instance = 0; instance < Concurrent::instances; ++instance) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+            processes.back()->start(QCoreApplication::applicationFilePath(),
+                                    {QString::fromLatin1(Concurrent::argument), QString::number(instance)});
+        }
+        for (const auto &process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+
+        NConfig file(NSharedConfig::openConfig()->name());
+        const NConfigGroup group(&file, Concurrent::group);
+        QStringList older;
+        for (int action = 0; action < Concurrent::instances * Concurrent::actionsPerInstance; ++action) {
+            const QString stored = group.readEntry(Concurrent::actionName(action), QString());
+            if (stored != Concurrent::value(action, Concurrent::rounds - 1))
+                older << Concurrent::actionName(action) + u'=' + stored;
+        }
+        QVERIFY2(older.isEmpty(), qPrintable(older.join(QStringLiteral(", "))));
+    }
+
     void debugTracesOffByDefault()
     {
         QCOMPARE(STATEFULAPP().categoryName(), "org.noven.vantile.statefulapp");
@@ -600,5 +683,13 @@ QtObject {
     }
 };
 
-QTEST_MAIN(ActionCollectionTest)
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], Concurrent::argument) == 0)
+        return Concurrent::saveShortcuts(QByteArray(argv[2]).toInt());
+    ActionCollectionTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_actioncollection.moc"

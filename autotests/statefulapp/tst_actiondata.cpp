@@ -234,7 +234,9 @@ private Q_SLOTS:
     }
 
     // An empty default on an action without that default changes nothing: the user's
-    // shortcuts stay. Where the action had a default, the emptied defaults are applied.
+    // shortcuts stay. Where the action had a default, the emptied defaults are applied. A value
+    // that names no key a user can press (blanks, "none", a modifier alone) is such an empty
+    // default.
     void emptyDefault_data()
     {
         QTest::addColumn<bool>("alternate");
@@ -255,6 +257,25 @@ private Q_SLOTS:
         QTest::newRow("emptied before, empty text") << false << emptyText << emptyText << false;
         QTest::newRow("a default, emptied") << false << textE << emptyText << true;
         QTest::newRow("alternate, a default, emptied") << true << textE << emptySequence << true;
+
+        const QList<std::pair<const char *, QVariant>> noKey{
+            {"blanks", QStringLiteral("   ")},
+            {"none", QStringLiteral("none")},
+            {"comma and blank", QStringLiteral(", ")},
+            {"modifier and plus", QStringLiteral("Ctrl+")},
+            {"modifiers alone", QStringLiteral("Ctrl+Shift")},
+            {"Meta alone", QStringLiteral("Meta")},
+            {"a key, then none", QStringLiteral("Ctrl+A, none")},
+            {"modifier key code", int(Qt::Key_Control)},
+            {"unknown key sequence", QVariant::fromValue(QKeySequence(Qt::Key_unknown))},
+        };
+        for (const bool alternate : {false, true}) {
+            const char *which = alternate ? "alternate" : "default";
+            for (const auto &[name, value] : noKey) {
+                QTest::addRow("%s, no default, %s", which, name) << alternate << none << value << false;
+                QTest::addRow("%s, a default, %s", which, name) << alternate << textE << value << true;
+            }
+        }
     }
 
     void emptyDefault()

@@ -118,6 +118,12 @@ bool NConfig::sync()
     return true;
 }
 
+void NConfig::reload()
+{
+    // QSettings reads the file anew when it changed on disk since it was last read or written.
+    d->reader->sync();
+}
+
 QString NConfig::name() const
 {
     return d->filePath;

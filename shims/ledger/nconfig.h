@@ -49,6 +49,10 @@ public:
     bool sync();
     bool isDirty() const;
 
+    // Reads the file again: what other processes wrote since it was read becomes visible.
+    // Changes still pending here keep their place over what the file holds.
+    void reload();
+
     // The file's absolute path.
     QString name() const;
     OpenFlags openFlags() const;

@@ -28,8 +28,38 @@ void writeIfPossible(QObject *target, const QString &name, const QVariant &value
         property.write(value);
 }
 
+// Whether a sequence names no key a user can press: a combination of no key (0), of a key this
+// system does not know (what blanks, "none" or "Ctrl+" parse to) or of a modifier or lock key
+// alone ("Meta", "Ctrl+Shift") can never be typed, and neither can a sequence holding one.
+bool namesNoKey(const QKeySequence &sequence)
+{
+    for (int i = 0; i < sequence.count(); ++i) {
+        switch (sequence[i].key()) {
+        case Qt::Key(0):
+        case Qt::Key_unknown:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 // An integer is a key code, a key sequence is taken as it is, anything else is portable text.
-QKeySequence toKeySequence(const QVariant &value)
+QKeySequence parseKeySequence(const QVariant &value)
 {
     if (!value.isValid())
         return {};
@@ -52,6 +82,14 @@ QKeySequence toKeySequence(const QVariant &value)
         return QKeySequence(static_cast<int>(number));
     }
     return QKeySequence::fromString(value.toString(), QKeySequence::PortableText);
+}
+
+// A default shortcut as a value gives it. One that names no key is the empty sequence, which
+// is what an action without that default has.
+QKeySequence toKeySequence(const QVariant &value)
+{
+    const QKeySequence sequence = parseKeySequence(value);
+    return namesNoKey(sequence) ? QKeySequence() : sequence;
 }
 
 // Whether a default already stored is this sequence. The same shortcut comes as text, key

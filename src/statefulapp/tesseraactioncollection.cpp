@@ -12,8 +12,11 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLockFile>
 #include <QMap>
 #include <QMetaMethod>
 #include <QQmlProperty>
@@ -114,6 +117,23 @@ public:
             }
         }
         actions.removeAll(action);
+    }
+
+    // Holds off the saves of other instances of the application, and reads the file again:
+    // what they saved until now is seen, and nothing they save comes between what is read
+    // here and what is written. A lock that cannot be had (no folder that could hold the file)
+    // does not stop the save.
+    static std::unique_ptr<QLockFile> lockForSaving(NConfig *file)
+    {
+        if (!file)
+            return {};
+        const QFileInfo info(file->name());
+        // Not QSettings' own lock file of the configuration: the sync below takes that one.
+        auto lock = std::make_unique<QLockFile>(info.filePath() + QLatin1String(".shortcuts.lock"));
+        if (!QDir().mkpath(info.absolutePath()) || !lock->lock())
+            qCDebug(STATEFULAPP).noquote() << "Saving shortcuts without a lock on" << info.filePath();
+        file->reload();
+        return lock;
     }
 
     // The file and group an entry lives in.
@@ -605,6 +625,9 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
     if (d->configIsGlobal)
         flags |= NConfig::Global;
     const QString where = TesseraActionCollectionPrivate::whereOf(*config);
+    // Whether another instance changed an entry since this one read it, and the write, are one
+    // step: no other instance saves between them.
+    const std::unique_ptr<QLockFile> lock = TesseraActionCollectionPrivate::lockForSaving(config->config());
 
     for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
         QAction *action = it.value();

@@ -274,6 +274,30 @@ private Q_SLOTS:
         QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Shortcuts")).readEntry("file_quit", ""), QStringLiteral("Ctrl+Q; Ctrl+W"));
     }
 
+    // What another process wrote after the file was read is seen once the file is read again;
+    // a change still pending here keeps its place over it.
+    void reloadSeesOtherProcesses()
+    {
+        QFile::remove(configPath());
+        NConfig config;
+        NConfigGroup group(&config, QStringLiteral("Shortcuts"));
+        QCOMPARE(group.readEntry("written_by_child", "missing"), QStringLiteral("missing"));
+        group.writeEntry("file_quit", "Ctrl+Q");
+
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+
+        config.reload();
+        QCOMPARE(group.readEntry("written_by_child", "missing"), QStringLiteral("done"));
+        QCOMPARE(group.readEntry("file_quit", "missing"), QStringLiteral("Ctrl+Q"));
+        QVERIFY(config.sync());
+        NConfig fresh;
+        QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Shortcuts")).readEntry("written_by_child", "missing"), QStringLiteral("done"));
+        QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Shortcuts")).readEntry("file_quit", "missing"), QStringLiteral("Ctrl+Q"));
+    }
+
     void authorizeAction()
     {
         QVERIFY(NAuthorized::authorizeAction(QStringLiteral("file_quit")));
