@@ -29,13 +29,21 @@ median() {
 # much from run to run (a collection of the script heap falls into it or not), so several.
 runs=5
 $quick && runs=3
-idle=() longest=() ratio=() ours=() plain=() first=()
-for ((run = 1; run <= runs; ++run)); do
-  output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench")"
+
+# search_run [arguments...]: one run of the search benchmark, shown; its longest frame while
+# indexing and idle and its frame of the first indexed page are added to longest, idle and
+# first, its output kept in output.
+search_run() {
+  output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench" "$@")"
   echo "$output"
   idle+=("$(sed -nE 's/^idle for as long: longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
   longest+=("$(sed -nE 's/^indexing.*longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
   first+=("$(sed -nE 's/^frame of the first indexed page: ([0-9.]+) ms/\1/p' <<<"$output")")
+}
+
+idle=() longest=() ratio=() ours=() plain=() first=()
+for ((run = 1; run <= runs; ++run)); do
+  search_run
   ratio+=("$(awk -v a="${longest[-1]}" -v b="${idle[-1]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')")
   keystroke=$(sed -nE 's/^per keystroke.*: search ([0-9.]+) ms, plain JavaScript filter ([0-9.]+) ms.*/\1 \2/p' <<<"$output")
   ours+=("${keystroke% *}")
@@ -55,11 +63,7 @@ echo "frame of the first indexed page of 200, $runs runs: ${first[*]} ms (median
 # were loaded on its first test).
 idle=() longest=() first=()
 for ((run = 1; run <= runs; ++run)); do
-  output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench" --modules 50)"
-  echo "$output"
-  idle+=("$(sed -nE 's/^idle for as long: longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
-  longest+=("$(sed -nE 's/^indexing.*longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
-  first+=("$(sed -nE 's/^frame of the first indexed page: ([0-9.]+) ms/\1/p' <<<"$output")")
+  search_run --modules 50
 done
 echo "50 pages, $runs runs: longest frames ${longest[*]} ms (median $(median "${longest[@]}") ms), idle $(median "${idle[@]}") ms;" \
   "frame of the first indexed page ${first[*]} ms (median $(median "${first[@]}") ms)"
