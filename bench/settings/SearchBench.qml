@@ -3,12 +3,12 @@ import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.settings
 import org.noven.vantile.settings.private as SettingsPrivate
 
-// 200 settings modules whose pages hold 25 rows each, a spinning square that keeps the window
-// drawing, and the settings search over the modules.
+// Settings modules (200 unless the benchmark says otherwise) whose pages hold 25 rows each, a
+// spinning square that keeps the window drawing, and the settings search over the modules.
 Window {
     id: root
 
-    readonly property int moduleCount: 200
+    property int moduleCount: 200
     readonly property int rowCount: 25
     property list<QtObject> modules
     // The texts of every row, for the plain filter.

@@ -2,7 +2,9 @@
 # Benchmark of the settings views: 200 module pages of 25 rows each.
 # (a) Indexing them in the background while a window animates: the longest frame interval, as
 #     a ratio to the longest of the same window idle for as long right after, in the same run;
-#     five runs (three with --quick), their median and spread.
+#     five runs (three with --quick), their median and spread; the frame of the first indexed
+#     page too. The same with 50 pages, and the collections of the script heap while indexing
+#     200 pages (counted in a run of their own: the engine's statistics slow each one down).
 # (b) Per keystroke over the prepared index: the search's filter against a plain JavaScript
 #     substring filter over the same 5,000 row texts, in the same run.
 # (c) Loading the settings window of a ConfigurationView with 50, 100 and 200 modules: open()
@@ -27,12 +29,21 @@ median() {
 # much from run to run (a collection of the script heap falls into it or not), so several.
 runs=5
 $quick && runs=3
-idle=() longest=() ratio=() ours=() plain=()
-for ((run = 1; run <= runs; ++run)); do
-  output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench")"
+
+# search_run [arguments...]: one run of the search benchmark, shown; its longest frame while
+# indexing and idle and its frame of the first indexed page are added to longest, idle and
+# first, its output kept in output.
+search_run() {
+  output="$(xvfb-run -a -s "-screen 0 1280x800x24" "$bench" "$@")"
   echo "$output"
   idle+=("$(sed -nE 's/^idle for as long: longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
   longest+=("$(sed -nE 's/^indexing.*longest frame interval ([0-9.]+) ms.*/\1/p' <<<"$output")")
+  first+=("$(sed -nE 's/^frame of the first indexed page: ([0-9.]+) ms/\1/p' <<<"$output")")
+}
+
+idle=() longest=() ratio=() ours=() plain=() first=()
+for ((run = 1; run <= runs; ++run)); do
+  search_run
   ratio+=("$(awk -v a="${longest[-1]}" -v b="${idle[-1]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')")
   keystroke=$(sed -nE 's/^per keystroke.*: search ([0-9.]+) ms, plain JavaScript filter ([0-9.]+) ms.*/\1 \2/p' <<<"$output")
   ours+=("${keystroke% *}")
@@ -45,6 +56,20 @@ met=$(awk -v r="$ratio_median" 'BEGIN { print (r <= 1.5 ? "yes" : "no") }')
 bench_row "settings: longest frame while indexing 200 pages x 25 rows, vs idle as long (median of $runs runs, ratios $spread)" - \
   "$(median "${longest[@]}") ms" "$(median "${idle[@]}") ms" "$ratio_median" "<= 1.5" "$met"
 bench_ratio "settings: search per keystroke vs a JavaScript filter (median of $runs runs)" - "$(median "${ours[@]}")" "$(median "${plain[@]}")" 2 " ms"
+echo "frame of the first indexed page of 200, $runs runs: ${first[*]} ms (median $(median "${first[@]}") ms)"
+
+# 50 pages: fewer collections fall into the indexing, so the longest frame shows what else
+# holds a frame up (the first indexed page, once, when the types the search tests against
+# were loaded on its first test).
+idle=() longest=() first=()
+for ((run = 1; run <= runs; ++run)); do
+  search_run --modules 50
+done
+echo "50 pages, $runs runs: longest frames ${longest[*]} ms (median $(median "${longest[@]}") ms), idle $(median "${idle[@]}") ms;" \
+  "frame of the first indexed page ${first[*]} ms (median $(median "${first[@]}") ms)"
+bench_ratio "settings: longest frame while indexing 50 pages x 25 rows, vs idle as long (median of $runs runs)" - \
+  "$(median "${longest[@]}")" "$(median "${idle[@]}")" 1.5 " ms"
+xvfb-run -a -s "-screen 0 1280x800x24" "$bench" --collections | grep '^collections'
 
 sizes=(50 100 200)
 $quick && sizes=(50 100)

@@ -505,6 +505,49 @@ TestCase {
         compare(field.height, bar.height - 2 * Tessera.Units.smallSpacing);
     }
 
+    // The line of text in field lies whole inside the field, its middle at the field's middle.
+    function verifyLineCentred(field, top, height, what) {
+        verify(top >= 0 && top + height <= field.height,
+               what + " from " + top + " to " + (top + height) + " in a field " + field.height + " high");
+        verify(Math.abs(top + height / 2 - field.height / 2) <= 1,
+               what + " centred at " + (top + height / 2) + " in a field " + field.height + " high");
+    }
+
+    function test_searchFieldTextCentred_data() {
+        return [
+            { tag: "placeholder", typed: "" },
+            { tag: "typed text", typed: "Sound" }
+        ];
+    }
+
+    // In every look the placeholder and the typed text show whole and centred in the field,
+    // which lies inside its bar, although the bar leaves the field less height than the look
+    // gives a field of its own.
+    function test_searchFieldTextCentred(data) {
+        const settingsWindow = makeWindow("general").window;
+        const field = searchField(settingsWindow);
+        const bar = findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof QQC2.ToolBar);
+        tryVerify(() => settingsWindow.globalDrawer.position === 1);
+        const inBar = field.mapToItem(bar, 0, 0);
+        verify(inBar.y >= 0 && inBar.y + field.height <= bar.height);
+
+        field.forceActiveFocus();
+        for (const key of data.typed) {
+            keyClick(key);
+        }
+        compare(field.text, data.typed);
+        if (data.typed === "") {
+            const placeholder = findItem(field, item => item !== field && item.text === field.placeholderText);
+            verify(placeholder && placeholder.visible);
+            compare(placeholder.verticalAlignment, Text.AlignVCenter);
+            // Aligned in its box, the text lies where the box does when the box holds it.
+            verify(placeholder.height >= placeholder.contentHeight,
+                   "placeholder box " + placeholder.height + " high for a text " + placeholder.contentHeight + " high");
+            verifyLineCentred(field, placeholder.mapToItem(field, 0, 0).y, placeholder.height, "placeholder");
+        }
+        verifyLineCentred(field, field.cursorRectangle.y, field.cursorRectangle.height, "text line");
+    }
+
     function test_escapeCloses() {
         const settingsWindow = makeWindow("general").window;
         const closing = createTemporaryObject(spyComponent, testCase, { target: settingsWindow });

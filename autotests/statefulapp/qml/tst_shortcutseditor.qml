@@ -64,6 +64,11 @@ TestCase {
                 return pageStack.pushDialogLayer(editorComponent, {model: model || application.shortcutsModel})
             }
 
+            // As the first page of the window, as a settings window shows it.
+            function showEditor() {
+                return pageStack.push(editorComponent, {model: application.shortcutsModel})
+            }
+
             Component {
                 id: editorComponent
                 ShortcutsEditor {}
@@ -231,6 +236,52 @@ TestCase {
         // The empty alternative slot of a declared action shows nothing.
         compare(delegateFor(list, "Print Thing").Accessible.description, nativeOf("Ctrl+Alt+P"))
         compare(delegateFor(list, "Other Thing").Accessible.description, "")
+    }
+
+    // The line of text in field lies whole inside the field, its middle at the field's middle.
+    function verifyLineCentred(field, top, height, what) {
+        verify(top >= 0 && top + height <= field.height,
+               what + " from " + top + " to " + (top + height) + " in a field " + field.height + " high")
+        verify(Math.abs(top + height / 2 - field.height / 2) <= 1,
+               what + " centred at " + (top + height / 2) + " in a field " + field.height + " high")
+    }
+
+    function test_filterFieldInHeader_data() {
+        return [
+            { tag: "placeholder", typed: "" },
+            { tag: "typed text", typed: "Thing" }
+        ]
+    }
+
+    // The filter field keeps the look's spacing from the header's top, bottom and outer edges,
+    // and its placeholder and text show whole and centred in it.
+    function test_filterFieldInHeader(data) {
+        const window = makeWindow()
+        const page = window.showEditor()
+        verify(page)
+        waitForRendering(page)
+        const header = page.header
+        const field = searchFieldOf(page)
+        const inHeader = field.mapToItem(header, 0, 0)
+        compare(inHeader.y, Tessera.Units.smallSpacing)
+        compare(header.height - inHeader.y - field.height, Tessera.Units.smallSpacing)
+        compare(header.width - inHeader.x - field.width, Tessera.Units.smallSpacing)
+
+        field.forceActiveFocus()
+        for (const key of data.typed) {
+            keyClick(key)
+        }
+        compare(field.text, data.typed)
+        if (data.typed === "") {
+            const placeholder = findItem(field, item => item !== field && item.text === field.placeholderText)
+            verify(placeholder && placeholder.visible)
+            compare(placeholder.verticalAlignment, Text.AlignVCenter)
+            // Aligned in its box, the text lies where the box does when the box holds it.
+            verify(placeholder.height >= placeholder.contentHeight,
+                   "placeholder box " + placeholder.height + " high for a text " + placeholder.contentHeight + " high")
+            verifyLineCentred(field, placeholder.mapToItem(field, 0, 0).y, placeholder.height, "placeholder")
+        }
+        verifyLineCentred(field, field.cursorRectangle.y, field.cursorRectangle.height, "text line")
     }
 
     // Case-insensitive anywhere in the name; a click edits the row it shows, not the one at

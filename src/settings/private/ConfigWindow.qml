@@ -212,6 +212,11 @@ Tessera.ApplicationWindow {
                     // Spans the bar, clear of the window's edges.
                     anchors.fill: parent
                     anchors.margins: Tessera.Units.smallSpacing
+                    // A look's own paddings above and below the text may need more height than the
+                    // bar leaves, and need not be even (Material's keep room for a line below the
+                    // text): the text is centred with the look's spacing above and below.
+                    topPadding: Tessera.Units.smallSpacing
+                    bottomPadding: Tessera.Units.smallSpacing
                     autoAccept: false
                     onAccepted: root.search.acceptFirstResult()
                     Keys.onDownPressed: root.focusRow(0)

@@ -108,6 +108,10 @@ QtObject {
     property var highlights: []
     // The last item outside the loading parent that had the active focus.
     property Item lastFocusItem: null
+    // The types the search tests pages and rows against load with their documents on the first
+    // test, which held up the frame of the first indexed page: they load in the background
+    // once the search is made.
+    readonly property Component __searchTypes: Qt.createComponent("SearchTypes.qml", Component.Asynchronous)
 
     signal resultAccepted(QtObject module)
 

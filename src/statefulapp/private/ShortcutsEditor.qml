@@ -97,13 +97,31 @@ Tessera.ScrollablePage {
     title: I18n.i18nc("@title:window", "Shortcuts")
 
     // The tool bar loads the filter field in a context of its own, so the components of this
-    // page cannot be bound to it (ComponentBehavior: Bound); the field reaches the filter by
-    // id, which the linter reports as unqualified access.
+    // page cannot be bound to it (ComponentBehavior: Bound); the field reaches the filter and
+    // the page by id, which the linter reports as unqualified access.
     actions: [
         Tessera.Action {
-            displayComponent: Tessera.SearchField {
-                placeholderText: I18n.i18nc("@label:textbox", "Filter…")
-                onTextChanged: filterModel.setFilterFixedString(text)
+            // The header has no padding of its own: the field keeps the look's spacing from
+            // its top, bottom and outer edges.
+            displayComponent: Item {
+                implicitWidth: filterField.implicitWidth + Tessera.Units.smallSpacing
+                implicitHeight: root.header ? root.header.height : filterField.implicitHeight + 2 * Tessera.Units.smallSpacing
+
+                Tessera.SearchField {
+                    id: filterField
+
+                    anchors.fill: parent
+                    anchors.topMargin: Tessera.Units.smallSpacing
+                    anchors.bottomMargin: Tessera.Units.smallSpacing
+                    anchors.rightMargin: Tessera.Units.smallSpacing
+                    // A look's own paddings above and below the text may need more height than the
+                    // bar leaves, and need not be even (Material's keep room for a line below the
+                    // text): the text is centred with the look's spacing above and below.
+                    topPadding: Tessera.Units.smallSpacing
+                    bottomPadding: Tessera.Units.smallSpacing
+                    placeholderText: I18n.i18nc("@label:textbox", "Filter…")
+                    onTextChanged: filterModel.setFilterFixedString(text)
+                }
             }
         }
     ]
