@@ -904,6 +904,8 @@ TestCase {
             { name: "edit icon after the Done button", trigger: "editIcon", phone: true },
             { name: "counter", trigger: "counter" },
             { name: "status line", trigger: "status" },
+            { name: "status line above a description", trigger: "status", textOnly: true,
+              initial: { description: "Informative" } },
             { name: "description", trigger: "description", textOnly: true },
         ];
     }
@@ -985,7 +987,7 @@ TestCase {
             allowPhoneParts();
         }
         // A read-only row has no edit icon, but makes its Done button on a tap.
-        const row = createRow(data, data.trigger === "editIcon" ? { readOnly: true } : {});
+        const row = createRow(data, Object.assign(data.trigger === "editIcon" ? { readOnly: true } : {}, data.initial));
         if (data.trigger === "done" || data.trigger === "editIcon") {
             Tessera.Settings.isMobile = true;
         }

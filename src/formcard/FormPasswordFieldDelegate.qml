@@ -85,12 +85,6 @@ Private.FormTextEntryBase {
                 onEditingFinished: root._fieldEditingFinished()
                 onActiveFocusChanged: root._fieldActiveFocusChanged()
             }
-
-            // The edit icon's slot; the Done button comes after it.
-            Item {
-                id: editIconSlot
-                visible: false
-            }
         }
 
         Loader {
@@ -110,12 +104,6 @@ Private.FormTextEntryBase {
                 property: "password"
                 value: textField.text
             }
-        }
-
-        // The status line's slot.
-        Item {
-            id: statusSlot
-            visible: false
         }
 
         // The counter, made when the row first has a limit.
@@ -144,16 +132,18 @@ Private.FormTextEntryBase {
     }
 
     // The parts most rows never show, made when each first applies and kept from then on. Each
-    // either has a slot of its own in the layout from the start or comes last in its layout.
+    // comes last in its layout, or fills the place kept for it: the summary's from the start,
+    // the edit icon's once the Done button is to follow it.
     property T.Label __counter: null
     property Item __summary: null
     property Item __editIcon: null
+    property Item __editIconSlot: null
     property Item __doneButton: null
     property FormInlineMessage __statusLine: null
 
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
-            __statusLine = _makeStatusLine(statusSlot);
+            __statusLine = _makeStatusLine(content, null);
         }
     }
 
@@ -176,9 +166,13 @@ Private.FormTextEntryBase {
                 });
             }
             if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makeEditIcon(editIconSlot);
+                __editIcon = _makeEditIcon(fieldRow, __editIconSlot);
             }
         } else if (!__doneButton) {
+            // Beside the field: the edit icon, then the Done button.
+            if (!__editIcon) {
+                __editIconSlot = _makeSlot(fieldRow);
+            }
             __doneButton = _makeDoneButton(fieldRow);
         }
     }

@@ -95,38 +95,33 @@ Private.FormTextEntryBase {
                     onActiveFocusChanged: root._fieldActiveFocusChanged()
                 }
             }
-
-            // The edit icon's slot; the Done button comes after it.
-            Item {
-                id: editIconSlot
-                visible: false
-            }
-        }
-
-        // The status line's slot; the description comes after it.
-        Item {
-            id: statusSlot
-            visible: false
         }
     }
 
     // The parts most rows never show, made when each first applies and kept from then on. Each
-    // either has a slot of its own in the layout from the start or comes last in its layout.
+    // comes last in its layout, or fills the place kept for it: the summary's from the start,
+    // the edit icon's and the status line's once something is to follow them.
     property Text __counter: null
     property Item __summary: null
     property Item __editIcon: null
+    property Item __editIconSlot: null
     property Item __doneButton: null
     property FormInlineMessage __statusLine: null
+    property Item __statusSlot: null
     property T.Label __descriptionItem: null
 
     function __showStatusLine(): void {
         if (!__statusLine && statusMessage.length > 0) {
-            __statusLine = _makeStatusLine(statusSlot);
+            __statusLine = _makeStatusLine(content, __statusSlot);
         }
     }
 
+    // Under the field: the status line, then the description.
     function __showDescription(): void {
         if (!__descriptionItem && description !== "") {
+            if (!__statusLine) {
+                __statusSlot = _makeSlot(content);
+            }
             __descriptionItem = _makePart("FormEntryDescription.qml", content, {
                 text: Qt.binding(() => description),
                 color: Qt.binding(() => content.__disabledTextColor),
@@ -161,9 +156,13 @@ Private.FormTextEntryBase {
                 });
             }
             if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makeEditIcon(editIconSlot);
+                __editIcon = _makeEditIcon(fieldRow, __editIconSlot);
             }
         } else if (!__doneButton) {
+            // Beside the field: the edit icon, then the Done button.
+            if (!__editIcon) {
+                __editIconSlot = _makeSlot(fieldRow);
+            }
             __doneButton = _makeDoneButton(fieldRow);
         }
     }

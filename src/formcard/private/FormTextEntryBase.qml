@@ -49,19 +49,26 @@ AbstractFormDelegate {
 
     // Makes a part of the row that is built only once it first applies. The part is a component
     // of the row, or a document of this directory: made from the document only when needed, rows
-    // need no component of their own for it. It goes into holder: a layout that it ends, to
-    // which nothing is added after it, or a slot (see _makeSlotted).
+    // need no component of their own for it. It goes into holder, after everything there.
     function _makePart(component, holder: Item, properties): Item {
         const source = typeof component === "string" ? Qt.createComponent(component) : component;
         return source.createObject(holder, properties || {});
     }
 
-    // Makes a part into its slot: a bare item of the row, hidden while empty, that holds the
-    // part's place in its layout from the start. So a part made late moves none of its siblings:
-    // the items the application put beside it keep their parent, their state and their focus.
-    // The slot shows while shown() holds and takes the part's implicit size, and the part fills
-    // it; the layout settings the part needs go on the slot.
-    function _makeSlotted(component, slot: Item, shown, properties): Item {
+    // Keeps the place of a part that is not made yet at the end of holder, before something else
+    // comes after it there. The part made later fills its place and so moves nothing: the items
+    // after it, the application's among them, keep their parent, their state and their focus.
+    function _makeSlot(holder: Item): Item {
+        return _makePart("FormEntrySlot.qml", holder);
+    }
+
+    // Makes a part into the slot kept for it, or else at the end of holder, and shows it while
+    // shown() holds. A part in a slot fills it, and the slot takes the part's implicit size; the
+    // layout settings of a part go on what stands in the layout: its slot, or the part itself.
+    function _makePlaced(component, holder: Item, slot: Item, shown, properties): Item {
+        if (!slot) {
+            return _makePart(component, holder, Object.assign({ visible: Qt.binding(shown) }, properties));
+        }
         slot.visible = Qt.binding(shown);
         const part = _makePart(component, slot, properties);
         part.anchors.fill = slot;
@@ -70,19 +77,20 @@ AbstractFormDelegate {
         return part;
     }
 
-    // The summary at rest on a phone, into its slot: the label and the value the row gives, as
-    // wide as the row leaves it.
+    // The summary at rest on a phone, into its slot before the field: the label and the value the
+    // row gives, as wide as the row leaves it.
     function _makeSummary(slot: Item, properties): Item {
-        const summary = _makeSlotted("FormEntrySummary.qml", slot, () => _mobileEditingEnabled && !_mobileEditing,
-                                     Object.assign({ label: Qt.binding(() => label) }, properties));
+        const summary = _makePlaced("FormEntrySummary.qml", null, slot, () => _mobileEditingEnabled && !_mobileEditing,
+                                    Object.assign({ label: Qt.binding(() => label) }, properties));
         slot.Layout.fillWidth = true;
         return summary;
     }
 
-    // The edit icon, into its slot, and the Done button, which ends the row beside the field.
-    function _makeEditIcon(slot: Item): Item {
-        return _makeSlotted("FormEntryEditIcon.qml", slot,
-                            () => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled);
+    // The edit icon, in holder before the Done button: at its end, or into the slot kept for it
+    // when the Done button came first.
+    function _makeEditIcon(holder: Item, slot: Item): Item {
+        return _makePlaced("FormEntryEditIcon.qml", holder, slot,
+                           () => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled);
     }
 
     function _makeDoneButton(holder: Item): Item {
@@ -93,15 +101,16 @@ AbstractFormDelegate {
         return button;
     }
 
-    // The status line, into its slot under the field: shown while there is a status message,
-    // with a gap above it then, and as wide as the row.
-    function _makeStatusLine(slot: Item): Item {
-        const line = _makeSlotted("FormInlineMessage.qml", slot, () => statusMessage.length > 0, {
+    // The status line under the field, at the end of holder or into the slot kept for it: shown
+    // while there is a status message, with a gap above it then, and as wide as the row.
+    function _makeStatusLine(holder: Item, slot: Item): Item {
+        const line = _makePlaced("FormInlineMessage.qml", holder, slot, () => statusMessage.length > 0, {
             text: Qt.binding(() => statusMessage),
             type: Qt.binding(() => status)
         });
-        slot.Layout.topMargin = Qt.binding(() => statusMessage.length > 0 ? Tessera.Units.smallSpacing : 0);
-        slot.Layout.fillWidth = true;
+        const place = slot ?? line;
+        place.Layout.topMargin = Qt.binding(() => statusMessage.length > 0 ? Tessera.Units.smallSpacing : 0);
+        place.Layout.fillWidth = true;
         return line;
     }
 
