@@ -131,14 +131,9 @@ Private.FormTextEntryBase {
         }
     }
 
-    // The parts most rows never show, made when each first applies and kept from then on. Each
-    // comes last in its layout, or fills the place kept for it: the summary's from the start,
-    // the edit icon's once the Done button is to follow it.
+    // The parts most rows never show, made when each first applies and kept from then on (those
+    // of the phone layout by the base), each last in its layout.
     property T.Label __counter: null
-    property Item __summary: null
-    property Item __editIcon: null
-    property Item __editIconSlot: null
-    property Item __doneButton: null
     property FormInlineMessage __statusLine: null
 
     function __showStatusLine(): void {
@@ -154,27 +149,7 @@ Private.FormTextEntryBase {
     }
 
     function __showMobileParts(): void {
-        if (!_mobileEditingEnabled) {
-            return;
-        }
-        if (!_mobileEditing) {
-            if (!__summary) {
-                __summary = _makeSummary(summarySlot, {
-                    value: Qt.binding(() => textField.passwordCharacter.repeat(text.length)),
-                    textColor: Qt.binding(() => content.__textColor),
-                    disabledTextColor: Qt.binding(() => content.__disabledTextColor)
-                });
-            }
-            if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makeEditIcon(fieldRow, __editIconSlot);
-            }
-        } else if (!__doneButton) {
-            // Beside the field: the edit icon, then the Done button.
-            if (!__editIcon) {
-                __editIconSlot = _makeSlot(fieldRow);
-            }
-            __doneButton = _makeDoneButton(fieldRow);
-        }
+        _showMobileParts(summarySlot, fieldRow, content, () => textField.passwordCharacter.repeat(text.length));
     }
 
     onStatusMessageChanged: __showStatusLine()

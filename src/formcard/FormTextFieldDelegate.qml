@@ -98,14 +98,10 @@ Private.FormTextEntryBase {
         }
     }
 
-    // The parts most rows never show, made when each first applies and kept from then on. Each
-    // comes last in its layout, or fills the place kept for it: the summary's from the start,
-    // the edit icon's and the status line's once something is to follow them.
+    // The parts most rows never show, made when each first applies and kept from then on (those
+    // of the phone layout by the base). Each comes last in its layout, or fills the place kept
+    // for it: the status line's once the description is to follow it.
     property Text __counter: null
-    property Item __summary: null
-    property Item __editIcon: null
-    property Item __editIconSlot: null
-    property Item __doneButton: null
     property FormInlineMessage __statusLine: null
     property Item __statusSlot: null
     property T.Label __descriptionItem: null
@@ -141,30 +137,11 @@ Private.FormTextEntryBase {
     }
 
     function __showMobileParts(): void {
-        if (!_mobileEditingEnabled) {
-            return;
-        }
-        if (!_mobileEditing) {
-            if (!__summary) {
-                __summary = _makeSummary(summarySlot, {
-                    // A hidden text stays hidden at rest: masked, or left out altogether.
-                    value: Qt.binding(() => textField.echoMode === TextInput.Normal ? text
-                                          : textField.echoMode === TextInput.NoEcho ? ""
-                                          : textField.passwordCharacter.repeat(text.length)),
-                    textColor: Qt.binding(() => content.__textColor),
-                    disabledTextColor: Qt.binding(() => content.__disabledTextColor)
-                });
-            }
-            if (!__editIcon && !readOnly && enabled) {
-                __editIcon = _makeEditIcon(fieldRow, __editIconSlot);
-            }
-        } else if (!__doneButton) {
-            // Beside the field: the edit icon, then the Done button.
-            if (!__editIcon) {
-                __editIconSlot = _makeSlot(fieldRow);
-            }
-            __doneButton = _makeDoneButton(fieldRow);
-        }
+        _showMobileParts(summarySlot, fieldRow, content,
+                         // A hidden text stays hidden at rest: masked, or left out altogether.
+                         () => textField.echoMode === TextInput.Normal ? text
+                               : textField.echoMode === TextInput.NoEcho ? ""
+                               : textField.passwordCharacter.repeat(text.length));
     }
 
     onStatusMessageChanged: __showStatusLine()

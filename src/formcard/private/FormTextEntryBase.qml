@@ -21,6 +21,12 @@ AbstractFormDelegate {
     // The field reports its own insert() as a user edit; the row's insert() is none.
     property bool __inserting: false
 
+    // The parts of the phone layout, made when each first applies and kept from then on.
+    property Item __summary: null
+    property Item __editIcon: null
+    property Item __editIconSlot: null
+    property Item __doneButton: null
+
     required property string label
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
@@ -77,28 +83,38 @@ AbstractFormDelegate {
         return part;
     }
 
-    // The summary at rest on a phone, into its slot before the field: the label and the value the
-    // row gives, as wide as the row leaves it.
-    function _makeSummary(slot: Item, properties): Item {
-        const summary = _makePlaced("FormEntrySummary.qml", null, slot, () => _mobileEditingEnabled && !_mobileEditing,
-                                    Object.assign({ label: Qt.binding(() => label) }, properties));
-        slot.Layout.fillWidth = true;
-        return summary;
-    }
-
-    // The edit icon, in holder before the Done button: at its end, or into the slot kept for it
-    // when the Done button came first.
-    function _makeEditIcon(holder: Item, slot: Item): Item {
-        return _makePlaced("FormEntryEditIcon.qml", holder, slot,
-                           () => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled);
-    }
-
-    function _makeDoneButton(holder: Item): Item {
-        const button = _makePart("FormEntryDoneButton.qml", holder, {
-            visible: Qt.binding(() => _mobileEditingEnabled && _mobileEditing)
-        });
-        button.clicked.connect(() => _field.focus = false);
-        return button;
+    // Makes the parts of the phone layout that apply now. At rest: the summary of the label and
+    // summaryValue() in summarySlot, the slot before the field, as wide as the row leaves it, and
+    // the edit icon; while editing: the Done button. The edit icon and the Done button go into
+    // fieldRow in this order: the edit icon at its end, or into the slot kept for it when the
+    // Done button came first. colors gives the texts' colours.
+    function _showMobileParts(summarySlot: Item, fieldRow: Item, colors: Item, summaryValue): void {
+        if (!_mobileEditingEnabled) {
+            return;
+        }
+        if (!_mobileEditing) {
+            if (!__summary) {
+                __summary = _makePlaced("FormEntrySummary.qml", null, summarySlot, () => _mobileEditingEnabled && !_mobileEditing, {
+                    label: Qt.binding(() => label),
+                    value: Qt.binding(summaryValue),
+                    textColor: Qt.binding(() => colors.__textColor),
+                    disabledTextColor: Qt.binding(() => colors.__disabledTextColor)
+                });
+                summarySlot.Layout.fillWidth = true;
+            }
+            if (!__editIcon && !_field.readOnly && enabled) {
+                __editIcon = _makePlaced("FormEntryEditIcon.qml", fieldRow, __editIconSlot,
+                                         () => _mobileEditingEnabled && !_mobileEditing && !_field.readOnly && enabled);
+            }
+        } else if (!__doneButton) {
+            if (!__editIcon) {
+                __editIconSlot = _makeSlot(fieldRow);
+            }
+            __doneButton = _makePart("FormEntryDoneButton.qml", fieldRow, {
+                visible: Qt.binding(() => _mobileEditingEnabled && _mobileEditing)
+            });
+            __doneButton.clicked.connect(() => _field.focus = false);
+        }
     }
 
     // The status line under the field, at the end of holder or into the slot kept for it: shown
