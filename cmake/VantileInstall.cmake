@@ -3,6 +3,7 @@
 #   <VANTILE_INSTALL_PLUGINDIR>/...             plug-ins that Qt's plug-in loaders find
 #   ${CMAKE_INSTALL_LIBDIR}                     the shared libraries applications link
 #   ${CMAKE_INSTALL_INCLUDEDIR}/Vantile/<lib>/  their public headers
+#   ${CMAKE_INSTALL_INCLUDEDIR}/<stand-in>/     the stand-ins' headers that applications use
 #   ${CMAKE_INSTALL_LIBDIR}/cmake/Vantile/      the CMake package
 # The platform stand-ins install only with the component "standins", never by default.
 # Every path is relative to the prefix, so nothing of the source or build tree is installed.
@@ -69,6 +70,16 @@ function(vantile_install_library target)
     install(TARGETS ${target} EXPORT VantileTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT vantile NAMELINK_COMPONENT vantile)
     install(FILES ${arg_HEADERS} DESTINATION ${include_dir} COMPONENT vantile)
+endfunction()
+
+# vantile_install_standin_headers(<target> <header>...)
+# Headers of a platform stand-in that applications include themselves, installed with the
+# component "standins" into ${CMAKE_INSTALL_INCLUDEDIR}/<target>/, the include folder of the
+# installed target.
+function(vantile_install_standin_headers target)
+    set(include_dir ${CMAKE_INSTALL_INCLUDEDIR}/${target})
+    target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${include_dir}>)
+    install(FILES ${ARGN} DESTINATION ${include_dir} COMPONENT standins EXCLUDE_FROM_ALL)
 endfunction()
 
 # vantile_install_package()

@@ -28,10 +28,11 @@
 #                                     Only "Material" is chosen by style
 #     [WITHOUT_VARIANT ...]          styled types that keep their module document in every style
 #     [RESOURCES ...]                further resources
-#     [TYPEINFO ...]                 hand-written type information (.qmltypes) for the QML
-#                                     tools, beside the generated one: each file gets a
-#                                     "typeinfo" line after the generated one and lands in the
-#                                     module's folder
+#     [MERGE_TYPEINFO ...]           hand-written type information (.qmltypes) for the QML
+#                                     tools: its components are merged into the generated
+#                                     <target>.qmltypes at build time (again whenever either
+#                                     changes), the one file of the qmldir's "typeinfo" line,
+#                                     which is also what installs
 #     [IMPORTS ...]                  "import" lines
 #     [DEPENDS ...]                  "depends" lines (before "prefer")
 #     [USES ...]                     further modules of the tree that the documents import,
@@ -57,7 +58,7 @@ function(vantile_add_qml_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg
         "BACKING_LIBRARY;DEPENDS_QTQUICK;STANDIN"
         "URI;VERSION;CLASS_NAME;PLUGIN_TARGET;STYLE_VARIANTS"
-        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLED_TYPES;WITHOUT_VARIANT;RESOURCES;TYPEINFO;IMPORTS;DEPENDS;USES;SERVED_FROM")
+        "SOURCES;QML_FILES;SINGLETONS;INTERNAL;UNLISTED;STYLED_TYPES;WITHOUT_VARIANT;RESOURCES;MERGE_TYPEINFO;IMPORTS;DEPENDS;USES;SERVED_FROM")
 
     if(NOT arg_URI)
         message(FATAL_ERROR "vantile_add_qml_module(${target}): URI is required")
@@ -155,6 +156,9 @@ function(vantile_add_qml_module target)
     if(arg_STYLED_TYPES)
         target_link_libraries(${plugin_target} PRIVATE VantileStyledTypes)
     endif()
+    if(arg_MERGE_TYPEINFO)
+        _vantile_merge_typeinfo()
+    endif()
 
     # Our own qmldir text replaces the generated one before the deferred write.
     string(REPLACE "." "/" module_path "${arg_URI}")
@@ -163,12 +167,6 @@ function(vantile_add_qml_module target)
     string(APPEND content "${plugin_keyword} ${plugin_target}\n")
     string(APPEND content "classname ${class_name}\n")
     string(APPEND content "typeinfo ${target}.qmltypes\n")
-    foreach(file IN LISTS arg_TYPEINFO)
-        get_filename_component(name ${file} NAME)
-        string(APPEND content "typeinfo ${name}\n")
-        # Read by the tools from the module's folder, never by the engine.
-        configure_file(${file} ${VANTILE_QML_DIR}/${module_path}/${name} COPYONLY)
-    endforeach()
     foreach(uri IN LISTS arg_IMPORTS)
         string(APPEND content "import ${uri}\n")
     endforeach()
@@ -203,10 +201,6 @@ function(vantile_add_qml_module target)
 
     # Installed: every file of the module's folder, by its path in the folder.
     set(module_files)
-    foreach(file IN LISTS arg_TYPEINFO)
-        get_filename_component(name ${file} NAME)
-        list(APPEND module_files ${name})
-    endforeach()
     foreach(file IN LISTS arg_QML_FILES variant_files arg_RESOURCES)
         get_source_file_property(path ${file} QT_RESOURCE_ALIAS)
         if(NOT path AND IS_ABSOLUTE ${file})
@@ -262,6 +256,26 @@ function(_vantile_build_after_modules target uris)
         endif()
     endforeach()
 endfunction()
+
+# Part of vantile_add_qml_module: the type information that qmltyperegistrar writes gets the
+# components of MERGE_TYPEINFO in the same build step, so that no build, lint or install ever
+# sees it without them; the step runs again when a hand-written file changes.
+macro(_vantile_merge_typeinfo)
+    get_target_property(generated_typeinfo ${target} QT_QML_MODULE_PLUGIN_TYPES_FILE)
+    if(NOT generated_typeinfo)
+        message(FATAL_ERROR "vantile_add_qml_module(${target}): MERGE_TYPEINFO needs the generated "
+            "type information")
+    endif()
+    set(descriptions)
+    foreach(file IN LISTS arg_MERGE_TYPEINFO)
+        get_filename_component(file ${file} ABSOLUTE)
+        list(APPEND descriptions ${file})
+    endforeach()
+    add_custom_command(OUTPUT ${generated_typeinfo} APPEND
+        COMMAND ${CMAKE_COMMAND} -DTYPEINFO=${generated_typeinfo} "-DDESCRIPTIONS=${descriptions}"
+            -P ${_VANTILE_CMAKE_DIR}/VantileMergeTypeInfo.cmake
+        DEPENDS ${descriptions} ${_VANTILE_CMAKE_DIR}/VantileMergeTypeInfo.cmake)
+endmacro()
 
 # Part of vantile_add_qml_module: checks the styled types against the documents and sets
 # variant_files, the variant documents as resource paths. A listed variant without its

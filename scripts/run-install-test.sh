@@ -5,7 +5,8 @@
 # stand-ins beside the set and build and self-check the application example against that
 # prefix alone; then the README's minimal application, its files and its commands as written,
 # is built against that prefix, linted, installed into it and started from "/" in both looks,
-# and a copy with faults in its QML must fail the same lint. All run without run or import
+# and a copy with faults in its QML must fail the same lint, and a copy with the README's native
+# about data must build against the prefix and start. All run without run or import
 # paths from the environment. Nothing installed may name the source or build tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,10 +31,15 @@ check_set() {
         rel="${module#"$build/qml/"}"
         rel="${rel%/qmldir}"
         plugin="$(sed -n 's/^\(optional \)\{0,1\}plugin \(.*\)$/\2/p' "$module")"
-        # Every type information file: the generated one and any written by hand.
         mapfile -t typeinfo < <(sed -n 's/^typeinfo //p' "$module")
         for file in qmldir "lib$plugin.so" "${typeinfo[@]}"; do
             [ -f "$prefix/$qmldir/$rel/$file" ] || fail "$rel: $file not installed"
+        done
+        # The type information as the build merged it (with the inline components described by
+        # hand), which the packaging test checks in the build tree.
+        for file in "${typeinfo[@]}"; do
+            [ ! -f "$prefix/$qmldir/$rel/$file" ] || cmp -s "$build/qml/$rel/$file" "$prefix/$qmldir/$rel/$file" \
+                || fail "$rel: the installed $file differs from the build's"
         done
     done < <(find "$build/qml/org/noven/vantile" -name qmldir -not -path '*/gallery/*' | sort)
     for library in app-library components-library dateandtime-library statefulapp-library; do
@@ -56,6 +62,7 @@ standins() {
     find "$prefix/$qmldir/org/noven" -mindepth 1 -maxdepth 1 -not -name vantile 2>/dev/null
     find "$prefix/$libdir" -maxdepth 1 \( -name 'libWeave6*' -o -name 'libTesseraBase*' \) 2>/dev/null
     find "$prefix/$libdir/cmake" -name 'VantileStandinTargets*' 2>/dev/null
+    find "$prefix/$includedir" -mindepth 1 -maxdepth 1 -not -name Vantile 2>/dev/null
 }
 
 check_no_tree_paths() {
@@ -143,6 +150,40 @@ check_lint_fails() {
     fi
 }
 
+# The README's native about data: the minimal application (a copy below $1, built by the
+# README's commands $2) with the file of the block after "<!-- check: aboutdata.cpp -->", the
+# CMake lines after "<!-- check: aboutdata.cmake -->" and main() calling setAboutData() before
+# the engine, as the README says, must build against the prefix alone and start.
+check_about_data() {
+    local app="$1" commands="$2" build_commands main
+    echo "== README: the minimal application with its own about data"
+    build_commands="$(printf '%s\n' "$commands" | grep -E '^cmake -S |^cmake --build [^ ]+$')"
+    mkdir "$work/about"
+    cp -r "$app/myapp" "$work/about/"
+    readme_check_block aboutdata.cpp > "$work/about/myapp/aboutdata.cpp"
+    readme_check_block aboutdata.cmake >> "$work/about/myapp/CMakeLists.txt"
+    main="$work/about/myapp/main.cpp"
+    sed -i -e 's/^int main(/void setAboutData();\n\n&/' \
+        -e 's/^\( *\)QQmlApplicationEngine engine;$/\1setAboutData();\n&/' "$main"
+    if [ ! -s "$work/about/myapp/aboutdata.cpp" ] || ! grep -q 'Weave6Basis' "$work/about/myapp/CMakeLists.txt" \
+        || [ "$(grep -c -e '^void setAboutData();$' -e '^ *setAboutData();$' "$main")" != 2 ]; then
+        fail "no about data example in the README, or no place for it in the minimal application"
+        return
+    fi
+    if ! run_readme_commands "$work/about" "$build_commands"; then
+        fail "the minimal application with the README's about data does not build against the prefix"
+        return
+    fi
+    (cd / && env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u QML_IMPORT_PATH -u QML2_IMPORT_PATH \
+        XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$work/about/build-myapp/myapp" --self-check) \
+        || fail "the minimal application with the README's about data does not start"
+}
+
+# The code block after the README's line "<!-- check: $1 -->".
+readme_check_block() {
+    sed -n "/^<!-- check: $1 -->\$/,/^\`\`\`\$/p" "$root/README.md" | sed '1,2d;$d'
+}
+
 echo "== README: Use the set in your application"
 commands="$(readme_commands use-the-set)"
 [ -n "$commands" ] || { echo "FAIL: no commands found in README.md" >&2; exit 1; }
@@ -161,6 +202,7 @@ else
     printf '%s\n' "$files" "$commands"
     run_readme_commands "$work/app" "$commands" || fail "the minimal application of the README"
     check_lint_fails "$work/app" "$commands"
+    check_about_data "$work/app" "$commands"
 fi
 check_no_tree_paths "$work/prefix"
 

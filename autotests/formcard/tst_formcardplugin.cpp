@@ -80,7 +80,6 @@ private:
                    QStringLiteral("plugin formcard-plugin"),
                    QStringLiteral("classname FormCardPlugin"),
                    QStringLiteral("typeinfo formcard-plugin.qmltypes"),
-                   QStringLiteral("typeinfo inlinecomponents.qmltypes"),
                    QStringLiteral("depends org.noven.vantile.private"),
                    QStringLiteral("depends org.noven.basis"),
                    QStringLiteral("depends org.noven.tessera"),

@@ -14,8 +14,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -105,6 +107,43 @@ QString modulePath(const QString &uri)
 {
     return QString(uri).replace(u'.', u'/');
 }
+
+// Inline components that applications declare (README, gallery): the QML tools of Qt 6.4 know
+// them only from the type information of their module.
+const QList<std::pair<QString, QString>> declaredInlineComponents = {
+    {QStringLiteral("org.noven.vantile.formcard"), QStringLiteral("FormGridContainer.InfoCard")},
+    {QStringLiteral("org.noven.vantile.formcard.templates"), QStringLiteral("FormGridContainer.InfoCard")},
+    {QStringLiteral("org.noven.vantile.statefulapp"), QStringLiteral("ActionMenu.Action")},
+    {QStringLiteral("org.noven.vantile.statefulapp"), QStringLiteral("ActionMenu.Separator")},
+};
+
+// The file names of the qmldir's "typeinfo" lines.
+QStringList typeInfoFiles(const QString &uri)
+{
+    QFile file(QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + QStringLiteral("/qmldir"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(QLatin1String("typeinfo ")))
+            names.append(line.mid(9));
+    }
+    return names;
+}
+
+// The entries of a module's type information that describe inline components of its documents
+// (exported as <document type>.<component>), by that name.
+QHash<QString, QString> inlineComponentEntries(const QString &uri, const QString &text)
+{
+    QHash<QString, QString> entries;
+    const QRegularExpression exported(QStringLiteral("exports: \\[\"%1/(\\w+\\.\\w+) ").arg(QRegularExpression::escape(uri)));
+    for (const QString &entry : text.split(QStringLiteral("Component {")).mid(1)) {
+        const QRegularExpressionMatch match = exported.match(entry);
+        if (match.hasMatch())
+            entries.insert(match.captured(1), entry);
+    }
+    return entries;
+}
 }
 
 class ModulePackagingTest : public QObject
@@ -148,6 +187,8 @@ private Q_SLOTS:
         QCOMPARE(lines.at(3), QStringLiteral("classname ") + className);
         const QString typeInfo = backingLibraries.value(uri, target) + QStringLiteral(".qmltypes");
         QCOMPARE(lines.at(4), QStringLiteral("typeinfo ") + typeInfo);
+        // The tools read this one file; nothing else is described beside it.
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^typeinfo "))), QStringList{lines.at(4)});
         QVERIFY(QFile::exists(QStringLiteral(VANTILE_QML_DIR "/") + path + u'/' + typeInfo));
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^prefer "))),
                  QStringList{QStringLiteral("prefer :/qt/qml/") + path + u'/'});
@@ -219,83 +260,85 @@ private Q_SLOTS:
         }
     }
 
-    // Type information written by hand beside the generated one (qmldir "typeinfo" lines after
-    // the first) describes inline components of the module's documents for the QML tools: each
-    // entry is exported as <document type>.<component> of this module, and has exactly the
-    // properties the component declares and its base (QtObject, or another described component).
+    // Inline components of the module's documents described by hand are merged into the
+    // module's one type information file: each entry is exported as <document type>.<component>
+    // of this module, and has exactly the properties the component declares and its base
+    // (QtObject, or another described component). Those that applications declare must be there.
     void describedInlineComponents_data()
     {
         QTest::addColumn<QString>("uri");
-        QTest::addColumn<QString>("typeInfo");
+        QTest::addColumn<QString>("component");
+        QSet<std::pair<QString, QString>> rows;
         for (const QString &uri : setModules()) {
-            QFile file(QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + QStringLiteral("/qmldir"));
+            QFile file(QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + u'/' + typeInfoFiles(uri).value(0));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
-            const QStringList typeInfos =
-                QString::fromUtf8(file.readAll()).split(u'\n').filter(QRegularExpression(QStringLiteral("^typeinfo ")));
-            for (qsizetype i = 1; i < typeInfos.size(); ++i)
-                QTest::addRow("%s %s", qPrintable(uri), qPrintable(typeInfos.at(i).mid(9))) << uri << typeInfos.at(i).mid(9);
+            for (const QString &component : inlineComponentEntries(uri, QString::fromUtf8(file.readAll())).keys())
+                rows.insert({uri, component});
         }
+        for (const auto &row : declaredInlineComponents)
+            rows.insert(row);
+        QList<std::pair<QString, QString>> sorted(rows.cbegin(), rows.cend());
+        std::sort(sorted.begin(), sorted.end());
+        for (const auto &[uri, component] : std::as_const(sorted))
+            QTest::addRow("%s %s", qPrintable(uri), qPrintable(component)) << uri << component;
     }
 
     void describedInlineComponents()
     {
         QFETCH(QString, uri);
-        QFETCH(QString, typeInfo);
+        QFETCH(QString, component);
         const QString folder = QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + u'/';
+        const QString typeInfo = typeInfoFiles(uri).value(0);
         QFile file(folder + typeInfo);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString entry = inlineComponentEntries(uri, QString::fromUtf8(file.readAll())).value(component);
+        QVERIFY2(!entry.isEmpty(), qPrintable(component + QStringLiteral(" is not described in ") + typeInfo));
 
-        const QStringList entries = text.split(QStringLiteral("Component {")).mid(1);
-        QVERIFY(!entries.isEmpty());
-        for (const QString &entry : entries) {
-            const auto value = [&entry](const QString &pattern) {
-                return QRegularExpression(pattern).match(entry).captured(1);
-            };
-            const QString prototype = value(QStringLiteral("prototype: \"([^\"]+)\""));
-            const QRegularExpressionMatch exported =
-                QRegularExpression(QStringLiteral("exports: \\[\"([^/\"]+)/(\\w+)\\.(\\w+) 1\\.0\"\\]")).match(entry);
-            QVERIFY2(exported.hasMatch(), qPrintable(entry));
-            QCOMPARE(exported.captured(1), uri);
-            QStringList described;
-            QRegularExpressionMatchIterator properties =
-                QRegularExpression(QStringLiteral("Property \\{ name: \"(\\w+)\"")).globalMatch(entry);
-            while (properties.hasNext())
-                described.append(properties.next().captured(1));
+        const auto value = [&entry](const QString &pattern) {
+            return QRegularExpression(pattern).match(entry).captured(1);
+        };
+        const QString prototype = value(QStringLiteral("prototype: \"([^\"]+)\""));
+        const QRegularExpressionMatch exported =
+            QRegularExpression(QStringLiteral("exports: \\[\"([^/\"]+)/(\\w+)\\.(\\w+) 1\\.0\"\\]")).match(entry);
+        QVERIFY2(exported.hasMatch(), qPrintable(entry));
+        QCOMPARE(exported.captured(1), uri);
+        QStringList described;
+        QRegularExpressionMatchIterator properties = QRegularExpression(QStringLiteral("Property \\{ name: \"(\\w+)\"")).globalMatch(entry);
+        while (properties.hasNext())
+            described.append(properties.next().captured(1));
 
-            // The component in its document: its base and the properties declared in its body.
-            QFile documentFile(folder + exported.captured(2) + QStringLiteral(".qml"));
-            QVERIFY2(documentFile.open(QIODevice::ReadOnly), qPrintable(documentFile.fileName()));
-            const QString document = QString::fromUtf8(documentFile.readAll());
-            const QRegularExpressionMatch declared =
-                QRegularExpression(QStringLiteral("\\n\\s*component %1: ([\\w.]+) \\{").arg(exported.captured(3))).match(document);
-            QVERIFY2(declared.hasMatch(), qPrintable(exported.captured(2) + u'.' + exported.captured(3)));
-            QStringList declaredProperties;
-            int depth = 1;
-            for (qsizetype i = declared.capturedEnd(); i < document.size() && depth > 0; ++i) {
-                if (document.at(i) == u'{') {
-                    ++depth;
-                } else if (document.at(i) == u'}') {
-                    --depth;
-                } else if (depth == 1 && document.at(i) == u'\n') {
-                    const QRegularExpressionMatch property =
-                        QRegularExpression(QStringLiteral("^\\s*(?:(?:default|required|readonly) )*property [\\w.<>]+ (\\w+)"))
-                            .match(document.mid(i + 1, document.indexOf(u'\n', i + 1) - i - 1));
-                    if (property.hasMatch())
-                        declaredProperties.append(property.captured(1));
-                }
+        // The component in its document: its base and the properties declared in its body.
+        QFile documentFile(folder + exported.captured(2) + QStringLiteral(".qml"));
+        QVERIFY2(documentFile.open(QIODevice::ReadOnly), qPrintable(documentFile.fileName()));
+        const QString document = QString::fromUtf8(documentFile.readAll());
+        const QRegularExpressionMatch declared =
+            QRegularExpression(QStringLiteral("\\n\\s*component %1: ([\\w.]+) \\{").arg(exported.captured(3))).match(document);
+        QVERIFY2(declared.hasMatch(), qPrintable(exported.captured(2) + u'.' + exported.captured(3)));
+        QStringList declaredProperties;
+        int depth = 1;
+        for (qsizetype i = declared.capturedEnd(); i < document.size() && depth > 0; ++i) {
+            if (document.at(i) == u'{') {
+                ++depth;
+            } else if (document.at(i) == u'}') {
+                --depth;
+            } else if (depth == 1 && document.at(i) == u'\n') {
+                const QRegularExpressionMatch property =
+                    QRegularExpression(QStringLiteral("^\\s*(?:(?:default|required|readonly) )*property [\\w.<>]+ (\\w+)"))
+                        .match(document.mid(i + 1, document.indexOf(u'\n', i + 1) - i - 1));
+                if (property.hasMatch())
+                    declaredProperties.append(property.captured(1));
             }
-            QCOMPARE(described, declaredProperties);
-            const QString base = declared.captured(1);
-            if (base == QLatin1String("QtObject")) {
-                QCOMPARE(prototype, QStringLiteral("QObject"));
-            } else {
-                // Another described component: the prototype is its entry, exported under the
-                // same document and component name.
-                QVERIFY2(base.endsWith(u'.' + exported.captured(2) + u'.' + exported.captured(3)), qPrintable(base));
-                QCOMPARE(prototype, exported.captured(2) + u'_' + exported.captured(3));
-            }
+        }
+        QCOMPARE(described, declaredProperties);
+        const QString base = declared.captured(1);
+        if (base == QLatin1String("QtObject")) {
+            QCOMPARE(prototype, QStringLiteral("QObject"));
+        } else {
+            // Another described component: the prototype is its entry, exported under the
+            // same document and component name.
+            QVERIFY2(base.endsWith(u'.' + exported.captured(2) + u'.' + exported.captured(3)), qPrintable(base));
+            QCOMPARE(prototype, exported.captured(2) + u'_' + exported.captured(3));
         }
     }
 

@@ -2,6 +2,7 @@
 // shortcuts.
 #include "abstracttesseraapplication.h"
 #include "actionmenu.h"
+#include "ncommandbarmodel.h"
 #include "shortcutsmodel.h"
 #include "tesseraactioncollection.h"
 
@@ -173,6 +174,18 @@ private Q_SLOTS:
         QCOMPARE(action->isVisible(), shown);
         const QStringList expected = shown ? QStringList{"open_about_page", "open_about_noven_page"} : QStringList{"open_about_page"};
         QCOMPARE(menu(application, QStringLiteral("help"))->mergedActions(), expected);
+
+        // Shown or hidden, the shortcuts editor lists it; the command bar only while it is shown.
+        const QAbstractItemModel *shortcuts = application.shortcutsModel();
+        QStringList listed;
+        for (int row = 0; row < shortcuts->rowCount(); ++row)
+            listed.append(shortcuts->index(row, 0).data(ShortcutsModel::ActionNameRole).toString());
+        QVERIFY2(listed.contains(action->text()), qPrintable(listed.join(u", ")));
+        const QAbstractItemModel *commandBar = application.actionsModel();
+        bool inCommandBar = false;
+        for (int row = 0; row < commandBar->rowCount(); ++row)
+            inCommandBar = inCommandBar || commandBar->index(row, 0).data(NCommandBarModel::QActionRole).value<QAction *>() == action;
+        QCOMPARE(inCommandBar, shown);
     }
 
     void configurationView()

@@ -128,6 +128,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("statefulapp") << QStringLiteral("org/noven/vantile/statefulapp")
+                                     << QByteArray("module org.noven.vantile.statefulapp\n"
+                                                   "linktarget statefulapp-plugin\n"
+                                                   "optional plugin statefulapp-plugin\n"
+                                                   "classname org_noven_vantile_statefulappPlugin\n"
+                                                   "typeinfo statefulapp-library.qmltypes\n"
+                                                   "import org.noven.vantile.statefulapp.private\n"
+                                                   "import org.noven.ledger\n"
+                                                   "depends org.noven.vantile.private\n"
+                                                   "depends org.noven.tessera\n"
+                                                   "depends org.noven.vantile.components\n"
+                                                   "depends QtQuick\n"
+                                                   "prefer :/qt/qml/org/noven/vantile/statefulapp/\n"
+                                                   "StatefulWindow 1.0 StatefulWindow.qml\n"
+                                                   "ActionMenu 1.0 ActionMenu.qml\n"
+                                                   "ActionMenuPopup 1.0 ActionMenuPopup.qml\n"
+                                                   "ActionMenuBar 1.0 ActionMenuBar.qml\n");
         QTest::newRow("actions") << QStringLiteral("org/noven/vantile/actions")
                                  << QByteArray("module org.noven.vantile.actions\n"
                                                "linktarget actions-plugin\n"

@@ -42,6 +42,35 @@ TestCase {
         }
     }
 
+    // A window whose application pushes a page of its own on openAboutPage, as an application
+    // document would.
+    Component {
+        id: ownAboutWindowComponent
+
+        StatefulWindow {
+            id: ownAboutWindow
+
+            width: 600
+            height: 500
+            visible: true
+
+            Component {
+                id: ownAboutPage
+                Tessera.ScrollablePage {
+                    title: "Own"
+                }
+            }
+
+            Connections {
+                target: ownAboutWindow.application
+
+                function onOpenAboutPage() {
+                    ownAboutWindow.pageStack.pushDialogLayer(ownAboutPage)
+                }
+            }
+        }
+    }
+
     function makeWindow(properties) {
         const window = createTemporaryObject(windowComponent, testCase, properties || {})
         verify(window)
@@ -188,5 +217,19 @@ TestCase {
         pressEscape(first)
         tryCompare(layers, "depth", 1)
         compare(window.pageStack.dialogWindowProperties(first), null)
+    }
+
+    // The window answers openAboutPage itself: an application that pushes its own page from the
+    // same signal gets both, the window's About page on top.
+    function test_aboutPageBesideTheApplicationsOwn() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = createTemporaryObject(ownAboutWindowComponent, testCase, {application: application})
+        verify(window)
+        const layers = window.pageStack.layers
+        application.action("open_about_page").trigger()
+        compare(layers.depth, 3)
+        verify(layers.get(1) instanceof Tessera.ScrollablePage)
+        verify(!(layers.get(1) instanceof FormCard.AboutPage))
+        verify(layers.currentItem instanceof FormCard.AboutPage)
     }
 }
