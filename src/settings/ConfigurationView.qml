@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 
@@ -13,6 +14,24 @@ QtObject {
     property Tessera.ApplicationWindow window: null
     // The open settings window or page, null while none is open.
     property QtObject configViewItem: null
+
+    // The open settings go with the view: nothing would close them any more. A page leaves the
+    // window's layers at once, with the module pages above it: the window may be going too,
+    // and it takes its layers down before the page is destroyed.
+    Component.onDestruction: {
+        const item = root.configViewItem;
+        if (!item) {
+            return;
+        }
+        const layers = root.window ? root.window.pageStack.layers : null;
+        for (let i = layers ? layers.depth - 1 : 0; i > 0; --i) {
+            if (layers.get(i) === item) {
+                layers.pop(layers.get(i - 1), QQC2.StackView.Immediate);
+                break;
+            }
+        }
+        item.destroy();
+    }
 
     // Opens the settings showing defaultModule (a moduleId) first, or brings the open window
     // forward.

@@ -170,6 +170,10 @@ Tessera.ApplicationWindow {
     onModulesChanged: Qt.callLater(root.__giveModulesToSearch)
     // Ends the binding of the search's modules.
     Component.onCompleted: root.__giveModulesToSearch()
+    // Each page goes with the window: with its content item or, if the search made it, with the
+    // search's loading item. None may be torn down while the page stack holds it, whichever of
+    // these goes first: the stack lets them go before anything is torn down.
+    Component.onDestruction: root.pageStack.clear()
 
     // Shown as a sheet without title bar or close button on macOS when window-modal.
     modality: Qt.platform.os === "osx" ? Qt.ApplicationModal : Qt.WindowModal
