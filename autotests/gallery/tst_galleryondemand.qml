@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtMultimedia
 import QtTest
+import org.noven.tessera as Tessera
 
 // The parts of the gallery's pages that are made only when asked for: each is made, shows and
 // goes again without a single warning.
@@ -107,5 +108,62 @@ TestCase {
         verify(page.commandBar.application);
         page.commandBar.close();
         tryCompare(page, "commandBar", null);
+    }
+
+    // The settings window the page opens: its search builds every module's page in the
+    // background, the shortcuts editor among them, and shows the shortcuts page it finds.
+    function test_settingsSearch() {
+        const page = loadPage("SettingsPage");
+        // The page's settings view, among the objects it declares.
+        let view = null;
+        for (let i = 0; i < page.contentData.length; ++i) {
+            if (page.contentData[i].hasOwnProperty("configViewItem")) {
+                view = page.contentData[i];
+            }
+        }
+        verify(view);
+        const button = findItem(page, item => item instanceof Button && item.text === "Open settings");
+        verify(button);
+        button.clicked();
+        const settingsWindow = view.configViewItem;
+        verify(settingsWindow);
+        tryCompare(settingsWindow, "visible", true);
+        settingsWindow.requestActivate();
+        tryCompare(settingsWindow, "active", true);
+
+        const searchField = findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof Tessera.SearchField);
+        verify(searchField);
+        searchField.forceActiveFocus();
+        for (const character of "shortcut") {
+            keyClick(character);
+        }
+        // Opened once every page is indexed.
+        keyClick(Qt.Key_Return);
+        tryVerify(() => settingsWindow.currentModule && settingsWindow.currentModule.moduleId === "shortcuts");
+        const editor = settingsWindow.pageStack.currentItem;
+        compare(editor.title, "Shortcuts");
+        waitForRendering(editor);
+
+        // It lists the application's actions and filters them.
+        const list = editor.flickable;
+        verify(list.count > 0);
+        const filterField = findItem(editor.header, item => item instanceof Tessera.SearchField);
+        verify(filterField);
+        filterField.forceActiveFocus();
+        for (const character of "about noven") {
+            keyClick(character);
+        }
+        tryCompare(list, "count", 1);
+        waitForRendering(editor);
+
+        // On to another module: the search cleared, its row clicked.
+        searchField.text = "";
+        const moduleList = findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof ListView);
+        tryVerify(() => moduleList.count > 1 && moduleList.itemAtIndex(0) !== null);
+        const generalRow = moduleList.itemAtIndex(0);
+        compare(generalRow.text, "General");
+        generalRow.clicked();
+        compare(settingsWindow.currentModule.moduleId, "general");
+        waitForRendering(settingsWindow.pageStack.currentItem);
     }
 }

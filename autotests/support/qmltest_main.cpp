@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <QtQuickTest/quicktest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 // Takes the links of the scheme "test-link" that the code under test opens with
 // Qt.openUrlExternally, in place of the desktop; suites read them as openedLinks.urls.
 class OpenedLinks : public QObject
@@ -91,9 +94,25 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_openedLinks);
         engine->rootContext()->setContextProperty(QStringLiteral("vantileTestFiles"), &m_files);
         QDesktopServices::setUrlHandler(QStringLiteral("test-link"), &m_openedLinks, "open");
+        QObject::connect(engine, &QQmlEngine::warnings, engine, &Setup::stopOnPolishLoop);
     }
 
 private:
+    // Qt reports a layout that asks to be laid out again on every pass, and goes on laying it
+    // out: the window never gets to the next event, so the test case could not fail nor time
+    // out. The report fails the test case and ends the run at once.
+    static void stopOnPolishLoop(const QList<QQmlError> &warnings)
+    {
+        for (const QQmlError &warning : warnings) {
+            if (warning.description().contains(QLatin1String("possible QQuickItem::polish() loop"))) {
+                qWarning().noquote() << warning.toString();
+                std::fprintf(stderr, "A layout is laid out again and again: the run stops here.\n");
+                std::fflush(nullptr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
     OpenedLinks m_openedLinks;
     TestFiles m_files;
 };

@@ -1,16 +1,19 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <styleselector.h>
 #include <tesseraapp.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -24,20 +27,45 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
         ++warningCount;
     }
     previousHandler(type, context, message);
+    // Qt goes on laying out a layout that asks to be laid out again on every pass: the window
+    // never gets to its next event, so the check ends here.
+    if (message.contains(QLatin1String("possible QQuickItem::polish() loop"))) {
+        std::fprintf(stderr, "A layout is laid out again and again: the check stops here.\n");
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
-// Creates every page once inside the main window and reports each QML warning.
-// Returns the number of pages that failed or warned.
+// Waits until window has drawn a frame, for a few seconds at most; false when it has not.
+bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&loop, &drawn] {
+        drawn = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    return drawn;
+}
+
+// Creates every page once inside the main window, lets the window draw it (so that it is laid
+// out) and reports each QML warning. Returns the number of pages that failed or warned.
 int checkPages(QQmlApplicationEngine &engine, const QStringList &pages)
 {
     previousHandler = qInstallMessageHandler(countingHandler);
-    QObject *window = engine.rootObjects().value(0);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     int failures = 0;
     for (const QString &page : pages) {
         warningCount = 0;
         std::fprintf(stderr, "checking %s\n", qPrintable(page));
         QMetaObject::invokeMethod(window, "openPage", Q_ARG(QVariant, page));
-        QCoreApplication::processEvents();
+        if (!waitForFrame(window)) {
+            std::fprintf(stderr, "%s: the window drew no frame\n", qPrintable(page));
+            ++warningCount;
+        }
         if (warningCount > 0) {
             ++failures;
         }
@@ -80,7 +108,8 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Look: default or Material."), QStringLiteral("style"));
+    const QCommandLineOption styleOption(QStringLiteral("style"), QStringLiteral("Look: default, Material or another controls style."),
+                                         QStringLiteral("style"));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Page to open at start."), QStringLiteral("page"));
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Open every page once and exit; fails on any QML warning."));
@@ -100,6 +129,9 @@ int main(int argc, char **argv)
     if (style == QLatin1String("Material")) {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Tessera::Platform::StyleSelector::setStyle(QStringLiteral("Material"));
+    } else if (!style.isEmpty() && style != QLatin1String("default")) {
+        // The framework follows the controls style.
+        QQuickStyle::setStyle(style);
     }
     // The framework's platform plug-ins of the build.
     QCoreApplication::addLibraryPath(QStringLiteral(VANTILE_LIB_DIR));

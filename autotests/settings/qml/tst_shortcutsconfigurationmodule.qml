@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
+import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.actions as TesseraActions
 import org.noven.vantile.settings
 import org.noven.vantile.settings.private as Private
@@ -46,6 +48,115 @@ TestCase {
             pageParent: host
             pageCache: Object.create(null)
         }
+    }
+
+    Component {
+        id: windowFixtureComponent
+
+        QtObject {
+            id: windowFixture
+
+            readonly property Application application: Application {
+                id: windowApplication
+            }
+            readonly property Component generalPage: Component {
+                FormCard.FormCardPage {
+                    FormCard.FormCard {
+                        FormCard.FormTextDelegate {
+                            text: "Language"
+                        }
+                    }
+                }
+            }
+            property list<QtObject> modules: [
+                ConfigurationModule {
+                    moduleId: "general"
+                    text: "General"
+                    page: () => windowFixture.generalPage
+                },
+                ShortcutsConfigurationModule {
+                    application: windowApplication
+                }
+            ]
+        }
+    }
+
+    Component {
+        id: windowComponent
+
+        Private.ConfigWindow {
+            width: 800
+            height: 500
+        }
+    }
+
+    function findItem(item, predicate) {
+        if (!item) {
+            return null;
+        }
+        if (predicate(item)) {
+            return item;
+        }
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findItem(kids[i], predicate);
+            if (found) {
+                return found;
+            }
+        }
+        return null;
+    }
+
+    function test_searchedAndShownInWindow_data() {
+        return [
+            // By a keyword, before the page is built, and by the module's text once it is.
+            { tag: "keyword", typed: "hot" },
+            { tag: "module text", typed: "keyboard" }
+        ];
+    }
+
+    // The search builds the shortcuts editor in the background, outside the window's page row;
+    // the result then shows it in the window. Neither prints a warning, and the editor's filter
+    // field keeps the look's spacing from its header's edges.
+    function test_searchedAndShownInWindow(data) {
+        const fixture = createTemporaryObject(windowFixtureComponent, testCase);
+        const settingsWindow = createTemporaryObject(windowComponent, testCase, {
+            defaultModule: "general",
+            modules: fixture.modules
+        });
+        verify(settingsWindow);
+        settingsWindow.requestActivate();
+        tryCompare(settingsWindow, "active", true);
+        tryCompare(settingsWindow, "__firstPageShown", true);
+        const shortcuts = fixture.modules[1];
+
+        const searchField = findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof Tessera.SearchField);
+        searchField.forceActiveFocus();
+        for (const character of data.typed) {
+            keyClick(character);
+        }
+        keyClick(Qt.Key_Return);
+        // Opened once every page is indexed.
+        tryCompare(settingsWindow, "currentModule", shortcuts);
+        compare(settingsWindow.search.indexing, false);
+        compare(settingsWindow.search.filteredModules, [shortcuts]);
+        const page = settingsWindow.pageStack.currentItem;
+        compare(page, settingsWindow.pageCache.shortcuts);
+        compare(page.title, "Shortcuts");
+        // Once the drawer has slid in and the page's width is final.
+        tryVerify(() => settingsWindow.globalDrawer.position === 1);
+        waitForRendering(page);
+
+        const header = page.header;
+        compare(header.height, settingsWindow.pageStack.globalToolBar.preferredHeight);
+        const filterField = findItem(header, item => item instanceof Tessera.SearchField);
+        verify(filterField);
+        const inHeader = filterField.mapToItem(header, 0, 0);
+        compare(inHeader.y, Tessera.Units.smallSpacing);
+        compare(header.height - inHeader.y - filterField.height, Tessera.Units.smallSpacing);
+        compare(header.width - inHeader.x - filterField.width, Tessera.Units.smallSpacing);
+        // It lists the application's actions.
+        verify(page.flickable.count > 0);
     }
 
     function test_module() {

@@ -12,6 +12,8 @@ TestCase {
 
     // Each window keeps its shortcuts in a configuration group of its own.
     property int windows: 0
+    // Becomes null once the object it holds is destroyed.
+    property QtObject watched: null
 
     function init() {
         failOnWarning(/.?/)
@@ -69,8 +71,7 @@ TestCase {
                 return pageStack.push(editorComponent, {model: application.shortcutsModel})
             }
 
-            Component {
-                id: editorComponent
+            property Component editorComponent: Component {
                 ShortcutsEditor {}
             }
         }
@@ -247,20 +248,69 @@ TestCase {
     }
 
     function test_filterFieldInHeader_data() {
-        return [
-            { tag: "placeholder", typed: "" },
-            { tag: "typed text", typed: "Thing" }
-        ]
+        const rows = []
+        for (const placement of ["bare", "first page", "dialog layer", "built hidden, then first page"]) {
+            rows.push({ tag: placement + ", placeholder", placement: placement, typed: "" })
+            rows.push({ tag: placement + ", typed text", placement: placement, typed: "Thing" })
+        }
+        return rows
     }
 
-    // The filter field keeps the look's spacing from the header's top, bottom and outer edges,
-    // and its placeholder and text show whole and centred in it.
+    Component {
+        id: standaloneEditorComponent
+
+        ShortcutsEditor {}
+    }
+
+    Component {
+        id: hiddenParentComponent
+
+        Item {
+            visible: false
+        }
+    }
+
+    // The editor in one of the places it is shown: on its own, outside a page row (an
+    // application's own stack; the settings search builds it so, under a hidden item); as the
+    // first page of a window, as a settings window shows it; as a dialog layer, as a stateful
+    // window shows it; built hidden outside a row and then shown as a first page, as a settings
+    // window shows a page its search built.
+    function placeEditor(window, placement) {
+        const properties = {model: window.application.shortcutsModel}
+        switch (placement) {
+        case "bare":
+            properties.width = window.width
+            properties.height = window.height
+            return createTemporaryObject(window.editorComponent, window.contentItem, properties)
+        case "first page":
+            return window.showEditor()
+        case "dialog layer":
+            return window.openEditor()
+        case "built hidden, then first page": {
+            // Both belong to the window, as the pages a settings window's search builds.
+            const hidden = hiddenParentComponent.createObject(window.contentItem)
+            const page = standaloneEditorComponent.createObject(hidden, properties)
+            verify(page)
+            // Laid out while hidden, as the search leaves it until the user opens it.
+            waitForRendering(window.contentItem)
+            return window.pageStack.push(page)
+        }
+        }
+        return null
+    }
+
+    // The filter field keeps the look's spacing from the header's top, bottom and outer edges
+    // wherever the editor stands, the header keeps the height of a tool bar, and the field's
+    // placeholder and text show whole and centred in it.
     function test_filterFieldInHeader(data) {
         const window = makeWindow()
-        const page = window.showEditor()
+        const page = placeEditor(window, data.placement)
         verify(page)
         waitForRendering(page)
         const header = page.header
+        const barHeight = data.placement === "bare" ? header.implicitBackgroundHeight + header.topInset + header.bottomInset
+                                                    : window.pageStack.globalToolBar.preferredHeight
+        compare(header.height, barHeight)
         const field = searchFieldOf(page)
         const inHeader = field.mapToItem(header, 0, 0)
         compare(inHeader.y, Tessera.Units.smallSpacing)
@@ -282,6 +332,16 @@ TestCase {
             verifyLineCentred(field, placeholder.mapToItem(field, 0, 0).y, placeholder.height, "placeholder")
         }
         verifyLineCentred(field, field.cursorRectangle.y, field.cursorRectangle.height, "text line")
+
+        // Nothing moved once more frames were drawn.
+        waitForRendering(page)
+        compare(header.height, barHeight)
+        compare(field.mapToItem(header, 0, 0).y, Tessera.Units.smallSpacing)
+
+        // Torn down with its window without a warning.
+        watched = window
+        window.destroy()
+        tryCompare(testCase, "watched", null)
     }
 
     // Case-insensitive anywhere in the name; a click edits the row it shows, not the one at

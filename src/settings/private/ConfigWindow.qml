@@ -209,6 +209,12 @@ Tessera.ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.preferredHeight: root.pageStack.globalToolBar.preferredHeight
                 visible: !Tessera.Settings.isMobile
+                // The field's margins are the only spacing: some looks pad a tool bar's content
+                // (Fusion, unevenly), which would move the field off the window's edges.
+                leftPadding: 0
+                rightPadding: 0
+                topPadding: 0
+                bottomPadding: 0
 
                 Tessera.SearchField {
                     id: searchField

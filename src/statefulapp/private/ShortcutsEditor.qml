@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import org.noven.tessera as Tessera
 import org.noven.rowkit as RowKit
 import org.noven.vantile.private
@@ -101,19 +102,47 @@ Tessera.ScrollablePage {
     // the page by id, which the linter reports as unqualified access.
     actions: [
         Tessera.Action {
-            // The header has no padding of its own: the field keeps the look's spacing from
-            // its top, bottom and outer edges.
+            // The field lies smallSpacing clear of the header's top, bottom and outer edges in
+            // every look and wherever the page stands. Nothing here follows the header's size,
+            // which comes from this item outside a page row: a look's padding around the bar's
+            // content would make it grow on every layout pass.
             displayComponent: Item {
-                implicitWidth: filterField.implicitWidth + Tessera.Units.smallSpacing
-                implicitHeight: root.header ? root.header.height : filterField.implicitHeight + 2 * Tessera.Units.smallSpacing
+                id: filterHolder
+
+                // Null while the page is torn down.
+                readonly property T.Page page: root
+                readonly property T.Control bar: page ? page.header as T.Control : null
+                // A var: Qt 6.4's compiler of bindings cannot cast to a type made in QML.
+                readonly property var pageRow: page ? page.Tessera.PageStack.pageStack : null
+                // The bar's height: the one a page row gives its pages' bars; outside a row, the
+                // one the bar's background asks for.
+                readonly property real barHeight: pageRow && pageRow.globalToolBar ? pageRow.globalToolBar.preferredHeight
+                                                : bar ? bar.implicitBackgroundHeight + bar.topInset + bar.bottomInset
+                                                : filterField.implicitHeight + 2 * Tessera.Units.smallSpacing
+                readonly property real barTopPadding: bar ? bar.topPadding : 0
+                readonly property real barBottomPadding: bar ? bar.bottomPadding : 0
+                readonly property real barRightPadding: bar ? bar.rightPadding : 0
+                // Where this item lies below the bar's top. The bar centres it in the row of its
+                // content, which a look's taller buttons (Material's back button) may make
+                // higher than the bar itself.
+                readonly property real offsetInBar: {
+                    // The bar's attached position is gone while the page is torn down.
+                    const barPosition = bar ? bar.Tessera.ScenePosition : null;
+                    return barPosition ? Tessera.ScenePosition.y - barPosition.y : 0;
+                }
+
+                // As high as the bar's content, so that the field never makes the bar higher.
+                implicitWidth: filterField.implicitWidth + Tessera.Units.smallSpacing - barRightPadding
+                implicitHeight: barHeight - barTopPadding - barBottomPadding
 
                 Tessera.SearchField {
                     id: filterField
 
-                    anchors.fill: parent
-                    anchors.topMargin: Tessera.Units.smallSpacing
-                    anchors.bottomMargin: Tessera.Units.smallSpacing
-                    anchors.rightMargin: Tessera.Units.smallSpacing
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.rightMargin: Tessera.Units.smallSpacing - filterHolder.barRightPadding
+                    y: Tessera.Units.smallSpacing - filterHolder.offsetInBar
+                    height: filterHolder.barHeight - 2 * Tessera.Units.smallSpacing
                     // A look's own paddings above and below the text may need more height than the
                     // bar leaves, and need not be even (Material's keep room for a line below the
                     // text): the text is centred with the look's spacing above and below.
