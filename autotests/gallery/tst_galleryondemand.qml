@@ -10,6 +10,9 @@ TestCase {
     id: testCase
 
     name: "GalleryOnDemand"
+    // What a case watches go: null again once it is destroyed.
+    property QtObject watched: null
+
     width: 800
     height: 600
     visible: true
@@ -110,9 +113,17 @@ TestCase {
         tryCompare(page, "commandBar", null);
     }
 
+    function test_settingsSearch_data() {
+        return [
+            { tag: "closed on the page the search built", leaveForGeneral: false },
+            { tag: "closed on another module", leaveForGeneral: true }
+        ];
+    }
+
     // The settings window the page opens: its search builds every module's page in the
-    // background, the shortcuts editor among them, and shows the shortcuts page it finds.
-    function test_settingsSearch() {
+    // background, the shortcuts editor among them, and shows the shortcuts page it finds. The
+    // window goes with the page, whichever module it shows.
+    function test_settingsSearch(data) {
         const page = loadPage("SettingsPage");
         // The page's settings view, among the objects it declares.
         let view = null;
@@ -156,14 +167,21 @@ TestCase {
         tryCompare(list, "count", 1);
         waitForRendering(editor);
 
-        // On to another module: the search cleared, its row clicked.
-        searchField.text = "";
-        const moduleList = findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof ListView);
-        tryVerify(() => moduleList.count > 1 && moduleList.itemAtIndex(0) !== null);
-        const generalRow = moduleList.itemAtIndex(0);
-        compare(generalRow.text, "General");
-        generalRow.clicked();
-        compare(settingsWindow.currentModule.moduleId, "general");
-        waitForRendering(settingsWindow.pageStack.currentItem);
+        if (data.leaveForGeneral) {
+            // On to another module: the search cleared, its row clicked.
+            searchField.text = "";
+            const moduleList = findItem(settingsWindow.globalDrawer.contentItem, item => item instanceof ListView);
+            tryVerify(() => moduleList.count > 1 && moduleList.itemAtIndex(0) !== null);
+            const generalRow = moduleList.itemAtIndex(0);
+            compare(generalRow.text, "General");
+            generalRow.clicked();
+            compare(settingsWindow.currentModule.moduleId, "general");
+            waitForRendering(settingsWindow.pageStack.currentItem);
+        }
+
+        // Torn down within the case, so that what the teardown prints fails it.
+        watched = settingsWindow;
+        page.destroy();
+        tryCompare(testCase, "watched", null);
     }
 }
