@@ -90,6 +90,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: itemModelComponent
+        NestedListModel {}
+    }
+
     NestedListModel {
         id: fruitItemModel
         rows: [{ text: "Apple" }, { text: "Banana" }]
@@ -121,6 +126,8 @@ TestCase {
     }
 
     function cleanup() {
+        if (shownEntries)
+            shownEntries.close();
         Tessera.Settings.isMobile = false;
         testCase.Window.window.width = 600;
         testCase.Window.window.height = 500;
@@ -520,8 +527,22 @@ TestCase {
         return texts;
     }
 
+    // The list that openEntries() showed, until closed; a case that fails leaves none open.
+    property var shownEntries: null
+
     // Opens the row's list in its display mode: the list shown and a function that closes it.
     function openEntries(row, window, count) {
+        const shown = showEntries(row, window, count);
+        const close = shown.close;
+        shown.close = () => {
+            shownEntries = null;
+            close();
+        };
+        shownEntries = shown;
+        return shown;
+    }
+
+    function showEntries(row, window, count) {
         if (row.displayMode === FormComboBoxDelegate.ComboBox) {
             const box = comboBox(row);
             box.popup.open();
@@ -612,9 +633,9 @@ TestCase {
         compare(texts, data.texts);
     }
 
-    // The entries follow a change of the model's data while they are shown (by the text role:
-    // Qt 6.4 tells a delegate of no change of the value of a model's only role), and a model
-    // given in its place.
+    // The entries follow a change of the model's data while they are shown, also without a text
+    // role (Qt 6.4 tells a delegate of no change of the value of a model's only role), and a
+    // model given in its place.
     function test_entryTextsFollowTheModel_data() {
         const rows = [];
         for (const textRole of ["name", ""]) {
@@ -633,15 +654,181 @@ TestCase {
         const shown = openEntries(row, made.window, 2);
         compare(entryTexts(shown.list, 2), ["Apple", "Banana"]);
 
-        if (data.textRole) {
-            model.setProperty(1, "name", "Blueberry");
-            compare(row.textAt(1), "Blueberry");
-            tryVerify(() => shown.list.itemAtIndex(1) && shown.list.itemAtIndex(1).text === "Blueberry");
-        }
+        model.setProperty(1, "name", "Blueberry");
+        compare(row.textAt(1), "Blueberry");
+        tryVerify(() => shown.list.itemAtIndex(1) && shown.list.itemAtIndex(1).text === "Blueberry");
 
         row.model = [{ name: "Fig" }, { name: "Grape" }];
         tryVerify(() => shown.list.itemAtIndex(0) && shown.list.itemAtIndex(0).text === "Fig");
         compare(entryTexts(shown.list, 2), ["Fig", "Grape"]);
+        shown.close();
+    }
+
+    // The texts of the shown entries once the list has taken in the last change.
+    function shownTexts(list, count) {
+        list.forceLayout();
+        tryCompare(list, "count", count);
+        return entryTexts(list, count);
+    }
+
+    // The shown entries read as the combo box names them, and as expected.
+    function compareShownEntries(row, list, expected, what) {
+        const texts = shownTexts(list, expected.length);
+        const named = [];
+        for (let i = 0; i < expected.length; ++i)
+            named.push(row.textAt(i));
+        compare(texts, named, (what ? what + ": " : "") + "shown entries against textAt()");
+        compare(named, expected, (what ? what + ": " : "") + "textAt()");
+    }
+
+    // Changes of a model while its entries are shown. A list model is changed in place; an array
+    // cannot tell of a change, so the row is given the changed array instead.
+    readonly property var modelChanges: [
+        { tag: "append", list: m => m.append({ name: "Fig" }), array: a => a.concat(["Fig"]),
+          texts: ["Apple", "Banana", "Cherry", "Fig"] },
+        { tag: "insert at 0", list: m => m.insert(0, { name: "Fig" }), array: a => ["Fig"].concat(a),
+          texts: ["Fig", "Apple", "Banana", "Cherry"] },
+        { tag: "insert at 1", list: m => m.insert(1, { name: "Fig" }), array: a => [a[0], "Fig", a[1], a[2]],
+          texts: ["Apple", "Fig", "Banana", "Cherry"] },
+        { tag: "insert at the end", list: m => m.insert(3, { name: "Fig" }), array: a => a.concat(["Fig"]),
+          texts: ["Apple", "Banana", "Cherry", "Fig"] },
+        { tag: "insert two at 0", list: m => m.insert(0, [{ name: "Fig" }, { name: "Grape" }]), array: a => ["Fig", "Grape"].concat(a),
+          texts: ["Fig", "Grape", "Apple", "Banana", "Cherry"] },
+        { tag: "remove first", list: m => m.remove(0), array: a => a.slice(1),
+          texts: ["Banana", "Cherry"] },
+        { tag: "remove middle", list: m => m.remove(1), array: a => [a[0], a[2]],
+          texts: ["Apple", "Cherry"] },
+        { tag: "remove last", list: m => m.remove(2), array: a => a.slice(0, 2),
+          texts: ["Apple", "Banana"] },
+        { tag: "remove all", list: m => m.clear(), array: a => [],
+          texts: [] },
+        { tag: "move first to last", list: m => m.move(0, 2, 1), array: a => [a[1], a[2], a[0]],
+          texts: ["Banana", "Cherry", "Apple"] },
+        { tag: "move last to first", list: m => m.move(2, 0, 1), array: a => [a[2], a[0], a[1]],
+          texts: ["Cherry", "Apple", "Banana"] },
+        { tag: "move two down", list: m => m.move(0, 1, 2), array: a => [a[2], a[0], a[1]],
+          texts: ["Cherry", "Apple", "Banana"] },
+        { tag: "set", list: m => m.set(1, { name: "Fig" }), array: a => [a[0], "Fig", a[2]],
+          texts: ["Apple", "Fig", "Cherry"] },
+        { tag: "setProperty", list: m => m.setProperty(1, "name", "Fig"),
+          texts: ["Apple", "Fig", "Cherry"] },
+    ]
+
+    readonly property var changedModels: [
+        { tag: "list model by text role", kind: "list", textRole: "name" },
+        { tag: "list model of one role", kind: "list", textRole: "" },
+        { tag: "array of objects by text role", kind: "array", textRole: "name", entry: name => ({ name: name, price: 1 }) },
+        { tag: "array of objects of one property", kind: "array", textRole: "", entry: name => ({ name: name }) },
+        { tag: "array of strings", kind: "array", textRole: "", entry: name => name },
+    ]
+
+    // Every shown entry reads as textAt() gives it after every change of the model, in every
+    // presentation of the list; Qt 6.4 hands a shown entry its new index before the combo box
+    // has taken in the change. The list stays shown: before each change the model is given its
+    // first entries again.
+    function test_entryTextsFollowChanges_data() {
+        const rows = [];
+        for (const model of changedModels) {
+            for (const mode of displayModes)
+                rows.push({ tag: model.tag + ", " + mode.tag, model: model, mode: mode.mode });
+        }
+        return rows;
+    }
+
+    function test_entryTextsFollowChanges(data) {
+        const initial = ["Apple", "Banana", "Cherry"];
+        const made = rowInMode(data.mode);
+        const row = made.row;
+        row.textRole = data.model.textRole;
+        const model = data.model.kind === "list" ? createTemporaryObject(listModelComponent, testCase) : null;
+        const restore = () => {
+            if (model) {
+                model.clear();
+                model.append(initial.map(name => ({ name: name })));
+            } else {
+                row.model = initial.map(data.model.entry);
+            }
+        };
+        restore();
+        if (model)
+            row.model = model;
+        const shown = openEntries(row, made.window, initial.length);
+
+        for (const change of modelChanges) {
+            if (!model && !change.array)
+                continue;
+            restore();
+            compareShownEntries(row, shown.list, initial, "before " + change.tag);
+            if (model)
+                change.list(model);
+            else
+                row.model = change.array(initial).map(data.model.entry);
+            compareShownEntries(row, shown.list, change.texts, change.tag);
+        }
+        shown.close();
+    }
+
+    // A model given while the list is shown is followed as well, whichever list took it first.
+    function test_entryTextsFollowChangesOfAModelGivenWhileShown_data() {
+        const rows = [];
+        for (const textRole of ["name", ""]) {
+            for (const mode of displayModes)
+                rows.push({ tag: (textRole ? "text role, " : "no text role, ") + mode.tag, textRole: textRole, mode: mode.mode });
+        }
+        return rows;
+    }
+
+    function test_entryTextsFollowChangesOfAModelGivenWhileShown(data) {
+        const made = rowInMode(data.mode);
+        const row = made.row;
+        row.textRole = data.textRole;
+        row.model = createTemporaryObject(listModelComponent, testCase);
+        const shown = openEntries(row, made.window, 2);
+
+        const model = createTemporaryObject(listModelComponent, testCase);
+        model.setProperty(0, "name", "Fig");
+        row.model = model;
+        compareShownEntries(row, shown.list, ["Fig", "Banana"], "given");
+        model.insert(0, { name: "Grape" });
+        compareShownEntries(row, shown.list, ["Grape", "Fig", "Banana"], "insert at 0");
+        model.move(0, 2, 1);
+        compareShownEntries(row, shown.list, ["Fig", "Banana", "Grape"], "move");
+        model.remove(0);
+        compareShownEntries(row, shown.list, ["Banana", "Grape"], "remove");
+        model.setProperty(1, "name", "Kiwi");
+        compareShownEntries(row, shown.list, ["Banana", "Kiwi"], "setProperty");
+        shown.close();
+    }
+
+    // An item model of the application's own: rows put in, taken out, edited and sorted.
+    readonly property var itemModelChanges: [
+        { tag: "insert at 0", apply: m => { m.insertRows(0, 1); m.setData(m.index(0, 0), "Fig"); },
+          texts: ["Fig", "Cherry", "Apple", "Banana"] },
+        { tag: "remove first", apply: m => m.removeRows(0, 1), texts: ["Apple", "Banana"] },
+        { tag: "edit", apply: m => m.setData(m.index(1, 0), "Fig"), texts: ["Cherry", "Fig", "Banana"] },
+        { tag: "sort", apply: m => m.sort(0), texts: ["Apple", "Banana", "Cherry"] },
+        { tag: "sort descending", apply: m => m.sort(0, Qt.DescendingOrder), texts: ["Cherry", "Banana", "Apple"] },
+    ]
+
+    function test_entryTextsFollowItemModelChanges_data() {
+        return displayModes;
+    }
+
+    function test_entryTextsFollowItemModelChanges(data) {
+        const rows = [{ text: "Cherry" }, { text: "Apple" }, { text: "Banana" }];
+        const model = createTemporaryObject(itemModelComponent, testCase, { rows: rows });
+        const made = rowInMode(data.mode);
+        const row = made.row;
+        row.textRole = "display";
+        row.model = model;
+        const shown = openEntries(row, made.window, rows.length);
+
+        for (const change of itemModelChanges) {
+            model.rows = rows;
+            compareShownEntries(row, shown.list, ["Cherry", "Apple", "Banana"], "before " + change.tag);
+            change.apply(model);
+            compareShownEntries(row, shown.list, change.texts, change.tag);
+        }
         shown.close();
     }
 

@@ -160,6 +160,9 @@ AbstractFormDelegate {
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
 
+    // Counts the changes of the entries that the combo box has taken in.
+    readonly property var __entryChanges: FormFieldHelper.entryChanges(combobox)
+
     property Item _selectionPageItem: null
     property var _selectionDialogItem: null
     property real __indicatorMargin: indicator && indicator.visible && indicator.width > 0
@@ -224,9 +227,15 @@ AbstractFormDelegate {
     // The text of the entry at index, exactly as the combo box gives its current text: without
     // a text role an object reads as the value of its only property (else as nothing), and
     // numbers and dates as Qt writes them. The entry is read as well, so that the text follows
-    // a change of it.
+    // a change of it, and read again after each change the combo box has taken in: Qt 6.4 gives
+    // a shown entry its new index before that.
     function _entryText(model: var, index: int): string {
+        // An entry that its list is letting go of has no model any more.
+        if (!model) {
+            return "";
+        }
         void (textRole ? model[textRole] : model.modelData);
+        void (__entryChanges ? __entryChanges.revision : 0);
         return textAt(index);
     }
 

@@ -22,4 +22,8 @@ public:
     // into a list once per change of the owner's "model", not again for each view made over it.
     // A view told of the change passes modelChanged.
     Q_INVOKABLE void setViewModel(QObject *view, QObject *owner, const QJSValue &model, bool modelChanged = false);
+    // An object whose "revision" counts the changes of a combo box's entries, each once the
+    // combo box has taken it in: rows put in, taken out or moved, their data, a reset, another
+    // model. One per combo box, which owns it.
+    Q_INVOKABLE QObject *entryChanges(QObject *comboBox);
 };
