@@ -6,6 +6,7 @@
 #include "filecontents.h"
 #include "messagedialoghelper.h"
 #include "ncommandbarmodel.h"
+#include "readonlyfolder.h"
 #include "tesseraactioncollection.h"
 
 #include <nconfiggroup.h>
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace
@@ -191,7 +193,8 @@ private Q_SLOTS:
             {"a folder where the file should be", {}, "folder", false},
             {"below a file", {}, "below-file", false},
             {"read-only file", other, "read-only", false},
-            {"read-only folder", other, "read-only-folder", false},
+            // The file can be written, though not replaced atomically: it is written in place.
+            {"read-only folder", other, "read-only-folder", true},
         };
         for (const QString &name : consumers) {
             const Consumer c = consumer(name);
@@ -219,7 +222,7 @@ private Q_SLOTS:
         QString path = c.path ? c.path() : dir.filePath(QStringLiteral("hostilerc"));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile::remove(path);
-        if ((kind == QLatin1String("read-only") || kind == QLatin1String("read-only-folder")) && geteuid() == 0)
+        if (kind == QLatin1String("read-only") && geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
@@ -234,10 +237,14 @@ private Q_SLOTS:
         const QString folder = QFileInfo(path).path();
         if (kind == QLatin1String("read-only"))
             QFile::setPermissions(path, QFile::ReadOwner);
-        if (kind == QLatin1String("read-only-folder"))
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        std::optional<VantileTest::ReadOnlyFolder> readOnlyFolder;
+        if (kind == QLatin1String("read-only-folder")) {
+            readOnlyFolder.emplace(folder);
+            if (!readOnlyFolder->isReadOnly())
+                QSKIP("the folder cannot be made read-only here");
+        }
         const auto restore = qScopeGuard([&] {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            readOnlyFolder.reset();
             if (kind == QLatin1String("folder"))
                 QDir(path).removeRecursively();
             else

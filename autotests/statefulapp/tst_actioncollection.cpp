@@ -7,16 +7,27 @@
 #include <nconfiggroup.h>
 #include <nsharedconfig.h>
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "filecontents.h"
+#include "readonlyfolder.h"
 #include "recordingconfig.h"
 
+#include <cstdio>
+#include <optional>
+
+using VantileTest::ReadOnlyFolder;
 using VantileTest::RecordingConfig;
 
 namespace
@@ -35,15 +46,44 @@ QString configPath(const QString &name)
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name;
 }
 
+// A line this process writes for the test process that started it.
+void tellParent(const QByteArray &line)
+{
+    std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The next line a child process writes, waiting for it up to the time given.
+QByteArray lineFrom(QProcess &process, int timeoutMs = 30000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!process.canReadLine() && process.waitForReadyRead(int(deadline.remainingTime()))) {}
+    return process.readLine().trimmed();
+}
+
+// The longest single save a child process reports; -1 when it reports none.
+int longestSaveOf(QProcess &process)
+{
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("longest "))
+            return line.mid(8).toInt();
+    }
+    return -1;
+}
+
+// A save holds its caller up for about a second at most, whoever holds the locks it takes.
+constexpr int longestSaveAllowedMs = 1500;
+
 // Instances of one application that save their shortcuts at the same time: each owns two of
 // the actions, changes them in every round and saves all of its actions.
 namespace Concurrent
 {
 const char argument[] = "--save-shortcuts";
 const QString group = QStringLiteral("Concurrent");
-constexpr int instances = 3;
 constexpr int actionsPerInstance = 2;
 constexpr int rounds = 30;
+constexpr int mostInstances = 5;
 
 QString actionName(int action)
 {
@@ -51,14 +91,17 @@ QString actionName(int action)
 }
 
 // What the owner of an action gives it in a round; round -1 is what the file holds at first.
+// Of one length in every round, so that saves leave the file's size as it was.
 QString value(int action, int round)
 {
-    return round < 0 ? QStringLiteral("Meta+%1").arg(action)
+    return round < 0 ? QStringLiteral("Ctrl+%1, 9, 9").arg(action)
                      : QStringLiteral("Ctrl+%1, %2, %3").arg(action).arg(round / 10).arg(round % 10);
 }
 
-// One instance, as its own process.
-int saveShortcuts(int instance)
+// One instance, as its own process. It starts saving when the test process says so, at once
+// with the others. A file system with coarse time stamps is played by giving the file, after
+// every save, the time stamp it had at first, as saves within one tick of such a system do.
+int saveShortcuts(int instance, int instances, qint64 coarseStamp)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("tst_actioncollection"));
@@ -71,11 +114,91 @@ int saveShortcuts(int instance)
         TesseraActionCollection::setDefaultShortcuts(actions.back().get(), keys(QStringLiteral("Ctrl+F%1").arg(action + 1)));
     }
     collection.readSettings();
+
+    tellParent("ready");
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly) || input.readLine().trimmed() != "go")
+        return 1;
+
+    qint64 longest = 0;
     for (int round = 0; round < rounds; ++round) {
         for (int action = instance * actionsPerInstance; action < (instance + 1) * actionsPerInstance; ++action)
             actions.at(action)->setShortcuts(keys(value(action, round)));
+        QElapsedTimer save;
+        save.start();
         collection.writeSettings();
+        longest = std::max(longest, save.elapsed());
+        if (coarseStamp >= 0) {
+            QFile file(NSharedConfig::openConfig()->name());
+            if (!file.open(QIODevice::ReadOnly)
+                || !file.setFileTime(QDateTime::fromMSecsSinceEpoch(coarseStamp, Qt::UTC), QFileDevice::FileModificationTime))
+                return 1;
+        }
     }
+    tellParent("longest " + QByteArray::number(longest));
+    return 0;
+}
+}
+
+// An instance of an application with the actions "act_x" (by default Ctrl+1) and "act_y"
+// (Ctrl+2) in the group "Shortcuts" of the file given: it reads them, then saves each change
+// given as "<action>=<shortcuts>" in turn and tells how long its longest save took.
+namespace SingleSaves
+{
+const char argument[] = "--save";
+
+void addActions(TesseraActionCollection &collection, QAction &x, QAction &y)
+{
+    collection.addAction(QStringLiteral("act_x"), &x);
+    collection.addAction(QStringLiteral("act_y"), &y);
+    TesseraActionCollection::setDefaultShortcuts(&x, keys(QStringLiteral("Ctrl+1")));
+    TesseraActionCollection::setDefaultShortcuts(&y, keys(QStringLiteral("Ctrl+2")));
+}
+
+int save(const QString &path, const QStringList &changes)
+{
+    NConfig config(path);
+    NConfigGroup group(&config, shortcutsGroup);
+    TesseraActionCollection collection;
+    QAction x;
+    QAction y;
+    addActions(collection, x, y);
+    collection.readSettings(&group);
+    qint64 longest = 0;
+    for (const QString &change : changes) {
+        const QString name = change.section(u'=', 0, 0);
+        QAction *action = collection.action(name);
+        if (!action)
+            return 1;
+        action->setShortcuts(keys(change.section(u'=', 1)));
+        QElapsedTimer save;
+        save.start();
+        collection.writeSettings(&group);
+        longest = std::max(longest, save.elapsed());
+    }
+    tellParent("longest " + QByteArray::number(longest));
+    return 0;
+}
+}
+
+// Takes the lock files given and holds them until its input ends: another instance in the
+// middle of a save, or, killed, one that crashed there.
+namespace LockHolder
+{
+const char argument[] = "--hold-locks";
+
+int hold(const QStringList &paths)
+{
+    std::vector<std::unique_ptr<QLockFile>> locks;
+    for (const QString &path : paths) {
+        locks.push_back(std::make_unique<QLockFile>(path));
+        if (!locks.back()->tryLock(0))
+            return 1;
+    }
+    tellParent("locked");
+    QFile input;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        input.readAll();
     return 0;
 }
 }
@@ -541,40 +664,253 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), QStringLiteral("Ctrl+W"));
     }
 
-    // Instances that save at the same time, each changing its own actions: every entry ends
-    // with the last value its owner saved, never with an older one another instance read and
-    // wrote back.
+    // Instances that start saving within one millisecond, each changing its own actions in a
+    // loop: every entry ends with the last value its owner saved, never with an older one
+    // another instance read and wrote back, also where saves leave the file with the size and
+    // time stamp it had. No single save waits long for the others.
+    void concurrentInstancesKeepTheLatestShortcuts_data()
+    {
+        QTest::addColumn<int>("instances");
+        QTest::addColumn<bool>("coarseStamps");
+        QTest::newRow("three instances") << 3 << false;
+        QTest::newRow("five instances") << Concurrent::mostInstances << false;
+        QTest::newRow("five instances, coarse time stamps") << Concurrent::mostInstances << true;
+    }
+
     void concurrentInstancesKeepTheLatestShortcuts()
     {
+        QFETCH(int, instances);
+        QFETCH(bool, coarseStamps);
+        const int actions = instances * Concurrent::actionsPerInstance;
+        const QString path = NSharedConfig::openConfig()->name();
         {
             NConfigGroup group(NSharedConfig::openConfig(), Concurrent::group);
-            for (int action = 0; action < Concurrent::instances * Concurrent::actionsPerInstance; ++action)
+            // What a row with more instances left.
+            for (int action = actions; action < Concurrent::mostInstances * Concurrent::actionsPerInstance; ++action)
+                group.deleteEntry(Concurrent::actionName(action));
+            for (int action = 0; action < actions; ++action)
                 group.writeEntry(Concurrent::actionName(action), Concurrent::value(action, -1));
             QVERIFY(group.sync());
         }
+        const qint64 stamp = coarseStamps ? QFileInfo(path).lastModified().toMSecsSinceEpoch() : -1;
 
         std::vector<std::unique_ptr<QProcess>> processes;
-        for (int instance = 0; instance < Concurrent::instances; ++instance) {
+        for (int instance = 0; instance < instances; ++instance) {
             processes.push_back(std::make_unique<QProcess>());
-            processes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+            processes.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             processes.back()->start(QCoreApplication::applicationFilePath(),
-                                    {QString::fromLatin1(Concurrent::argument), QString::number(instance)});
+                                    {QString::fromLatin1(Concurrent::argument), QString::number(instance), QString::number(instances),
+                                     QString::number(stamp)});
         }
+        const auto stop = qScopeGuard([&] {
+            for (const auto &process : processes) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        for (const auto &process : processes)
+            QCOMPARE(lineFrom(*process), QByteArray("ready"));
+        // Without an event loop, what is written to a process leaves only while waiting for it.
+        for (const auto &process : processes)
+            process->write("go\n");
+        for (const auto &process : processes)
+            QVERIFY(process->waitForBytesWritten());
+
+        int longest = 0;
         for (const auto &process : processes) {
             QVERIFY(process->waitForFinished(60000));
             QCOMPARE(process->exitStatus(), QProcess::NormalExit);
             QCOMPARE(process->exitCode(), 0);
+            const int instanceLongest = longestSaveOf(*process);
+            QVERIFY(instanceLongest >= 0);
+            longest = std::max(longest, instanceLongest);
         }
 
-        NConfig file(NSharedConfig::openConfig()->name());
+        NConfig file(path);
         const NConfigGroup group(&file, Concurrent::group);
         QStringList older;
-        for (int action = 0; action < Concurrent::instances * Concurrent::actionsPerInstance; ++action) {
+        for (int action = 0; action < actions; ++action) {
             const QString stored = group.readEntry(Concurrent::actionName(action), QString());
             if (stored != Concurrent::value(action, Concurrent::rounds - 1))
                 older << Concurrent::actionName(action) + u'=' + stored;
         }
         QVERIFY2(older.isEmpty(), qPrintable(older.join(QStringLiteral(", "))));
+        qInfo("Longest single save: %d ms", longest);
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+    }
+
+    // Another instance's save, or a program that replaces the file, can leave it with the size
+    // and time stamp this instance saw last: shortcuts of equal length saved in one
+    // millisecond, a file system with coarse time stamps, a copy that keeps them (`cp -p`
+    // writes in place, `rsync -a` renames a new file over it). Instance A saves x, B saves y,
+    // A saves again: the file keeps B's y.
+    void saveSeesTheFileBehindUnchangedStamps_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("another instance saves") << QStringLiteral("instance");
+        QTest::newRow("a copy written in place") << QStringLiteral("in-place");
+        QTest::newRow("a copy renamed over the file") << QStringLiteral("renamed");
+    }
+
+    void saveSeesTheFileBehindUnchangedStamps()
+    {
+        QFETCH(QString, writer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("stampsrc"));
+
+        NConfig config(path);
+        NConfigGroup group(&config, shortcutsGroup);
+        TesseraActionCollection collection;
+        QAction x;
+        QAction y;
+        SingleSaves::addActions(collection, x, y);
+        collection.readSettings(&group);
+        x.setShortcuts(keys(QStringLiteral("Ctrl+X")));
+        collection.writeSettings(&group);
+        const qint64 size = QFileInfo(path).size();
+        const QDateTime stamp = QFileInfo(path).lastModified();
+        QVERIFY(stamp.isValid());
+
+        if (writer == QLatin1String("instance")) {
+            QProcess other;
+            other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            other.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(SingleSaves::argument), path, QStringLiteral("act_x=Ctrl+Y")});
+            QVERIFY(other.waitForFinished(30000));
+            QCOMPARE(other.exitCode(), 0);
+        } else {
+            QByteArray text = fileContents(path);
+            QVERIFY2(text.contains("act_x=Ctrl+X"), text);
+            text.replace("act_x=Ctrl+X", "act_x=Ctrl+Y");
+            const QString copy = writer == QLatin1String("in-place") ? path : path + QStringLiteral(".copy");
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(text), text.size());
+            QVERIFY(file.flush());
+            file.close();
+            if (copy != path)
+                QCOMPARE(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()), 0);
+        }
+        {
+            // The time stamp of A's save, as a coarse file system gives it and a copy keeps it.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(QFileInfo(path).lastModified(), stamp);
+        QVERIFY(fileContents(path).contains("act_x=Ctrl+Y"));
+
+        y.setShortcuts(keys(QStringLiteral("Ctrl+Z")));
+        collection.writeSettings(&group);
+        QCOMPARE(group.readEntry(QStringLiteral("act_x"), QString()), QStringLiteral("Ctrl+Y"));
+        const QByteArray onDisk = fileContents(path);
+        QVERIFY2(onDisk.contains("act_x=Ctrl+Y") && onDisk.contains("act_y=Ctrl+Z"), onDisk);
+        collection.readSettings(&group);
+        QCOMPARE(x.shortcuts(), keys(QStringLiteral("Ctrl+Y")));
+    }
+
+    // A lock that cannot be had, in both lock files a save takes (that of the instances'
+    // saves and that of the file): no save holds the application up for more than about a
+    // second, and each still writes its entry. A lock a crashed instance left is removed,
+    // unless the folder turned read-only since (the file in it still writable); a lock naming
+    // another machine (a home folder shared between machines), a live instance or no one at
+    // all (an empty file) counts as held for half a minute.
+    void saveWithALockThatCannotBeHad_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("left by a crashed instance, folder now read-only") << QStringLiteral("crashed");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("of another machine") << QStringLiteral("other-host");
+        QTest::newRow("of a live process of another name") << QStringLiteral("other-process");
+        QTest::newRow("held by a live instance") << QStringLiteral("live-instance");
+    }
+
+    void saveWithALockThatCannotBeHad()
+    {
+        QFETCH(QString, lock);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("lockedrc"));
+        const QStringList lockFiles{path + QStringLiteral(".shortcuts.lock"), path + QStringLiteral(".lock")};
+        {
+            NConfig config(path);
+            NConfigGroup(&config, shortcutsGroup).writeEntry(QStringLiteral("act_x"), QStringLiteral("Meta+X"));
+            QVERIFY(config.sync());
+        }
+
+        // A lock file as this process would write it: process id, application name, host
+        // name, and what else QLockFile adds.
+        QList<QByteArray> lockLines;
+        {
+            QLockFile sample(dir.filePath(QStringLiteral("sample.lock")));
+            QVERIFY(sample.tryLock(0));
+            lockLines = fileContents(dir.filePath(QStringLiteral("sample.lock"))).split('\n');
+            QVERIFY(lockLines.size() >= 3);
+        }
+        const auto writeLocks = [&](const QByteArray &text) {
+            for (const QString &lockFile : lockFiles) {
+                QFile file(lockFile);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(file.write(text), text.size());
+            }
+        };
+
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const auto stopHolder = qScopeGuard([&] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        std::optional<ReadOnlyFolder> readOnlyFolder;
+        if (lock == QLatin1String("crashed") || lock == QLatin1String("live-instance")) {
+            QStringList arguments{QString::fromLatin1(LockHolder::argument)};
+            holder.start(QCoreApplication::applicationFilePath(), arguments + lockFiles);
+            QCOMPARE(lineFrom(holder), QByteArray("locked"));
+            if (lock == QLatin1String("crashed")) {
+                holder.kill();
+                QVERIFY(holder.waitForFinished());
+                for (const QString &lockFile : lockFiles)
+                    QVERIFY(QFile::exists(lockFile));
+                readOnlyFolder.emplace(dir.path());
+                if (!readOnlyFolder->isReadOnly())
+                    QSKIP("the folder cannot be made read-only here");
+            }
+        } else if (lock == QLatin1String("other-process")) {
+            const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+            if (sleep.isEmpty())
+                QSKIP("no program 'sleep' to stand for a process of another name");
+            holder.start(sleep, {QStringLiteral("600")});
+            QVERIFY(holder.waitForStarted());
+            lockLines[0] = QByteArray::number(holder.processId());
+            writeLocks(lockLines.join('\n'));
+        } else if (lock == QLatin1String("other-host")) {
+            lockLines[2] = "elsewhere.invalid";
+            writeLocks(lockLines.mid(0, 3).join('\n') + '\n');
+        } else {
+            writeLocks(QByteArray());
+        }
+
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(SingleSaves::argument), path, QStringLiteral("act_x=Ctrl+2"), QStringLiteral("act_x=Ctrl+3"),
+                     QStringLiteral("act_x=Ctrl+4")});
+        const bool finished = saver.waitForFinished(20000);
+        if (!finished) {
+            saver.kill();
+            saver.waitForFinished();
+        }
+        QVERIFY2(finished, "three saves took more than 20 s");
+        QCOMPARE(saver.exitCode(), 0);
+        const int longest = longestSaveOf(saver);
+        QVERIFY(longest >= 0);
+        qInfo("Longest single save: %d ms", longest);
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+
+        NConfig fresh(path);
+        QCOMPARE(NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act_x"), QString()), QStringLiteral("Ctrl+4"));
     }
 
     void debugTracesOffByDefault()
@@ -686,8 +1022,12 @@ QtObject {
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], Concurrent::argument) == 0)
-        return Concurrent::saveShortcuts(QByteArray(argv[2]).toInt());
+    if (argc == 5 && qstrcmp(argv[1], Concurrent::argument) == 0)
+        return Concurrent::saveShortcuts(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toLongLong());
+    if (argc >= 3 && qstrcmp(argv[1], SingleSaves::argument) == 0)
+        return SingleSaves::save(QString::fromLocal8Bit(argv[2]), application.arguments().mid(3));
+    if (argc >= 2 && qstrcmp(argv[1], LockHolder::argument) == 0)
+        return LockHolder::hold(application.arguments().mid(2));
     ActionCollectionTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -44,13 +44,15 @@ public:
     NConfig(const NConfig &) = delete;
     NConfig &operator=(const NConfig &) = delete;
 
-    // Writes the pending persistent changes. False, with a warning, when the file cannot
-    // be written; the changes then stay pending for the next attempt.
+    // Writes the pending persistent changes into the file as it is on disk then. False, with a
+    // warning, when the file cannot be written; the changes then stay pending for the next
+    // attempt. Waits for another process's sync of the file a quarter of a second at most.
     bool sync();
     bool isDirty() const;
 
-    // Reads the file again: what other processes wrote since it was read becomes visible.
-    // Changes still pending here keep their place over what the file holds.
+    // Reads the file again, whatever its size and time stamp say: what other processes wrote
+    // since it was read becomes visible. Changes still pending here keep their place over what
+    // the file holds.
     void reload();
 
     // The file's absolute path.

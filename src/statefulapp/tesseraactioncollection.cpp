@@ -12,7 +12,9 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +22,7 @@
 #include <QMap>
 #include <QMetaMethod>
 #include <QQmlProperty>
+#include <QThread>
 
 namespace
 {
@@ -74,6 +77,70 @@ QList<QKeySequence> storedShortcuts(const QString &name, const QString &entry)
     }
     return shortcuts;
 }
+
+// Holds off the shortcut saves of other instances of the application on a configuration
+// file while it lives, and reads the file again: what they saved until now is seen, and
+// nothing they save comes between what is read here and what is written. A save holds the
+// lock for milliseconds; one that cannot be had within half a second is a lock nobody
+// releases (a crashed instance's in a folder that turned read-only, one of another machine
+// sharing the home folder), or one so busy that waiting longer would hold the application up:
+// the save goes ahead without it, as it does where no folder could hold the lock.
+class SaveLock
+{
+public:
+    explicit SaveLock(NConfig *file)
+    {
+        if (!file)
+            return;
+        const QFileInfo info(file->name());
+        // Not the lock of the configuration file itself: the sync of the save takes that one.
+        m_lock = std::make_unique<QLockFile>(info.filePath() + QLatin1String(".shortcuts.lock"));
+        if (!QDir().mkpath(info.absolutePath()) || !lockWithin(*m_lock))
+            qCDebug(STATEFULAPP).noquote() << "Saving shortcuts without a lock on" << info.filePath();
+        file->reload();
+    }
+
+    ~SaveLock()
+    {
+        if (m_lock && m_lock->isLocked()) {
+            m_lock->unlock();
+            lastRelease().start();
+        }
+    }
+
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+
+private:
+    static constexpr qint64 patienceMs = 500;
+    static constexpr qint64 pollMs = 2;
+
+    static QElapsedTimer &lastRelease()
+    {
+        static QElapsedTimer timer;
+        return timer;
+    }
+
+    // Not QLockFile::lock(), which waits without limit, nor tryLock(timeout), which sleeps ever
+    // longer between its attempts (100 ms, 200 ms, 400 ms ...) and so misses the short moments
+    // in which instances saving one after the other leave the lock free.
+    static bool lockWithin(QLockFile &lock)
+    {
+        // An instance saving again right after its own save lets those that wait for the lock
+        // (they look for it every few milliseconds) have it first.
+        if (lastRelease().isValid() && !lastRelease().hasExpired(pollMs))
+            QThread::msleep(2 * pollMs);
+        const QDeadlineTimer deadline(patienceMs);
+        while (!lock.tryLock(0)) {
+            if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+                return false;
+            QThread::msleep(qMin(pollMs, deadline.remainingTime()));
+        }
+        return true;
+    }
+
+    std::unique_ptr<QLockFile> m_lock;
+};
 }
 
 // The entry of an action as this instance last read or wrote it, and the action's shortcuts
@@ -117,23 +184,6 @@ public:
             }
         }
         actions.removeAll(action);
-    }
-
-    // Holds off the saves of other instances of the application, and reads the file again:
-    // what they saved until now is seen, and nothing they save comes between what is read
-    // here and what is written. A lock that cannot be had (no folder that could hold the file)
-    // does not stop the save.
-    static std::unique_ptr<QLockFile> lockForSaving(NConfig *file)
-    {
-        if (!file)
-            return {};
-        const QFileInfo info(file->name());
-        // Not QSettings' own lock file of the configuration: the sync below takes that one.
-        auto lock = std::make_unique<QLockFile>(info.filePath() + QLatin1String(".shortcuts.lock"));
-        if (!QDir().mkpath(info.absolutePath()) || !lock->lock())
-            qCDebug(STATEFULAPP).noquote() << "Saving shortcuts without a lock on" << info.filePath();
-        file->reload();
-        return lock;
     }
 
     // The file and group an entry lives in.
@@ -627,7 +677,7 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
     const QString where = TesseraActionCollectionPrivate::whereOf(*config);
     // Whether another instance changed an entry since this one read it, and the write, are one
     // step: no other instance saves between them.
-    const std::unique_ptr<QLockFile> lock = TesseraActionCollectionPrivate::lockForSaving(config->config());
+    const SaveLock lock(config->config());
 
     for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
         QAction *action = it.value();

@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "readonlyfolder.h"
 #include "recordingconfig.h"
 
+#include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace
@@ -37,6 +40,7 @@ void writeFile(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
+using VantileTest::ReadOnlyFolder;
 using VantileTest::RecordingConfig;
 }
 
@@ -298,6 +302,64 @@ private Q_SLOTS:
         QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Shortcuts")).readEntry("file_quit", "missing"), QStringLiteral("Ctrl+Q"));
     }
 
+    // Another writer can leave the file with the size and time stamp it had: a save of equal
+    // length in the same millisecond, a file system with coarse time stamps, a copy that keeps
+    // them (`cp -p` writes in place, `rsync -a` renames a new file over it). Reading the file
+    // again, and a sync, still see what it holds, and a sync writes none of it back.
+    void changesKeepingSizeAndTimeAreSeen_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("syncHere");
+        QTest::newRow("written in place, read again") << true << false;
+        QTest::newRow("written in place, synced with a change") << true << true;
+        QTest::newRow("renamed over, read again") << false << false;
+        QTest::newRow("renamed over, synced with a change") << false << true;
+    }
+
+    void changesKeepingSizeAndTimeAreSeen()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(bool, syncHere);
+
+        NConfig config;
+        NConfigGroup group(&config, QStringLiteral("Shortcuts"));
+        group.writeEntry("file_quit", "Ctrl+Q");
+        group.writeEntry("edit_copy", "Ctrl+C");
+        QVERIFY(config.sync());
+        QFile::remove(configPath() + QStringLiteral(".new"));
+
+        const qint64 size = QFileInfo(configPath()).size();
+        const QDateTime stamp = QFileInfo(configPath()).lastModified();
+        QByteArray replaced = fileContents(configPath());
+        QVERIFY(replaced.contains("edit_copy=Ctrl+C"));
+        replaced.replace("edit_copy=Ctrl+C", "edit_copy=Ctrl+K");
+        {
+            QFile file(inPlace ? configPath() : configPath() + QStringLiteral(".new"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(replaced), replaced.size());
+            QVERIFY(file.flush());
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        if (!inPlace)
+            QVERIFY(std::rename(QFile::encodeName(configPath() + QStringLiteral(".new")).constData(),
+                                QFile::encodeName(configPath()).constData())
+                    == 0);
+        QCOMPARE(QFileInfo(configPath()).size(), size);
+        QCOMPARE(QFileInfo(configPath()).lastModified(), stamp);
+
+        if (syncHere) {
+            group.writeEntry("file_quit", "Ctrl+W");
+            QVERIFY(config.sync());
+        } else {
+            config.reload();
+        }
+        QCOMPARE(group.readEntry("edit_copy", ""), QStringLiteral("Ctrl+K"));
+        QCOMPARE(group.readEntry("file_quit", ""), syncHere ? QStringLiteral("Ctrl+W") : QStringLiteral("Ctrl+Q"));
+        const QByteArray onDisk = fileContents(configPath());
+        QVERIFY2(onDisk.contains("edit_copy=Ctrl+K"), onDisk);
+        QVERIFY2(onDisk.contains(syncHere ? "file_quit=Ctrl+W" : "file_quit=Ctrl+Q"), onDisk);
+    }
+
     void authorizeAction()
     {
         QVERIFY(NAuthorized::authorizeAction(QStringLiteral("file_quit")));
@@ -332,10 +394,10 @@ private Q_SLOTS:
         QTest::newRow("unreadable (no permission)") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("chmod") << false;
         QTest::newRow("unwritable folder (below a file)") << QByteArray() << QStringLiteral("below-file") << false;
         QTest::newRow("unwritable folder (no permission)") << QByteArray() << QStringLiteral("readonly-dir") << false;
-        // The file itself can be written, but not replaced atomically.
-        QTest::newRow("writable file, unwritable folder") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("readonly-dir") << false;
+        // The file itself can be written, though not replaced atomically: it is written in place.
+        QTest::newRow("writable file, unwritable folder") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("readonly-dir") << true;
         QTest::newRow("garbage, unwritable folder")
-            << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << false;
+            << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << true;
     }
 
     // Bad files never crash: reads give the defaults, and a failed write says so.
@@ -348,17 +410,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QString path = dir.filePath(QStringLiteral("badrc"));
+        std::optional<ReadOnlyFolder> readOnlyFolder;
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("below-file")) {
             writeFile(dir.filePath(QStringLiteral("file")), "x");
             path = dir.filePath(QStringLiteral("file/sub/badrc"));
         } else if (kind == QLatin1String("readonly-dir")) {
-            if (geteuid() == 0)
-                QSKIP("permissions do not bind the superuser");
             if (!data.isEmpty())
                 writeFile(path, data);
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            readOnlyFolder.emplace(dir.path());
+            if (!readOnlyFolder->isReadOnly())
+                QSKIP("the folder cannot be made read-only here");
         } else {
             writeFile(path, data);
             if (kind == QLatin1String("chmod")) {
@@ -396,7 +459,7 @@ private Q_SLOTS:
             NConfig fresh(path);
             QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Group")).readEntry("new", ""), writable ? QStringLiteral("value") : QString());
         }
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        readOnlyFolder.reset();
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
