@@ -35,47 +35,88 @@ Item {
 
     signal closed()
 
+    // Set while popup() closes the presentation still shown.
+    property bool __replacing: false
+    // Depth of closing steps under way: closed() handlers may call popup().
+    property int __closingSteps: 0
+    // Set once the menu is being destroyed.
+    property bool __gone: false
+
     function popup(parent = null, position = null) {
+        // Nothing to show for a menu on its way out, nor for a closed() handler of the
+        // presentation this call replaces: this call shows the menu.
+        if (__gone || __replacing) {
+            return;
+        }
+        // A presentation that replaces a shown one, or is made during a closing step, opens
+        // once the event loop runs. Such a call may come from an entry's triggered handler,
+        // or from closed() once an entry was chosen, while the entry's action still delivers
+        // its trigger: Qt hands that trigger to buttons bound to the action while it is
+        // delivered, so entries made at once would take it too and close the new
+        // presentation straight away.
+        const later = __shownPresentation() !== null || __closingSteps > 0;
+
         // One presentation at a time: one still shown closes before the next is made, or it
         // would stay up out of reach of close().
-        const shown = _mobileMenuItem ?? _dialogMenuItem ?? _desktopMenuItem;
+        const shown = __shownPresentation();
         if (shown) {
-            shown.close();
-            // A presentation with an exit transition is still closing: it takes its closing
-            // step now, before the next one opens, and is gone once the event loop runs.
-            __presentationClosed(shown);
+            __replacing = true;
+            try {
+                shown.close();
+                // A presentation with an exit transition is still closing: it takes its
+                // closing step now, before the next one opens, and is gone once the event
+                // loop runs.
+                __presentationClosed(shown);
+            } finally {
+                __replacing = false;
+            }
         }
 
         const owner = parent ?? root;
+        let presentation = null;
+        let open = null;
         switch (displayMode) {
         case ConvergentContextMenu.DisplayMode.BottomDrawer:
-            _mobileMenuItem = mobileMenuComponent.createObject(owner, { parent: owner });
-            _mobileMenuItem.open();
+            presentation = _mobileMenuItem = mobileMenuComponent.createObject(owner, { parent: owner });
+            open = () => presentation.open();
             break;
         case ConvergentContextMenu.DisplayMode.Dialog:
-            _dialogMenuItem = dialogComponent.createObject(owner, { parent: owner });
-            _dialogMenuItem.open();
+            presentation = _dialogMenuItem = dialogComponent.createObject(owner, { parent: owner });
+            open = () => presentation.open();
             break;
         default:
-            _desktopMenuItem = desktopMenuComponent.createObject(owner, { parent: owner });
-            if (position && parent) {
-                _desktopMenuItem.popup(position);
-            } else {
-                _desktopMenuItem.popup();
-            }
+            presentation = _desktopMenuItem = desktopMenuComponent.createObject(owner, { parent: owner });
+            open = position && parent ? () => presentation.popup(position) : () => presentation.popup();
             break;
+        }
+        if (later) {
+            presentation.__openPending = true;
+            // Read on a destroyed presentation, the flag is undefined.
+            Qt.callLater(() => {
+                if (presentation.__openPending) {
+                    presentation.__openPending = false;
+                    open();
+                }
+            });
+        } else {
+            open();
         }
         opened = true;
     }
 
     function close() {
-        if (_mobileMenuItem) {
-            _mobileMenuItem.close();
-        } else if (_dialogMenuItem) {
-            _dialogMenuItem.close();
-        } else if (_desktopMenuItem) {
-            _desktopMenuItem.close();
+        const shown = __shownPresentation();
+        if (shown) {
+            shown.close();
+            // Not opened yet, it has no closing of its own to tell.
+            if (shown.__openPending) {
+                __presentationClosed(shown);
+            }
         }
+    }
+
+    function __shownPresentation(): T.Popup {
+        return _mobileMenuItem ?? _dialogMenuItem ?? _desktopMenuItem;
     }
 
     // The one closing step of every presentation.
@@ -84,6 +125,7 @@ Item {
             return;
         }
         presentation.__finished = true;
+        presentation.__openPending = false;
         __forget(presentation);
         presentation.destroy();
     }
@@ -105,12 +147,18 @@ Item {
         } else if (_desktopMenuItem === presentation) {
             _desktopMenuItem = null;
         }
-        opened = false;
-        closed();
+        ++__closingSteps;
+        try {
+            opened = false;
+            closed();
+        } finally {
+            --__closingSteps;
+        }
     }
 
     // Shown for an item that outlives the menu, the presentation goes with the menu.
     Component.onDestruction: {
+        __gone = true;
         for (const presentation of [_mobileMenuItem, _dialogMenuItem, _desktopMenuItem]) {
             if (presentation) {
                 __presentationClosed(presentation);
@@ -138,6 +186,8 @@ Item {
 
             // Set once the presentation has taken its closing step.
             property bool __finished: false
+            // Set while it waits to open.
+            property bool __openPending: false
 
             onClosed: root.__presentationClosed(menu)
             Component.onDestruction: root.__presentationDestroyed(menu)
@@ -242,6 +292,8 @@ Item {
 
             // Set once the presentation has taken its closing step.
             property bool __finished: false
+            // Set while it waits to open.
+            property bool __openPending: false
 
             onClosed: root.__presentationClosed(drawer)
             Component.onDestruction: root.__presentationDestroyed(drawer)
@@ -324,6 +376,8 @@ Item {
 
             // Set once the presentation has taken its closing step.
             property bool __finished: false
+            // Set while it waits to open.
+            property bool __openPending: false
 
             onClosed: root.__presentationClosed(dialog)
             Component.onDestruction: root.__presentationDestroyed(dialog)

@@ -39,6 +39,20 @@ TestCase {
             property alias copy: copy
             property alias bold: bold
             property alias headerLabel: headerLabel
+            property alias mail: mail
+            property alias view: view
+            // Set by a test: the action whose triggered handler shows the menu again, and the
+            // one whose handler closes it.
+            property T.Action popupWhenTriggered: null
+            property T.Action closeWhenTriggered: null
+
+            function triggered(action: T.Action) {
+                if (action === popupWhenTriggered) {
+                    menu.popup();
+                } else if (action === closeWhenTriggered) {
+                    menu.close();
+                }
+            }
 
             width: 800
             height: 600
@@ -82,6 +96,7 @@ TestCase {
                     id: copy
                     text: "&Copy"
                     icon.name: "edit-copy"
+                    onTriggered: window.triggered(copy)
                 }
                 Tessera.Action {
                     separator: true
@@ -91,7 +106,12 @@ TestCase {
                     icon.name: "document-share"
                     tooltip: "Share it"
 
-                    Tessera.Action { text: "Mail"; tooltip: "Send by mail" }
+                    Tessera.Action {
+                        id: mail
+                        text: "Mail"
+                        tooltip: "Send by mail"
+                        onTriggered: window.triggered(mail)
+                    }
                     Tessera.Action { text: "Chat" }
                     Tessera.Action { text: "Link" }
                 }
@@ -115,7 +135,9 @@ TestCase {
                     checkable: true
                 }
                 Tessera.Action {
+                    id: view
                     text: "View"
+                    onTriggered: window.triggered(view)
 
                     Tessera.Action { text: "List"; checkable: true; autoExclusive: true }
                     Tessera.Action { text: "Grid"; checkable: true; autoExclusive: true }
@@ -142,6 +164,23 @@ TestCase {
             }
             function onClosed() {
                 log.push("closed");
+            }
+        }
+    }
+
+    // An application that shows the menu again from its closed() handler: as many times as
+    // reopenings says, or on every close while it is negative.
+    Component {
+        id: reopenerComponent
+
+        Connections {
+            property int reopenings: 0
+
+            function onClosed() {
+                if (reopenings !== 0) {
+                    reopenings = Math.max(reopenings - 1, -1);
+                    (target as Components.ConvergentContextMenu).popup();
+                }
             }
         }
     }
@@ -595,6 +634,12 @@ TestCase {
             for (const shownFor of ["the menu", "the row", "another item"]) {
                 rows.push(Object.assign({}, row, { tag: row.tag + ", shown for " + shownFor, shownFor: shownFor }));
             }
+            // An application that shows the menu again on every close: nothing to show once the
+            // menu itself goes.
+            for (const shownFor of ["the menu", "another item"]) {
+                rows.push(Object.assign({}, row, { tag: row.tag + ", shown for " + shownFor + ", closed() reopens",
+                                                   shownFor: shownFor, reopens: true }));
+            }
         }
         return rows;
     }
@@ -609,6 +654,9 @@ TestCase {
         const menu = row.menu;
         menu.parent = window.QQC2.Overlay.overlay;
         const closed = spy(menu, "closed");
+        if (data.reopens) {
+            createTemporaryObject(reopenerComponent, testCase, { target: menu, reopenings: -1 });
+        }
         menu.displayMode = data.mode;
         menu.popup({ "the menu": null, "the row": row, "another item": other }[data.shownFor]);
         const presentation = presentationOf(menu, data.mode);
@@ -620,6 +668,7 @@ TestCase {
         row.destroy();
         tryVerify(() => presentation.opened === undefined);
         compare(closed.count, 1);
+        tryVerify(() => shownPopupCount(window.QQC2.Overlay.overlay) === 0, 5000, "nothing is left shown");
     }
 
     // Popups shown in a window: each shown popup's item lies in the window's overlay.
@@ -710,5 +759,208 @@ TestCase {
         tryVerify(() => second.opened === undefined, 5000, "the second presentation is destroyed");
         tryVerify(() => shownPopupCount(overlay) === 0, 5000, "nothing is left shown");
         compare(recorder.log, ["opened true", "opened false", "closed", "opened true", "opened false", "closed"]);
+    }
+
+    function test_popupFromHandlers_data() {
+        const modes = {
+            menu: Components.ConvergentContextMenu.DisplayMode.ContextMenu,
+            drawer: Components.ConvergentContextMenu.DisplayMode.BottomDrawer,
+            dialog: Components.ConvergentContextMenu.DisplayMode.Dialog,
+        };
+        // What the application does while the menu is shown: the entry it chooses, if any.
+        const doings = {
+            "popup() while shown": {},
+            "close()": {},
+            "an entry chosen": { entry: "copy" },
+            "a nested page's entry chosen": { entry: "mail" },
+            "an entry whose handler calls close() chosen": { entry: "copy", closeFromTriggered: true },
+        };
+        const rows = [];
+        for (const name in modes) {
+            const mode = modes[name];
+            for (const doing in doings) {
+                rows.push(Object.assign({ tag: name + ", closed() reopens, " + doing, mode: mode, reopenings: 1, doing: doing }, doings[doing]));
+                rows.push(Object.assign({ tag: name + ", closed() reopens every time, " + doing, mode: mode, reopenings: -1, doing: doing }, doings[doing]));
+            }
+            rows.push({ tag: name + ", an entry's handler reopens", mode: mode, reopenings: 0, doing: "an entry chosen",
+                        entry: "copy", fromTriggered: true });
+            rows.push({ tag: name + ", a nested page's entry's handler reopens", mode: mode, reopenings: 0, doing: "a nested page's entry chosen",
+                        entry: "mail", fromTriggered: true });
+            // The menu opens a submenu for a nested action and triggers nothing.
+            if (mode !== modes.menu) {
+                rows.push({ tag: name + ", a nested action's handler reopens", mode: mode, reopenings: 0, doing: "a nested action chosen",
+                            entry: "view", fromTriggered: true });
+            }
+        }
+        return rows;
+    }
+
+    // The presentation on screen once the window has settled: the shown one, the only one
+    // shown, and the one the menu holds; null when none is shown.
+    function settledPresentation(window, mode) {
+        const menu = window.menu;
+        const overlay = window.QQC2.Overlay.overlay;
+        tryVerify(() => shownPopupCount(overlay) <= 1 && (shownPopupCount(overlay) === 1) === menu.opened, 5000,
+                  "shown " + shownPopupCount(overlay) + ", opened " + menu.opened);
+        const held = [menu._mobileMenuItem, menu._dialogMenuItem, menu._desktopMenuItem].filter(item => item !== null);
+        if (!menu.opened) {
+            compare(held.length, 0, "no presentation held");
+            return null;
+        }
+        compare(held.length, 1, "one presentation held");
+        const presentation = presentationOf(menu, mode);
+        compare(held[0], presentation);
+        tryCompare(presentation, "opened", true);
+        // The one on screen is the one held: its content lies in the shown overlay child.
+        const shownItem = Array.prototype.find.call(overlay.children, child => child.visible && child instanceof T.Control);
+        let item = presentation.contentItem;
+        while (item && item !== shownItem) {
+            item = item.parent;
+        }
+        verify(item, "the shown item is the held presentation's");
+        return presentation;
+    }
+
+    // Clicks an item once its list has laid it out.
+    function clickLaidOut(item) {
+        waitForItemPolished(item.parent);
+        tryVerify(() => item.width > 0 && item.height > 0);
+        mouseClick(item);
+    }
+
+    // Chooses the entry of the shown presentation for action, on its first level or on the
+    // page or submenu of its nested action Share.
+    function chooseEntry(window, presentation, mode, action) {
+        const nested = action === window.mail;
+        let entry;
+        if (mode === Components.ConvergentContextMenu.DisplayMode.ContextMenu) {
+            let entries = presentation;
+            if (nested) {
+                entries = presentation.itemAt(2).subMenu;
+                entries.open();
+                tryVerify(() => entries.count === 3 && entries.opened);
+            }
+            for (let i = 0; i < entries.count && !entry; ++i) {
+                if (entries.itemAt(i).action === action) {
+                    entry = entries.itemAt(i);
+                }
+            }
+        } else {
+            const stack = findItem(presentation.contentItem, item => item instanceof T.StackView);
+            if (nested) {
+                const share = rows(stack.currentItem)[2];
+                clickLaidOut(share);
+                tryCompare(stack, "depth", 2);
+                tryVerify(() => !stack.busy);
+            }
+            entry = rows(stack.currentItem).find(row => row.action === action);
+        }
+        verify(entry, "an entry for " + action.text);
+        clickLaidOut(entry);
+    }
+
+    // The application shows the menu again from its closed() handler or from an entry's
+    // triggered handler: one presentation is shown at any time, it is at its first level,
+    // close() reaches it, opened tells whether one is shown, and nothing loops.
+    function test_popupFromHandlers(data) {
+        const window = createWindow();
+        const menu = window.menu;
+        const recorder = createTemporaryObject(recorderComponent, testCase, { target: menu });
+        const reopener = createTemporaryObject(reopenerComponent, testCase, { target: menu });
+        const action = data.entry ? window[data.entry] : null;
+        const triggered = spy(action ?? window.copy, "triggered");
+        menu.displayMode = data.mode;
+        menu.popup();
+        const first = settledPresentation(window, data.mode);
+        verify(first);
+
+        reopener.reopenings = data.reopenings;
+        window.popupWhenTriggered = data.fromTriggered ? action : null;
+        window.closeWhenTriggered = data.closeFromTriggered ? action : null;
+        if (data.doing === "popup() while shown") {
+            menu.popup();
+        } else if (data.doing === "close()") {
+            menu.close();
+        } else {
+            chooseEntry(window, first, data.mode, action);
+            compare(triggered.count, 1);
+        }
+
+        tryCompare(recorder, "log", ["opened true", "opened false", "closed", "opened true"]);
+        const again = settledPresentation(window, data.mode);
+        verify(again, "shown again");
+        verify(again !== first);
+        tryVerify(() => first.opened === undefined, 5000, "the first presentation is destroyed");
+        tryVerify(() => again.activeFocus, 5000, "the shown presentation has the focus");
+        if (data.mode !== Components.ConvergentContextMenu.DisplayMode.ContextMenu) {
+            compare(findItem(again.contentItem, item => item instanceof T.StackView).depth, 1);
+        }
+        compare(triggered.count, action ? 1 : 0);
+        compare(recorder.log.length, 4);
+
+        // Reopened on every close, the menu stays shown: one presentation still.
+        window.popupWhenTriggered = null;
+        window.closeWhenTriggered = null;
+        if (data.reopenings < 0) {
+            menu.close();
+            tryCompare(recorder.log, "length", 7);
+            const third = settledPresentation(window, data.mode);
+            verify(third && third !== again);
+            compare(recorder.log.slice(4), ["opened false", "closed", "opened true"]);
+            reopener.reopenings = 0;
+        }
+        const logged = recorder.log.length;
+        menu.close();
+        tryCompare(recorder.log, "length", logged + 2);
+        compare(settledPresentation(window, data.mode), null);
+        compare(recorder.log.slice(logged), ["opened false", "closed"]);
+        compare(triggered.count, action ? 1 : 0);
+    }
+
+    function test_closeBeforeShown_data() {
+        const rows = [];
+        for (const row of test_popupItemDestroyed_data()) {
+            if (!row.deeper) {
+                rows.push({ tag: row.tag + ", popup() once more", mode: row.mode, popups: 1 });
+                rows.push({ tag: row.tag + ", popup() twice more", mode: row.mode, popups: 2 });
+            }
+        }
+        return rows;
+    }
+
+    // The presentation that replaces a shown one opens once the event loop runs: close() in
+    // the same turn reaches it all the same, and it never shows.
+    function test_closeBeforeShown(data) {
+        const window = createWindow();
+        const menu = window.menu;
+        const recorder = createTemporaryObject(recorderComponent, testCase, { target: menu });
+        menu.displayMode = data.mode;
+        menu.popup();
+        const first = settledPresentation(window, data.mode);
+        verify(first);
+
+        const made = [];
+        for (let i = 0; i < data.popups; ++i) {
+            menu.popup();
+            made.push(presentationOf(menu, data.mode));
+        }
+        verify(made.every(presentation => presentation !== null && presentation !== first));
+        verify(menu.opened);
+        menu.close();
+        const expected = ["opened true"];
+        for (let i = 0; i <= data.popups; ++i) {
+            expected.push("opened false", "closed");
+            if (i < data.popups) {
+                expected.push("opened true");
+            }
+        }
+        compare(recorder.log, expected);
+        verify(!menu.opened);
+        compare(presentationOf(menu, data.mode), null);
+        for (const presentation of made) {
+            tryVerify(() => presentation.opened === undefined, 5000, "the later presentations are destroyed");
+        }
+        compare(settledPresentation(window, data.mode), null);
+        compare(recorder.log.length, expected.length);
     }
 }

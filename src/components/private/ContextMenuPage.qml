@@ -54,6 +54,11 @@ QQC2.ScrollView {
         }
 
         onClicked: {
+            // An action's trigger still under way when the presentation was made reaches its
+            // rows too: a click before the presentation shows is none of its own.
+            if (!(row.menuPage.popup as T.Popup).visible) {
+                return;
+            }
             if (__nested) {
                 row.menuPage.stackView.push(Qt.resolvedUrl("./ContextMenuPage.qml"), {
                     stackView: row.menuPage.stackView,
