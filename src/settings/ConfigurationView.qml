@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 
@@ -23,12 +22,8 @@ QtObject {
         if (!item) {
             return;
         }
-        const layers = root.window ? root.window.pageStack.layers : null;
-        for (let i = layers ? layers.depth - 1 : 0; i > 0; --i) {
-            if (layers.get(i) === item) {
-                layers.pop(layers.get(i - 1), QQC2.StackView.Immediate);
-                break;
-            }
+        if (typeof item.__leaveLayers === "function") {
+            item.__leaveLayers();
         }
         item.destroy();
     }

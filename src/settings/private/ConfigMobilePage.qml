@@ -139,22 +139,22 @@ FormCard.FormCardPage {
         Qt.callLater(root.__pushDefaultModule);
     }
 
-    // The module pages go with this page. Taken down while still on the window's layers, the
-    // page leaves them first, with the module pages above it, so that none is torn down in the
-    // stack. A window that is going reads as null here: a view going with it has taken the
-    // page off already.
-    Component.onDestruction: {
+    // Takes this page off the window's layers at once, with the module pages above it; nothing
+    // when it is not on them.
+    function __leaveLayers() {
         const layers = root.window ? root.window.pageStack.layers : null;
-        if (!layers) {
-            return;
-        }
-        for (let i = layers.depth - 1; i > 0; --i) {
+        for (let i = layers ? layers.depth - 1 : 0; i > 0; --i) {
             if (layers.get(i) === root) {
                 layers.pop(layers.get(i - 1), QQC2.StackView.Immediate);
                 return;
             }
         }
     }
+
+    // The module pages go with this page. Taken down while still on the window's layers, the
+    // page leaves them first, so that none is torn down in the stack. A window that is going
+    // reads as null here: a view going with it has taken the page off already.
+    Component.onDestruction: root.__leaveLayers()
 
     readonly property Connections __layerWatcher: Connections {
         target: root.window ? root.window.pageStack.layers : null
