@@ -36,6 +36,11 @@ TestCase {
     }
 
     Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: pageComponent
         Tessera.ScrollablePage {
             title: "Page"
@@ -195,6 +200,31 @@ TestCase {
         page.close()
         tryCompare(loader, "active", false)
         compare(loader.item, null)
+    }
+
+    // Ctrl+Alt+I and "about" typed straight on, with no pause for the bar to show itself in:
+    // every key reaches its search, and Return opens the About page, which has the keyboard.
+    function test_commandBarTypedStraightAway() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application}, menuWindowComponent)
+        const loader = commandBarOf(window)
+        keyClick(Qt.Key_I, Qt.ControlModifier | Qt.AltModifier)
+        verify(loader.active)
+        const typed = "about"
+        for (let i = 0; i < typed.length; ++i) {
+            keyClick(typed[i])
+            compare(application.actionsModel.filterString, typed.slice(0, i + 1))
+        }
+        compare(loader.item.text, typed)
+        const triggered = createTemporaryObject(spyComponent, testCase,
+                                                {target: application.action("open_about_page"), signalName: "triggered"})
+        keyClick(Qt.Key_Return)
+        compare(triggered.count, 1)
+        tryCompare(loader, "active", false)
+        const layers = window.pageStack.layers
+        compare(layers.depth, 2)
+        pressEscape(window, layers.currentItem)
+        compare(layers.depth, 1)
     }
 
     function test_shortcutsEditor() {
