@@ -84,18 +84,41 @@ TestCase {
         tryVerify(() => gallery.pageList.height < 200 && currentInView(gallery.pageList), 5000, "in view after resizing");
     }
 
-    // The form cards page's combo box row that shows its list as a page of the window.
+    // True when the window's keyboard is on item or inside it.
+    function hasKeyboard(window, item) {
+        for (let focused = window.activeFocusItem; focused; focused = focused.parent) {
+            if (focused === item)
+                return true;
+        }
+        return false;
+    }
+
+    // The form cards page's combo box row that shows its list as a page of the window. The page
+    // takes the keyboard from the clicked row: Space does not open a second page, and the row
+    // has the keyboard again once the page closes.
     function test_pageSelector() {
         const gallery = openGallery("FormCards", 600);
+        const window = gallery.window;
+        window.requestActivate();
+        tryVerify(() => window.active && window.contentItem.activeFocus);
         const row = findItem(gallery.pageView.currentItem, item => item instanceof FormCard.FormComboBoxDelegate
                              && item.displayMode === FormCard.FormComboBoxDelegate.Page);
         verify(row);
-        const layers = gallery.window.pageStack.layers;
+        const layers = window.pageStack.layers;
         compare(layers.depth, 1);
-        row.clicked();
-        tryCompare(layers, "depth", 2);
+        const formPage = gallery.pageView.currentItem;
+        const inContent = row.mapToItem(formPage.flickable.contentItem, 0, 0);
+        formPage.ensureVisible(row, inContent.x - row.x, inContent.y - row.y);
+        mouseClick(row);
+        compare(layers.depth, 2);
+        const page = layers.currentItem;
+        verify(hasKeyboard(window, page), "the keyboard is on " + window.activeFocusItem);
+        keyClick(Qt.Key_Space);
+        compare(layers.depth, 2);
+        compare(layers.currentItem, page);
         row.closeDialog();
-        tryCompare(layers, "depth", 1);
+        compare(layers.depth, 1);
+        compare(window.activeFocusItem, row);
     }
 
     // Laid out right to left with -reverse, left to right without.

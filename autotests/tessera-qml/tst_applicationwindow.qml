@@ -106,6 +106,232 @@ TestCase {
         compare(window.pageStack.depth, 2)
     }
 
+    // A page whose row opens a dialog layer of the application's own; the layer closes on Escape
+    // as the application wires it, and its first button opens another layer.
+    Component {
+        id: rowWindowComponent
+        Tessera.ApplicationWindow {
+            id: rowWindow
+
+            property int opened: 0
+
+            width: 600
+            height: 400
+            visible: true
+            pageStack.initialPage: Tessera.ScrollablePage {
+                title: "Home"
+                Column {
+                    QQC2.Button {
+                        objectName: "row"
+                        text: "Open"
+                        onClicked: {
+                            rowWindow.opened += 1
+                            rowWindow.pageStack.pushDialogLayer(layerPage)
+                        }
+                    }
+                    QQC2.Button {
+                        objectName: "belowButton"
+                        text: "Below"
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: layerPage
+        Tessera.ScrollablePage {
+            id: layerPageItem
+            title: "Layer"
+            Keys.onEscapePressed: Tessera.PageStack.closeDialog()
+            Column {
+                QQC2.Button {
+                    objectName: "openNested"
+                    text: "Open another"
+                    onClicked: Tessera.PageStack.pageStack.pushDialogLayer(layerPage)
+                }
+                QQC2.Button {
+                    objectName: "layerButton"
+                    text: "Other"
+                }
+                QQC2.Button {
+                    objectName: "confirmButton"
+                    text: "Done"
+                    onClicked: confirmDialog.open()
+                }
+            }
+
+            // Closes the layer once the user confirms.
+            QQC2.Dialog {
+                id: confirmDialog
+                objectName: "confirmDialog"
+                parent: QQC2.Overlay.overlay
+                modal: true
+                focus: true
+                standardButtons: QQC2.Dialog.Ok
+                onAccepted: layerPageItem.Tessera.PageStack.closeDialog()
+            }
+        }
+    }
+
+    Component {
+        id: replacementPage
+        Tessera.ScrollablePage {
+            title: "Replacement"
+        }
+    }
+
+    // A shown window whose root has the keyboard, and its row.
+    function makeRowWindow() {
+        const window = createTemporaryObject(rowWindowComponent, testCase)
+        window.requestActivate()
+        tryVerify(() => window.active && window.contentItem.activeFocus)
+        const row = findChild(window.pageStack.currentItem, "row")
+        verify(row)
+        return [window, row]
+    }
+
+    // True when the window's keyboard is on item or inside it.
+    function hasKeyboard(item, window) {
+        for (let focused = window.activeFocusItem; focused; focused = focused.parent) {
+            if (focused === item) {
+                return true
+            }
+        }
+        return false
+    }
+
+    function test_dialogLayerKeyboard_data() {
+        return [
+            { tag: "clicked, closed by Escape", open: "mouse", close: "escape", reason: Qt.MouseFocusReason },
+            { tag: "Space, closed by Escape on a button of the layer", open: "space", close: "escapeAfterTab",
+              reason: Qt.TabFocusReason },
+            { tag: "clicked, closed by going back", open: "mouse", close: "back", reason: Qt.MouseFocusReason },
+            { tag: "Space, popped off the layers", open: "space", close: "pop", reason: Qt.TabFocusReason },
+        ]
+    }
+
+    // The layer takes the keyboard as it opens: Escape works at once, Space and Return do not
+    // reach the row under it, Tab stays in it; closed, it gives the keyboard back to the row.
+    function test_dialogLayerKeyboard(data) {
+        const [window, row] = makeRowWindow()
+        const layers = window.pageStack.layers
+        if (data.open === "mouse") {
+            mouseClick(row)
+        } else {
+            row.forceActiveFocus(Qt.TabFocusReason)
+            verify(row.visualFocus)
+            keyClick(Qt.Key_Space)
+        }
+        compare(window.opened, 1)
+        compare(layers.depth, 2)
+        const layer = layers.currentItem
+        verify(layer.activeFocus, "the keyboard is on " + window.activeFocusItem)
+
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        compare(window.opened, 1)
+        compare(layers.depth, 2)
+
+        const below = findChild(window.pageStack.currentItem, "belowButton")
+        for (let i = 0; i < 5; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(hasKeyboard(layer, window), "Tab " + (i + 1) + " moved the keyboard to " + window.activeFocusItem)
+        }
+        for (let i = 0; i < 5; ++i) {
+            keyClick(Qt.Key_Backtab)
+            verify(hasKeyboard(layer, window), "Backtab " + (i + 1) + " moved the keyboard to " + window.activeFocusItem)
+        }
+        verify(!row.activeFocus && !below.activeFocus)
+        if (data.close === "escapeAfterTab") {
+            findChild(layer, "layerButton").forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        switch (data.close) {
+        case "escape":
+        case "escapeAfterTab":
+            keyClick(Qt.Key_Escape)
+            break
+        case "back":
+            window.pageStack.goBack()
+            break
+        case "pop":
+            layers.pop()
+            break
+        }
+        compare(layers.depth, 1)
+        compare(window.activeFocusItem, row)
+        compare(row.focusReason, data.reason)
+        compare(row.visualFocus, data.reason === Qt.TabFocusReason)
+        compare(window.opened, 1)
+    }
+
+    function test_nestedDialogLayers_data() {
+        return [
+            { tag: "closed one by one", closeBoth: false },
+            { tag: "the lower one closes both", closeBoth: true },
+        ]
+    }
+
+    // Each layer gives the keyboard back to what had it before that layer opened.
+    function test_nestedDialogLayers(data) {
+        const [window, row] = makeRowWindow()
+        const layers = window.pageStack.layers
+        mouseClick(row)
+        const first = layers.currentItem
+        const opener = findChild(first, "openNested")
+        mouseClick(opener)
+        compare(layers.depth, 3)
+        const second = layers.currentItem
+        verify(second.activeFocus, "the keyboard is on " + window.activeFocusItem)
+        keyClick(Qt.Key_Space)
+        compare(layers.depth, 3)
+        if (data.closeBoth) {
+            first.Tessera.PageStack.closeDialog()
+            compare(layers.depth, 1)
+            compare(window.activeFocusItem, row)
+            return
+        }
+        keyClick(Qt.Key_Escape)
+        compare(layers.depth, 2)
+        compare(window.activeFocusItem, opener)
+        keyClick(Qt.Key_Escape)
+        compare(layers.depth, 1)
+        compare(window.activeFocusItem, row)
+    }
+
+    // A dialog of the layer that closes the layer as it is accepted has the keyboard then: the
+    // row gets it back all the same.
+    function test_dialogLayerClosedFromItsDialog() {
+        const [window, row] = makeRowWindow()
+        const layers = window.pageStack.layers
+        mouseClick(row)
+        const layer = layers.currentItem
+        mouseClick(findChild(layer, "confirmButton"))
+        const dialog = findChild(layer, "confirmDialog")
+        tryCompare(dialog, "opened", true)
+        verify(hasKeyboard(dialog.contentItem.parent, window), "the keyboard is on " + window.activeFocusItem)
+        dialog.accept()
+        compare(layers.depth, 1)
+        // The dialog goes with the layer, or closes after it.
+        tryVerify(() => dialog.visible !== true)
+        compare(window.activeFocusItem, row)
+    }
+
+    // The row went away while the layer was open: the page now shown takes the keyboard.
+    function test_dialogLayerOpenerGone() {
+        const [window, row] = makeRowWindow()
+        const layers = window.pageStack.layers
+        mouseClick(row)
+        const layer = layers.currentItem
+        window.pageStack.replace(replacementPage)
+        tryVerify(() => !findChild(window.pageStack.currentItem, "row"))
+        verify(layer.activeFocus, "the keyboard is on " + window.activeFocusItem)
+        keyClick(Qt.Key_Escape)
+        compare(layers.depth, 1)
+        verify(hasKeyboard(window.pageStack.currentItem, window), "the keyboard is on " + window.activeFocusItem)
+    }
+
     function test_passiveNotification_data() {
         return [
             { tag: "milliseconds", timeout: 100, expected: 100 },

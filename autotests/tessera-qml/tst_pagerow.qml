@@ -201,6 +201,29 @@ TestCase {
         return null
     }
 
+    // Keys typed as soon as the dialog opens go into its search, also on an opening after the
+    // last one left the keyboard on the list.
+    function test_searchDialogTypedAsItOpens() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        window.requestActivate()
+        tryVerify(() => window.active && window.contentItem.activeFocus)
+        const dialog = createTemporaryObject(searchDialogComponent, window.contentItem, { model: ["one", "two"] })
+        dialog.open()
+        keyClick("t")
+        keyClick("w")
+        compare(dialog.text, "tw")
+        tryCompare(dialog, "opened", true)
+        keyClick(Qt.Key_Down)
+        verify(!dialog.searchField.activeFocus)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        dialog.open()
+        keyClick("o")
+        compare(dialog.text, "two")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     function test_searchDialog() {
         const window = createTemporaryObject(windowComponent, testCase)
         const dialog = createTemporaryObject(searchDialogComponent, window.contentItem, { model: [] })

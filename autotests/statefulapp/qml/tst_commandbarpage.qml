@@ -150,6 +150,25 @@ TestCase {
         compare(placeholder.text, "No results found")
     }
 
+    // Keys typed as soon as the bar opens reach its search, while the look still shows it in.
+    function test_typingAsItOpens() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        verify(window)
+        window.requestActivate()
+        tryVerify(() => window.active && window.contentItem.activeFocus)
+        const model = window.application.actionsModel
+        const page = window.openPage()
+        const typed = "print"
+        for (let i = 0; i < typed.length; ++i) {
+            keyClick(typed[i])
+            compare(model.filterString, typed.slice(0, i + 1))
+        }
+        compare(page.text, typed)
+        tryCompare(listOf(page), "count", 1)
+        keyClick(Qt.Key_Return)
+        compare(window.triggeredNames, ["print_document"])
+    }
+
     function test_rows() {
         const [window, page] = openPage()
         const list = listOf(page)

@@ -36,6 +36,11 @@ TestCase {
     }
 
     Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: pageComponent
         Tessera.ScrollablePage {
             title: "Page"
@@ -71,12 +76,63 @@ TestCase {
         }
     }
 
-    function makeWindow(properties) {
-        const window = createTemporaryObject(windowComponent, testCase, properties || {})
+    // A window whose page has a row that opens the About page through the application's action,
+    // as a menu entry or a button of the application's would.
+    Component {
+        id: rowWindowComponent
+
+        StatefulWindow {
+            id: rowWindow
+
+            width: 600
+            height: 500
+            visible: true
+
+            pageStack.initialPage: FormCard.FormCardPage {
+                FormCard.FormCard {
+                    FormCard.FormButtonDelegate {
+                        objectName: "aboutRow"
+                        text: "About"
+                        onClicked: rowWindow.application.action("open_about_page").trigger()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: menuWindowComponent
+
+        StatefulWindow {
+            id: menuWindow
+
+            width: 600
+            height: 500
+            visible: true
+
+            menuBar: ActionMenuBar {
+                application: menuWindow.application
+            }
+        }
+    }
+
+    // A shown window whose root has the keyboard.
+    function makeWindow(properties, component) {
+        const window = createTemporaryObject(component || windowComponent, testCase, properties || {})
         verify(window)
         window.requestActivate()
-        tryVerify(() => window.active)
+        tryVerify(() => window.active && window.contentItem.activeFocus)
         return window
+    }
+
+    // True when the window's keyboard is on item or inside it.
+    function hasKeyboard(window, item) {
+        for (let focused = window.activeFocusItem; focused; focused = focused.parent) {
+            if (focused === item) {
+                return true
+            }
+        }
+        return false
     }
 
     function test_defaultApplication() {
@@ -146,6 +202,31 @@ TestCase {
         compare(loader.item, null)
     }
 
+    // Ctrl+Alt+I and "about" typed straight on, with no pause for the bar to show itself in:
+    // every key reaches its search, and Return opens the About page, which has the keyboard.
+    function test_commandBarTypedStraightAway() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application}, menuWindowComponent)
+        const loader = commandBarOf(window)
+        keyClick(Qt.Key_I, Qt.ControlModifier | Qt.AltModifier)
+        verify(loader.active)
+        const typed = "about"
+        for (let i = 0; i < typed.length; ++i) {
+            keyClick(typed[i])
+            compare(application.actionsModel.filterString, typed.slice(0, i + 1))
+        }
+        compare(loader.item.text, typed)
+        const triggered = createTemporaryObject(spyComponent, testCase,
+                                                {target: application.action("open_about_page"), signalName: "triggered"})
+        keyClick(Qt.Key_Return)
+        compare(triggered.count, 1)
+        tryCompare(loader, "active", false)
+        const layers = window.pageStack.layers
+        compare(layers.depth, 2)
+        pressEscape(window, layers.currentItem)
+        compare(layers.depth, 1)
+    }
+
     function test_shortcutsEditor() {
         const application = createTemporaryObject(applicationComponent, testCase)
         const window = makeWindow({application: application})
@@ -183,9 +264,10 @@ TestCase {
         ]
     }
 
-    function pressEscape(item) {
-        item.forceActiveFocus()
-        tryVerify(() => item.activeFocus)
+    // The layer on top has the keyboard as soon as it opens: Escape reaches it without a Tab or
+    // a click first.
+    function pressEscape(window, layer) {
+        verify(hasKeyboard(window, layer), "the keyboard is on " + window.activeFocusItem)
         keyClick(Qt.Key_Escape)
     }
 
@@ -211,12 +293,66 @@ TestCase {
         verify(second instanceof data.type)
         verify(second !== first)
 
-        pressEscape(second)
-        tryCompare(layers, "depth", 2)
+        pressEscape(window, second)
+        compare(layers.depth, 2)
         compare(layers.currentItem, first)
-        pressEscape(first)
-        tryCompare(layers, "depth", 1)
+        pressEscape(window, first)
+        compare(layers.depth, 1)
         compare(window.pageStack.dialogWindowProperties(first), null)
+    }
+
+    // The About page opened from a clicked row takes the keyboard: Space does not reach the row
+    // under it, Escape closes it, and the row has the keyboard again.
+    function test_aboutPageFromARow() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application}, rowWindowComponent)
+        const layers = window.pageStack.layers
+        const row = findChild(window.pageStack.currentItem, "aboutRow")
+        verify(row)
+        mouseClick(row)
+        compare(layers.depth, 2)
+        const about = layers.currentItem
+        verify(about instanceof FormCard.AboutPage)
+        verify(hasKeyboard(window, about), "the keyboard is on " + window.activeFocusItem)
+        keyClick(Qt.Key_Space)
+        compare(layers.depth, 2)
+        compare(layers.currentItem, about)
+        keyClick(Qt.Key_Escape)
+        compare(layers.depth, 1)
+        compare(window.activeFocusItem, row)
+        compare(row.focusReason, Qt.MouseFocusReason)
+    }
+
+    // Chosen in the Help menu with the keyboard, the About page has the keyboard once the menu
+    // has gone.
+    function test_aboutPageFromTheMenu() {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application}, menuWindowComponent)
+        const bar = window.menuBar
+        let menu = null
+        tryVerify(() => {
+            for (let i = 0; i < bar.count; ++i) {
+                if (bar.menuAt(i).title === "Help") {
+                    menu = bar.menuAt(i)
+                }
+            }
+            return menu !== null
+        })
+        menu.open()
+        tryCompare(menu, "opened", true)
+        const about = application.action("open_about_page")
+        for (let i = 0; i < menu.count && !(menu.currentIndex >= 0 && menu.itemAt(menu.currentIndex).action.fromQAction === about); ++i) {
+            keyClick(Qt.Key_Down)
+        }
+        verify(menu.currentIndex >= 0)
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "visible", false)
+        const layers = window.pageStack.layers
+        compare(layers.depth, 2)
+        const page = layers.currentItem
+        verify(page instanceof FormCard.AboutPage)
+        pressEscape(window, page)
+        compare(layers.depth, 1)
     }
 
     // The window answers openAboutPage itself: an application that pushes its own page from the

@@ -1,6 +1,7 @@
 import QtQuick
 import org.noven.tessera
 import QtQuick.Controls as QQC2
+import QtQuick.Templates as T
 
 // A stack of pages with a stack of layers above it. The layers hold full-size pages over
 // the row (dialog layers among them).
@@ -20,16 +21,58 @@ QQC2.Control {
     readonly property PageRowGlobalToolBar globalToolBar: PageRowGlobalToolBar {}
     readonly property PageRowColumnView columnView: PageRowColumnView {}
 
-    // Pages pushed by pushDialogLayer that are still open, and the window properties each
-    // was pushed with (same order).
-    property var __dialogPages: []
-    property var __dialogWindows: []
+    // A dialog layer that is open: its page, the window properties it was pushed with, and the
+    // item that had the keyboard before it opened (typed, so it reads null once destroyed).
+    component DialogLayer: QtObject {
+        property Item page
+        property var windowProperties
+        property Item focusItem
+        property int focusReason: Qt.OtherFocusReason
+    }
 
-    function __forgetDialog(page) {
-        const index = __dialogPages.indexOf(page)
-        if (index >= 0) {
-            __dialogPages = __dialogPages.filter((p, i) => i !== index)
-            __dialogWindows = __dialogWindows.filter((p, i) => i !== index)
+    // The open dialog layers, lowest first.
+    property var __dialogs: []
+
+    function __dialogOf(page) {
+        return page ? __dialogs.find(dialog => dialog.page === page) || null : null
+    }
+
+    // True when item is ancestor or lies inside it.
+    function __within(item, ancestor) {
+        for (let it = item; it; it = it.parent) {
+            if (it === ancestor) {
+                return true
+            }
+        }
+        return false
+    }
+
+    // Forgets the dialog layers that have left the layer stack, however they left it, and gives
+    // the keyboard back to what had it before the lowest of them opened.
+    function __dialogLayersChanged() {
+        const shown = []
+        for (let i = 1; i < layerStack.depth; ++i) {
+            shown.push(layerStack.get(i, QQC2.StackView.DontLoad))
+        }
+        const closed = __dialogs.filter(dialog => shown.indexOf(dialog.page) < 0)
+        if (closed.length === 0) {
+            return
+        }
+        __dialogs = __dialogs.filter(dialog => closed.indexOf(dialog) < 0)
+        __restoreKeyboard(closed[0].focusItem, closed[0].focusReason)
+        closed.forEach(dialog => dialog.destroy())
+    }
+
+    // Gives the keyboard to item, where it can still take it; else to the top layer, or to the
+    // page row's pages. An item of the row may still be hidden under the closing layers; one
+    // outside the row (in a menu, say) that is hidden now cannot take it.
+    function __restoreKeyboard(item, reason) {
+        if (item && item.Window.window === Window.window && item.enabled && (item.visible || __within(item, root))) {
+            item.forceActiveFocus(reason)
+        } else if (layerStack.depth > 1) {
+            layerStack.currentItem.forceActiveFocus(Qt.OtherFocusReason)
+        } else {
+            pages.forceActiveFocus(Qt.OtherFocusReason)
         }
     }
 
@@ -65,11 +108,20 @@ QQC2.Control {
     // Opens page (a component, URL or item) in a new layer above everything and returns the
     // item. windowProperties (width, height, title) describe a dialog window; the layer
     // takes the row's size, so they are kept with the page only (dialogWindowProperties).
+    // The layer takes the keyboard, as a dialog window would: nothing under it gets a key
+    // until it closes, and then the item that had the keyboard gets it back.
     function pushDialogLayer(page, initialProperties, windowProperties) {
+        const focusItem = Window.activeFocusItem
+        const focusReason = (focusItem as T.Control)?.focusReason ?? Qt.OtherFocusReason
         const item = __adopt(layerStack.push(page, initialProperties || {}))
         if (item) {
-            __dialogPages = __dialogPages.concat([item])
-            __dialogWindows = __dialogWindows.concat([windowProperties || {}])
+            __dialogs = __dialogs.concat([dialogLayerComponent.createObject(root, {
+                page: item,
+                windowProperties: windowProperties || {},
+                focusItem: focusItem,
+                focusReason: focusReason,
+            })])
+            item.forceActiveFocus(Qt.OtherFocusReason)
         }
         return item
     }
@@ -77,21 +129,20 @@ QQC2.Control {
     // The window properties page was pushed with as a dialog layer; null when page is not in
     // an open dialog layer.
     function dialogWindowProperties(page) {
-        const index = __dialogPages.indexOf(page)
-        return index >= 0 ? __dialogWindows[index] : null
+        const dialog = __dialogOf(page)
+        return dialog ? dialog.windowProperties : null
     }
 
     // Closes the dialog layer showing page and the layers above it; false when page is not
     // in an open dialog layer.
     function closeDialogLayer(page) {
-        if (__dialogPages.indexOf(page) < 0) {
+        if (!__dialogOf(page)) {
             return false
         }
         const index = page.QQC2.StackView.index
         if (page.QQC2.StackView.view !== layerStack || index < 1) {
             return false
         }
-        __forgetDialog(page)
         layerStack.pop(layerStack.get(index - 1))
         return true
     }
@@ -114,7 +165,6 @@ QQC2.Control {
                 layer.backRequested(event)
             }
             if (!event.accepted) {
-                __forgetDialog(layer)
                 layerStack.pop()
             }
             return
@@ -158,7 +208,14 @@ QQC2.Control {
             replaceExit: null
 
             initialItem: Item {}
+
+            onDepthChanged: root.__dialogLayersChanged()
         }
+    }
+
+    Component {
+        id: dialogLayerComponent
+        DialogLayer {}
     }
 
     Shortcut {

@@ -23,7 +23,9 @@ QQC2.Popup {
     // The look's padding keeps the field and the list clear of a rounded background's corners.
     z: OverlayZStacking.z
 
-    onOpened: searchField.forceActiveFocus()
+    // The field holds the dialog's focus before the dialog shows: the dialog takes the keyboard
+    // as it opens, so keys typed while a look's enter transition runs go into the search.
+    onAboutToShow: searchField.focus = true
 
     // True when a result was there to choose.
     function __chooseCurrent() {
