@@ -1,32 +1,56 @@
 set(VANTILE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../autotests/support)
 
-# vantile_add_qml_test(<name> [DIR <dir>] [STYLES <style>...] [ENVIRONMENT <VAR=value>...]
-#                      [ARGS <arg>...])
+# vantile_add_qml_test(<name> [DIR <dir>] [LOOKS <look>...] [STYLES <style>...]
+#                      [ENVIRONMENT <VAR=value>...] [ARGS <arg>...])
 #
 # Runs the Qt Quick Test files of <dir> (default: the current source folder; a single file also
-# works) once per style through the shared runner. ARGS go to the runner's application before
-# the test options, e.g. -reverse for a right-to-left application. "default" runs under the
-# Basic controls style, "Material" sets both the controls style and the framework's style selector. The tests read the running look from
-# the context property vantileStyle.
+# works) through the shared runner, as the test <name>_<look> once per look of the set in LOOKS
+# (default: "default" alone), and as the test <name>_<style> with the default look under each
+# of Qt's Fusion and Universal styles and the styles in STYLES (Imagine, org.noven.desktop...):
+# applications may run any style. The default look runs under the Basic style; "Material" sets
+# both the controls style and the framework's style selector. The suites read the look from the
+# context property vantileLook and the controls style from vantileStyle. ARGS go to the
+# runner's application before the test options, e.g. -reverse for a right-to-left application.
+
+# The styles besides the looks' own that every QML suite and the gallery's page check run under.
+set(VANTILE_TEST_EXTRA_STYLES Fusion Universal)
+
 function(vantile_add_qml_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "STYLES;ENVIRONMENT;ARGS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "LOOKS;STYLES;ENVIRONMENT;ARGS")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "vantile_add_qml_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
     if(NOT arg_DIR)
         set(arg_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
-    if(NOT arg_STYLES)
-        set(arg_STYLES default)
+    if(NOT arg_LOOKS)
+        set(arg_LOOKS default)
     endif()
-    foreach(style IN LISTS arg_STYLES)
-        if(style STREQUAL "default")
-            set(controls Basic)
+    set(styles ${VANTILE_TEST_EXTRA_STYLES} ${arg_STYLES})
+    list(REMOVE_DUPLICATES styles)
+    foreach(look IN LISTS arg_LOOKS)
+        if(look STREQUAL "default")
+            _vantile_add_qml_test_run(${name}_${look} default Basic)
+        elseif(look STREQUAL "Material")
+            _vantile_add_qml_test_run(${name}_${look} Material Material)
         else()
-            set(controls ${style})
+            message(FATAL_ERROR "vantile_add_qml_test(${name}): ${look} is no look of the set (default, Material)")
         endif()
-        add_test(NAME ${name}_${style} COMMAND vantile-qmltest ${arg_ARGS} -input ${arg_DIR})
-        set_tests_properties(${name}_${style} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=${controls};TESSERA_STYLE=${controls};VANTILE_TEST_STYLE=${style};QML_IMPORT_PATH=${VANTILE_QML_DIR};${arg_ENVIRONMENT}")
+    endforeach()
+    foreach(style IN LISTS styles)
+        if(style STREQUAL "Basic" OR style STREQUAL "Material")
+            message(FATAL_ERROR "vantile_add_qml_test(${name}): ${style} is the style of a look: list it in LOOKS")
+        endif()
+        _vantile_add_qml_test_run(${name}_${style} default ${style})
     endforeach()
 endfunction()
+
+# One run of the suite of vantile_add_qml_test, whose DIR, ARGS and ENVIRONMENT it reads.
+macro(_vantile_add_qml_test_run test look style)
+    add_test(NAME ${test} COMMAND vantile-qmltest ${arg_ARGS} -input ${arg_DIR})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=${style};TESSERA_STYLE=${style};VANTILE_TEST_LOOK=${look};VANTILE_TEST_STYLE=${style};QML_IMPORT_PATH=${VANTILE_QML_DIR};${arg_ENVIRONMENT}")
+endmacro()
 
 # vantile_add_test(<name> SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...])
 # A QtTest executable run through ctest under the offscreen platform.

@@ -13,6 +13,8 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia
   qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qml6-module-qt5compat-graphicaleffects libzxcvbn-dev
+  # The WebP image plug-in: the Imagine style draws its animated parts from WebP images.
+  qt6-image-formats-plugins
   libqt6svg6 breeze-icon-theme sound-theme-freedesktop valgrind openjdk-17-jdk-headless
   clang clang-format libclang-rt-14-dev
 )

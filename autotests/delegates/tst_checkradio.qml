@@ -13,7 +13,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property bool defaultLook: vantileStyle === "default"
+    readonly property bool defaultLook: vantileLook === "default"
 
     Component {
         id: checkComponent

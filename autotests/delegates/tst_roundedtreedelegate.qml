@@ -16,7 +16,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property bool defaultLook: vantileStyle === "default"
+    readonly property bool defaultLook: vantileLook === "default"
 
     NestedListModel {
         id: tree

@@ -13,7 +13,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
 
     Component {
         id: delegateComponent

@@ -8,7 +8,7 @@ TestCase {
     id: testCase
     name: "Registration"
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
 
     Component {
         id: backgroundComponent

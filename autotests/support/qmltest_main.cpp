@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQuickTest/quicktest.h>
 
@@ -89,8 +90,11 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        // The set's look ("default" or "Material") and the controls style the suite runs under.
+        engine->rootContext()->setContextProperty(QStringLiteral("vantileLook"),
+                                                  qEnvironmentVariable("VANTILE_TEST_LOOK", QStringLiteral("default")));
         engine->rootContext()->setContextProperty(QStringLiteral("vantileStyle"),
-                                                  qEnvironmentVariable("VANTILE_TEST_STYLE", QStringLiteral("default")));
+                                                  qEnvironmentVariable("VANTILE_TEST_STYLE", QQuickStyle::name()));
         engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_openedLinks);
         engine->rootContext()->setContextProperty(QStringLiteral("vantileTestFiles"), &m_files);
         QDesktopServices::setUrlHandler(QStringLiteral("test-link"), &m_openedLinks, "open");

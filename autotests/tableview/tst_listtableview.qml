@@ -13,7 +13,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property bool materialLook: vantileStyle === "Material"
+    readonly property bool materialLook: vantileLook === "Material"
 
     Component {
         id: modelComponent

@@ -58,7 +58,7 @@ TestCase {
     function test_style() {
         const settings = Platform.Settings
         const initial = settings.style
-        compare(initial, vantileStyle === "default" ? "Basic" : vantileStyle)
+        compare(initial, vantileStyle)
         settingsSpy.clear()
         settingsSpy.signalName = "styleChanged"
         settings.style = "MaterialX"

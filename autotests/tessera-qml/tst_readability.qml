@@ -11,7 +11,7 @@ TestCase {
     name: "Readability"
     when: windowShown
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
 
     function init() {
         failOnWarning(/.?/)

@@ -16,7 +16,7 @@ TestCase {
     when: windowShown
 
     // The desktop style draws the decoration through its style item.
-    readonly property bool desktopLook: vantileStyle === "org.noven.desktop"
+    readonly property bool desktopStyle: vantileStyle === "org.noven.desktop"
 
     NestedListModel {
         id: tree
@@ -173,9 +173,9 @@ TestCase {
         const view = createView()
         const decoration = view.itemAtIndex(0).decoration
         // Only the base document has the hover colour property.
-        compare(decoration.decorationHighlightColor === undefined, desktopLook)
+        compare(decoration.decorationHighlightColor === undefined, desktopStyle)
         const expanderContent = expanderOf(decoration).contentItem
-        compare(typeof expanderContent.pixelMetric === "function", desktopLook)
+        compare(typeof expanderContent.pixelMetric === "function", desktopStyle)
     }
 
     // The margins above and below reach out over the delegate's top and bottom paddings.
@@ -228,7 +228,7 @@ TestCase {
         const step = expanderOf(rowNamed(view, "A").decoration).width + rowNamed(view, "A").decoration.spacing
         compare(widths["A2"] - widths["A"], step)
         compare(widths["A2a"] - widths["A"], 2 * step)
-        if (!desktopLook) {
+        if (!desktopStyle) {
             compare(expanderOf(rowNamed(view, "A").decoration).width, Tessera.Units.gridUnit)
         }
     }
@@ -239,7 +239,7 @@ TestCase {
         const c = rowNamed(view, "C").decoration
         verify(expanderOf(a).enabled)
         verify(!expanderOf(c).enabled)
-        if (!desktopLook) {
+        if (!desktopStyle) {
             verify(expanderParts(a).icon.visible)
             verify(!expanderParts(c).icon.visible)
             compare(expanderParts(a).icon.source, "go-next-symbolic")
@@ -262,7 +262,7 @@ TestCase {
         toggle(view, "A", 5)
         const expanded = rowNamed(view, "A").decoration
         verify(expanded.nDescendantExpanded)
-        if (!desktopLook) {
+        if (!desktopStyle) {
             compare(expanderParts(expanded).icon.source, "go-down-symbolic")
         } else {
             verify(expanderOf(expanded).contentItem.on)
@@ -291,7 +291,7 @@ TestCase {
             compare(decoration.nDescendantHasSiblings.length, flags.length, name)
             const columns = columnsOf(decoration)
             for (let i = 0; i < columns.length; ++i) {
-                if (desktopLook) {
+                if (desktopStyle) {
                     compare(columns[i].elementType, "itembranchindicator")
                     compare(columns[i].properties.isItem, false)
                     compare(columns[i].properties.hasSibling, flags[i], name + " column " + i)
@@ -301,7 +301,7 @@ TestCase {
                     compare(columns[i].children[0].opacity, 0.5)
                 }
             }
-            if (desktopLook) {
+            if (desktopStyle) {
                 compare(expanderOf(decoration).contentItem.properties.isItem, true)
                 compare(expanderOf(decoration).contentItem.properties.hasSibling, flags[flags.length - 1], name)
             } else {
@@ -314,7 +314,7 @@ TestCase {
     }
 
     function test_leafLines() {
-        if (desktopLook) {
+        if (desktopStyle) {
             skip("the style item draws the desktop lines")
         }
         const view = createView()
@@ -334,7 +334,7 @@ TestCase {
     }
 
     function test_hoverColour() {
-        if (desktopLook) {
+        if (desktopStyle) {
             skip("the style item draws the desktop hover")
         }
         const view = createView()

@@ -18,6 +18,14 @@ QQC2.Dialog {
 
     signal cancelled()
 
+    // Destroyed while open (with its window, say), it closes at once, while its parts still
+    // stand: Qt closes it only once the window's items are being deleted, and the content laid
+    // out again then reads objects that are gone.
+    Component.onDestruction: {
+        root.exit = null;
+        root.close();
+    }
+
     padding: 0
     // The Material dialog sets paddings of its own: unset every partial one.
     topPadding: undefined

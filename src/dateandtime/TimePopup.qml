@@ -16,6 +16,14 @@ QQC2.Dialog {
 
     signal cancelled()
 
+    // Destroyed while open (with its window, say), it closes at once, while its parts still
+    // stand: Qt closes it only once the window's items are being deleted, and the content laid
+    // out again then reads objects that are gone.
+    Component.onDestruction: {
+        root.exit = null;
+        root.close();
+    }
+
     function _updateValue() {
         const value = isNaN(root.value.getTime()) ? new Date() : new Date(root.value.getTime());
         value.setHours(popupContent.hours, popupContent.minutes);

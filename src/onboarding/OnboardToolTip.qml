@@ -18,6 +18,12 @@ ToolTip {
     padding: Tessera.Units.smallSpacing
     horizontalPadding: Tessera.Units.largeSpacing
     verticalPadding: Tessera.Units.smallSpacing
+    // Every side follows the paddings above: a style's tool tip may set sides of its own, which
+    // would win over them (Universal's top and bottom, say).
+    leftPadding: horizontalPadding
+    rightPadding: horizontalPadding
+    topPadding: verticalPadding
+    bottomPadding: verticalPadding
     margins: Tessera.Units.largeSpacing
 
     contentWidth: contentItem ? contentItem.implicitWidth : 0

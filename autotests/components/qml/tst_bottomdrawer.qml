@@ -11,7 +11,7 @@ TestCase {
     name: "BottomDrawer"
     when: windowShown
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
 
     function init() {
         failOnWarning(/.?/)

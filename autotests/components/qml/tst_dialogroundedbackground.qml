@@ -9,7 +9,7 @@ TestCase {
 
     name: "DialogRoundedBackground"
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
 
     function init() {
         failOnWarning(/.?/)

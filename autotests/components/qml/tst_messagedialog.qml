@@ -17,7 +17,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
     // Signal spies of the dialog under test, by signal name.
     property var spies: ({})
     // Answers stay in the test configuration between runs; every run keeps its own group.
@@ -602,7 +602,11 @@ TestCase {
             compare(dialog._footerBottomPadding, large + small);
             compare(box.Layout.columnSpan, 1);
             compare(box.Layout.rightMargin, small);
-            tryCompare(dialog.standardButton(T.Dialog.Ok), "y", box.y);
+            // On the buttons' row, on their middle (a style's check box and buttons need not be
+            // of one height).
+            const ok = dialog.standardButton(T.Dialog.Ok);
+            tryVerify(() => Math.abs(ok.y + ok.height / 2 - (box.y + box.height / 2)) < 0.5, 5000,
+                      "check box middle at " + (box.y + box.height / 2) + ", button middle at " + (ok.y + ok.height / 2));
         }
         compare(icon.Layout.preferredWidth, dialog._messageIconSize);
         compare(icon.Layout.preferredHeight, dialog._messageIconSize);

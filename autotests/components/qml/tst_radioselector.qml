@@ -17,7 +17,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
     property bool touchInputBefore
 
     function initTestCase() {

@@ -282,4 +282,31 @@ TestCase {
         popup.destroy();
         tryVerify(() => window.Overlay.overlay.children.length === 0);
     }
+
+    // Becomes null once the object it holds is destroyed.
+    property QtObject watched: null
+
+    // A popup still open when its window goes, as the date row makes them (the window is
+    // their object parent), goes with it without a word, closing on the way.
+    function test_openWhenWindowGoes_data() {
+        const rows = [];
+        for (const kind of ["date", "time"]) {
+            for (const modal of [false, true])
+                rows.push({ tag: kind + (modal ? ", modal" : ""), component: kind === "date" ? datePopupComponent : timePopupComponent, modal: modal });
+        }
+        return rows;
+    }
+
+    function test_openWhenWindowGoes(data) {
+        const window = greenWindowComponent.createObject(null);
+        const popup = data.component.createObject(window, { modal: data.modal });
+        const closed = createTemporaryObject(spyComponent, testCase, { target: popup, signalName: "closed" });
+        popup.open();
+        tryCompare(popup, "opened", true);
+        waitForRendering(window.contentItem);
+        watched = window;
+        window.destroy();
+        tryCompare(testCase, "watched", null);
+        compare(closed.count, 1);
+    }
 }

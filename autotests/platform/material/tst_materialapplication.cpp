@@ -75,7 +75,7 @@ private Q_SLOTS:
         // What the test run's environment could set up in the application's place.
         qunsetenv("TESSERA_STYLE");
         qunsetenv("TESSERA_STYLE_ROOTS");
-        m_material = qgetenv("VANTILE_TEST_STYLE") == "Material";
+        m_material = qgetenv("VANTILE_TEST_LOOK") == "Material";
         QQuickStyle::setStyle(m_material ? QStringLiteral("Material") : QStringLiteral("Basic"));
         QCoreApplication::addLibraryPath(QStringLiteral(VANTILE_LIB_DIR));
 

@@ -8,7 +8,7 @@ TestCase {
     id: testCase
     name: "MaterialTheme"
 
-    readonly property bool material: vantileStyle === "Material"
+    readonly property bool material: vantileLook === "Material"
     readonly property color definitionText: "#733434"
 
     Item {

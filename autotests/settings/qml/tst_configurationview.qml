@@ -146,7 +146,7 @@ TestCase {
     }
 
     function test_styleName() {
-        compare(Private.Helper.styleName, vantileStyle === "default" ? "Basic" : vantileStyle);
+        compare(Private.Helper.styleName, vantileStyle);
     }
 
     function test_openWindow() {

@@ -252,6 +252,7 @@ TestCase {
         for (const placement of ["bare", "first page", "dialog layer", "built hidden, then first page"]) {
             rows.push({ tag: placement + ", placeholder", placement: placement, typed: "" })
             rows.push({ tag: placement + ", typed text", placement: placement, typed: "Thing" })
+            rows.push({ tag: placement + ", longer typed text", placement: placement, typed: "Print Thing" })
         }
         return rows
     }
@@ -301,7 +302,8 @@ TestCase {
 
     // The filter field keeps the look's spacing from the header's top, bottom and outer edges
     // wherever the editor stands, the header keeps the height of a tool bar, and the field's
-    // placeholder and text show whole and centred in it.
+    // placeholder and text show whole and centred in it, whatever width the style gives a
+    // text field.
     function test_filterFieldInHeader(data) {
         const window = makeWindow()
         const page = placeEditor(window, data.placement)
@@ -330,6 +332,11 @@ TestCase {
             verify(placeholder.height >= placeholder.contentHeight,
                    "placeholder box " + placeholder.height + " high for a text " + placeholder.contentHeight + " high")
             verifyLineCentred(field, placeholder.mapToItem(field, 0, 0).y, placeholder.height, "placeholder")
+            verify(!placeholder.truncated, "placeholder elided in a field " + field.width + " wide")
+        } else {
+            // Nothing of the text scrolled out of sight.
+            verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding,
+                   "a text " + field.contentWidth + " wide in a field " + field.width + " wide")
         }
         verifyLineCentred(field, field.cursorRectangle.y, field.cursorRectangle.height, "text line")
 

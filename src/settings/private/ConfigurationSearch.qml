@@ -484,7 +484,10 @@ QtObject {
         }
         let incubator = null;
         try {
-            incubator = component.incubateObject(root.__loadingParent, module.initialProperties(), Qt.Asynchronous);
+            // Hidden itself, not only by its parent: a page whose parent goes before it
+            // would otherwise show, and lay itself out, while it is torn down.
+            const properties = Object.assign({}, module.initialProperties(), { visible: false });
+            incubator = component.incubateObject(root.__loadingParent, properties, Qt.Asynchronous);
         } catch (error) {
             root.__failLoading(module, String(error));
             return;

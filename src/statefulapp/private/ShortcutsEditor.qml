@@ -148,8 +148,21 @@ Tessera.ScrollablePage {
                     // text): the text is centred with the look's spacing above and below.
                     topPadding: Tessera.Units.smallSpacing
                     bottomPadding: Tessera.Units.smallSpacing
+                    // As wide as the placeholder or the typed text, whichever is wider, up to a
+                    // limit past which the text scrolls: a style's default width for a text field
+                    // (Universal's 60 px) may leave room for neither.
+                    implicitWidth: Math.min(Math.max(contentWidth, Math.ceil(placeholderMetrics.advanceWidth)),
+                                            Tessera.Units.gridUnit * 12)
+                                   + leftPadding + rightPadding
                     placeholderText: I18n.i18nc("@label:textbox", "Filter…")
                     onTextChanged: filterModel.setFilterFixedString(text)
+
+                    TextMetrics {
+                        id: placeholderMetrics
+
+                        font: filterField.font
+                        text: filterField.placeholderText
+                    }
                 }
             }
         }

@@ -44,6 +44,10 @@ QQC2.ItemDelegate {
     }
 
     contentItem: Row {
+        // The cells run as the header's titles do: Qt's header view, like its table view, lays
+        // out its columns from the left in either layout direction. What a cell shows still
+        // follows the direction.
+        LayoutMirroring.enabled: false
         spacing: 0
 
         Repeater {

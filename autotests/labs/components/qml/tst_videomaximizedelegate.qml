@@ -139,6 +139,16 @@ TestCase {
     }
 
     // The control bar shows while the pointer is over the video.
+    // The part of item that lies inside clipper, in item's coordinates.
+    function partInside(item, clipper) {
+        const topLeft = clipper.mapToItem(item, 0, 0);
+        const left = Math.max(0, topLeft.x);
+        const top = Math.max(0, topLeft.y);
+        const right = Math.min(item.width, topLeft.x + clipper.width);
+        const bottom = Math.min(item.height, topLeft.y + clipper.height);
+        return Qt.rect(left, top, right - left, bottom - top);
+    }
+
     function showControls(page) {
         const video = videoItem(page);
         mouseMove(video, video.width / 2, 10);
@@ -490,9 +500,11 @@ TestCase {
         compare(label.text, "00:00:00/00:00:20");
 
         showControls(page);
-        // The bar overflows this small video, which clips it: press where the button lies
-        // inside the video.
-        mouseClick(button, button.width / 2, button.height - 4);
+        // The bar overflows this small video, which clips it: press the middle of the part of
+        // the button inside the video (the button's size is the style's).
+        const inside = partInside(button, video);
+        verify(inside.width > 0 && inside.height > 0, "the button shows nowhere in the video");
+        mouseClick(button, inside.x + inside.width / 2, inside.y + inside.height / 2);
         // The media back end may take a while to start on a busy machine.
         tryCompare(page, "playbackState", MediaPlayer.PlayingState, 20000);
         compare(button.action, page.pauseAction);
@@ -500,7 +512,7 @@ TestCase {
         tryVerify(() => video.position > 0);
         tryVerify(() => slider.value > 0);
 
-        mouseClick(button, button.width / 2, button.height - 4);
+        mouseClick(button, inside.x + inside.width / 2, inside.y + inside.height / 2);
         tryCompare(page, "playbackState", MediaPlayer.PausedState);
         compare(button.action, page.playAction);
         compare(button.icon.name, "media-playback-start");
