@@ -206,9 +206,12 @@ TestCase {
     }
 
     // Rows added or removed move the others once the layout has run: click where the item
-    // is drawn.
+    // is laid out. (Waiting for a frame instead waits its whole time out where nothing is
+    // left to draw.)
     function click(item) {
-        waitForRendering(item)
+        for (let laidOut = item; laidOut; laidOut = laidOut.parent) {
+            waitForItemPolished(laidOut)
+        }
         mouseClick(item)
     }
 

@@ -148,12 +148,13 @@ Tessera.ScrollablePage {
                     // text): the text is centred with the look's spacing above and below.
                     topPadding: Tessera.Units.smallSpacing
                     bottomPadding: Tessera.Units.smallSpacing
-                    // As wide as the placeholder or the typed text, whichever is wider, up to a
-                    // limit past which the text scrolls: a style's default width for a text field
-                    // (Universal's 60 px) may leave room for neither.
-                    implicitWidth: Math.min(Math.max(contentWidth, Math.ceil(placeholderMetrics.advanceWidth)),
-                                            Tessera.Units.gridUnit * 12)
-                                   + leftPadding + rightPadding
+                    // The look's width for a text field, widened to the placeholder or the typed
+                    // text, whichever is wider, up to a limit past which the text scrolls: a
+                    // look's width (Universal's 60 px) may leave room for neither.
+                    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                            Math.min(Math.max(contentWidth, Math.ceil(placeholderMetrics.advanceWidth)),
+                                                     Tessera.Units.gridUnit * 12)
+                                            + leftPadding + rightPadding)
                     placeholderText: I18n.i18nc("@label:textbox", "Filter…")
                     onTextChanged: filterModel.setFilterFixedString(text)
 
