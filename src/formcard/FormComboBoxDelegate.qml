@@ -7,6 +7,7 @@ import org.noven.tessera as Tessera
 import org.noven.vantile.components as Components
 import org.noven.vantile.delegates as Delegates
 import org.noven.vantile.formcard
+import org.noven.vantile.private as VantilePrivate
 import "private" as Private
 
 // One value out of a list: the combo box itself on desktops, on phones a row that opens the
@@ -111,10 +112,10 @@ AbstractFormDelegate {
                     // Set once the model is in: a view given a model resets its current index.
                     property bool _modelSet: false
 
-                    function _setModel(changed: bool) {
+                    function _setModel() {
                         _modelSet = false;
-                        // Converted once per change of the row's model, not on every opening.
-                        FormFieldHelper.setViewModel(selectionList, controlRoot, controlRoot.model, changed);
+                        // As the combo box keeps it: converted once per change, not on every opening.
+                        controlRoot.__entries.setViewModel(selectionList);
                         currentIndex = Qt.binding(() => controlRoot.currentIndex);
                         _modelSet = true;
                     }
@@ -127,12 +128,12 @@ AbstractFormDelegate {
                             FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", currentIndex);
                         }
                     }
-                    Component.onCompleted: _setModel(false)
+                    Component.onCompleted: _setModel()
 
                     Connections {
-                        target: controlRoot
+                        target: combobox
                         function onModelChanged() {
-                            selectionList._setModel(true);
+                            selectionList._setModel();
                         }
                     }
                 }
@@ -160,8 +161,11 @@ AbstractFormDelegate {
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
 
-    // Counts the changes of the entries that the combo box has taken in.
-    readonly property var __entryChanges: FormFieldHelper.entryChanges(combobox)
+    // The entries as the lists read them: the model for the dialog's list, and a count of the
+    // changes that the combo box has taken in.
+    readonly property VantilePrivate.ComboBoxEntries __entries: VantilePrivate.ComboBoxEntries {
+        comboBox: combobox
+    }
 
     property Item _selectionPageItem: null
     property var _selectionDialogItem: null
@@ -235,7 +239,7 @@ AbstractFormDelegate {
             return "";
         }
         void (textRole ? model[textRole] : model.modelData);
-        void (__entryChanges ? __entryChanges.revision : 0);
+        void __entries.revision;
         return textAt(index);
     }
 
