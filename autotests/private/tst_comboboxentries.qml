@@ -41,7 +41,7 @@ TestCase {
         failOnWarning(/.?/)
     }
 
-    // Any other object is no combo box: nothing to show, and nothing said about it.
+    // Any other object is no combo box: nothing to show or read, and nothing said about it.
     function test_otherObject() {
         const other = createTemporaryObject(itemComponent, testCase)
         const entries = createTemporaryObject(entriesComponent, testCase, { comboBox: other })
@@ -49,6 +49,8 @@ TestCase {
         entries.setViewModel(list)
         compare(list.count, 0)
         entries.setViewModel(null)
+        compare(entries.entry(createTemporaryObject(itemComponent, testCase)).textAt(0), "")
+        compare(entries.entry(null), null)
     }
 
     // A view lists what the combo box lists.
@@ -61,5 +63,28 @@ TestCase {
         box.model = ["Fig", "Grape", "Kiwi"]
         entries.setViewModel(list)
         compare(list.count, 3)
+    }
+
+    // An entry reads as the combo box names it, through one object per shown item; without a text
+    // role a change of the value of the model's only role reads again the entries of that row
+    // alone.
+    function test_entries() {
+        const box = createTemporaryObject(comboBoxComponent, testCase, { model: fruits })
+        const entries = createTemporaryObject(entriesComponent, testCase, { comboBox: box })
+        const first = createTemporaryObject(itemComponent, testCase)
+        const firstEntry = entries.entry(first)
+        compare(entries.entry(first), firstEntry)
+        const secondEntry = entries.entry(createTemporaryObject(itemComponent, testCase))
+        verify(secondEntry !== firstEntry)
+        compare(firstEntry.textAt(0), "Apple")
+        compare(secondEntry.textAt(1), "Banana")
+
+        const firstRevision = firstEntry.revision
+        const secondRevision = secondEntry.revision
+        fruits.setProperty(1, "name", "Blueberry")
+        compare(firstEntry.revision, firstRevision)
+        compare(secondEntry.revision, secondRevision + 1)
+        compare(secondEntry.textAt(1), "Blueberry")
+        fruits.setProperty(1, "name", "Banana")
     }
 }
