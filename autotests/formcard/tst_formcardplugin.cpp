@@ -3,6 +3,8 @@
 #include "styledregistrationcheck.h"
 
 #include <QFile>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -119,6 +121,38 @@ private Q_SLOTS:
         // One singleton per engine.
         QCOMPARE(object->property("fileHelper").value<QObject *>(),
                  engine.singletonInstance<QObject *>(qmlTypeId("org.noven.vantile.formcard", 1, 0, "FileHelper")));
+    }
+
+    // The field writer offers its two writes and nothing beside them: no property, signal, enumeration
+    // or further method beyond QObject's.
+    void fieldHelperMembers()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(VANTILE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport org.noven.vantile.formcard 1.0\nQtObject { property var helper: FormFieldHelper }\n",
+                          QUrl(QStringLiteral("qrc:/fieldhelper.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        const QObject *helper = object->property("helper").value<QObject *>();
+        QVERIFY(helper);
+
+        const QMetaObject *meta = helper->metaObject();
+        const QMetaObject &base = QObject::staticMetaObject;
+        QStringList members;
+        for (int i = base.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            members.append(QString::fromLatin1(method.typeName()) + u' ' + QString::fromLatin1(method.methodSignature()));
+        }
+        for (int i = base.propertyCount(); i < meta->propertyCount(); ++i) {
+            members.append(QStringLiteral("property ") + QString::fromLatin1(meta->property(i).name()));
+        }
+        for (int i = base.enumeratorCount(); i < meta->enumeratorCount(); ++i) {
+            members.append(QStringLiteral("enum ") + QString::fromLatin1(meta->enumerator(i).name()));
+        }
+        // Joined, so that a failure names every member.
+        QCOMPARE(members.join(QStringLiteral("; ")),
+                 QStringLiteral("void setText(QObject*,QString); void setPropertyValue(QObject*,QString,QVariant)"));
     }
 
     // The same text on the import path and in the plug-in's resources.

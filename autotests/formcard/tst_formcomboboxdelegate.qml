@@ -101,6 +101,13 @@ TestCase {
     }
 
     Component {
+        id: countingModelComponent
+        CountingListModel {
+            rowCount: 300
+        }
+    }
+
+    Component {
         id: sideComponent
         Rectangle {
             implicitWidth: 30
@@ -829,6 +836,65 @@ TestCase {
             change.apply(model);
             compareShownEntries(row, shown.list, change.texts, change.tag);
         }
+        shown.close();
+    }
+
+    // A change reads again only the shown entries whose text it touches: changes of a role no
+    // entry shows, or of rows no entry shows, read no shown entry, and a change of one shown
+    // entry's text reads that entry alone.
+    function test_shownEntriesReadOnlyWhatAChangeTouches_data() {
+        const models = [
+            { tag: "text role", textRole: "name", priced: true },
+            { tag: "one role without text role", textRole: "", priced: false },
+        ];
+        const rows = [];
+        for (const model of models) {
+            for (const mode of displayModes)
+                rows.push(Object.assign({}, model, { tag: model.tag + ", " + mode.tag, mode: mode.mode }));
+        }
+        return rows;
+    }
+
+    function test_shownEntriesReadOnlyWhatAChangeTouches(data) {
+        const model = createTemporaryObject(countingModelComponent, testCase, { priced: data.priced });
+        const made = rowInMode(data.mode);
+        const row = made.row;
+        row.textRole = data.textRole;
+        row.model = model;
+        // The row's own current text is not an entry.
+        row.currentIndex = -1;
+        const shown = openEntries(row, made.window, model.rowCount);
+        tryCompare(shown.list, "count", model.rowCount);
+        const expected = [];
+        for (let i = 0; i < 3; ++i)
+            expected.push(row.textAt(i));
+        compare(entryTexts(shown.list, expected.length), expected);
+        shown.list.forceLayout();
+        const unshown = 200;
+        compare(shown.list.itemAtIndex(unshown), null);
+        // The entries shown before the changes; an entry that the list makes later reads its text
+        // for the first time.
+        const entryRows = [];
+        for (let i = 0; i < unshown; ++i) {
+            if (shown.list.itemAtIndex(i))
+                entryRows.push(i);
+        }
+        verify(entryRows.length >= expected.length);
+        const entryReads = except => entryRows.filter(i => i !== except)
+            .reduce((reads, i) => reads + model.reads("name", i, i), 0);
+
+        model.clearReads();
+        for (let i = 0; i < 100; ++i) {
+            model.setValue(unshown + i, "name", "Changed " + i);
+            if (data.priced)
+                model.setValue(i % expected.length, "price", -i);
+        }
+        compare(entryReads(), 0, "reads of shown entries after changes that touch none");
+
+        model.setValue(1, "name", "Fig");
+        tryVerify(() => shown.list.itemAtIndex(1).text === "Fig");
+        compare(entryReads(1), 0, "reads of the other shown entries");
+        compare(row.textAt(1), "Fig");
         shown.close();
     }
 

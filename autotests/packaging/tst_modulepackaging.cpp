@@ -117,6 +117,32 @@ const QList<std::pair<QString, QString>> declaredInlineComponents = {
     {QStringLiteral("org.noven.vantile.statefulapp"), QStringLiteral("ActionMenu.Separator")},
 };
 
+// The types that each module's type information exports, with their versions: its native types
+// and the inline components described beside them. A module not listed exports none.
+const QHash<QString, QStringList> typeExports = {
+    {QStringLiteral("org.noven.vantile.actions"), {QStringLiteral("AbstractTesseraApplication 1.0")}},
+    {QStringLiteral("org.noven.vantile.components"), {QStringLiteral("MessageDialogHelper 1.0"), QStringLiteral("NameUtils 1.0")}},
+    {QStringLiteral("org.noven.vantile.dateandtime"),
+     {QStringLiteral("AndroidIntegration 1.0"), QStringLiteral("InfiniteCalendarViewModel 1.0"), QStringLiteral("MonthModel 1.0"),
+      QStringLiteral("YearModel 1.0")}},
+    {QStringLiteral("org.noven.vantile.formcard"),
+     {QStringLiteral("AboutComponent 1.0"), QStringLiteral("FileHelper 1.0"), QStringLiteral("FormFieldHelper 1.0"),
+      QStringLiteral("FormGridContainer.InfoCard 1.0"), QStringLiteral("PasswordHealth 1.0")}},
+    {QStringLiteral("org.noven.vantile.formcard.templates"), {QStringLiteral("FormGridContainer.InfoCard 1.0")}},
+    {QStringLiteral("org.noven.vantile.onboarding"), {QStringLiteral("Onboarding 1.0")}},
+    // Internal mechanisms of the set's documents, beside the translation context.
+    {QStringLiteral("org.noven.vantile.private"), {QStringLiteral("ComboBoxEntries 254.0"), QStringLiteral("ComponentFromModule 254.0")}},
+    {QStringLiteral("org.noven.vantile.settings.private"), {QStringLiteral("Helper 254.0")}},
+    {QStringLiteral("org.noven.vantile.sounds"), {QStringLiteral("SoundsModel 0.0")}},
+    {QStringLiteral("org.noven.vantile.statefulapp"),
+     {QStringLiteral("AbstractTesseraApplication 1.0"), QStringLiteral("ActionCollection 1.0"), QStringLiteral("ActionContext 1.0"),
+      QStringLiteral("ActionData 1.0"), QStringLiteral("ActionGroup 1.0"), QStringLiteral("ActionMenu.Action 1.0"),
+      QStringLiteral("ActionMenu.Separator 1.0"), QStringLiteral("ActionMenuData 1.0"), QStringLiteral("Application 1.0"),
+      QStringLiteral("StandardActionData 1.0")}},
+    {QStringLiteral("org.noven.vantile.statefulapp.private"),
+     {QStringLiteral("DefaultTesseraApplication 254.0"), QStringLiteral("Helper 254.0"), QStringLiteral("KeySequenceHelper 254.0")}},
+};
+
 // The file names of the qmldir's "typeinfo" lines.
 QStringList typeInfoFiles(const QString &uri)
 {
@@ -340,6 +366,31 @@ private Q_SLOTS:
             QVERIFY2(base.endsWith(u'.' + exported.captured(2) + u'.' + exported.captured(3)), qPrintable(base));
             QCOMPARE(prototype, exported.captured(2) + u'_' + exported.captured(3));
         }
+    }
+
+    // A changed type list is a deliberate change of the table above.
+    void exportedTypes_data()
+    {
+        modules_data();
+    }
+
+    void exportedTypes()
+    {
+        QFETCH(QString, uri);
+        QFile file(QStringLiteral(VANTILE_QML_DIR "/") + modulePath(uri) + u'/' + typeInfoFiles(uri).value(0));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QStringList exported;
+        const QRegularExpression exports(QStringLiteral("exports: \\[([^\\]]*)\\]"));
+        const QRegularExpression entry(QStringLiteral("\"%1/([^\"]+)\"").arg(QRegularExpression::escape(uri)));
+        QRegularExpressionMatchIterator lists = exports.globalMatch(QString::fromUtf8(file.readAll()));
+        while (lists.hasNext()) {
+            QRegularExpressionMatchIterator names = entry.globalMatch(lists.next().captured(1));
+            while (names.hasNext())
+                exported.append(names.next().captured(1));
+        }
+        exported.sort();
+        exported.removeDuplicates();
+        QCOMPARE(exported.join(QStringLiteral(", ")), typeExports.value(uri).join(QStringLiteral(", ")));
     }
 
     void importVersions_data()

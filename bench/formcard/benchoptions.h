@@ -8,6 +8,10 @@
 
 #include <styleselector.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
 struct BenchOptions {
     QString subject;
     int iterations = 0;
@@ -42,4 +46,22 @@ inline BenchOptions parseBenchOptions(const QGuiApplication &app, const QString 
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     }
     return options;
+}
+
+// Runs measure options.iterations times, telling it whether to instrument itself; prints, under
+// callgrind (--instructions), how many ran ("<n> <unit>"), otherwise the median of the times in
+// nanoseconds that measure returned.
+inline int reportRuns(const BenchOptions &options, const char *unit, const std::function<qint64(bool instrument)> &measure)
+{
+    QList<qint64> times;
+    for (int i = 0; i < options.iterations; ++i) {
+        times.append(measure(options.instructions));
+    }
+    if (options.instructions) {
+        std::printf("%d %s\n", options.iterations, unit);
+        return 0;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%lld\n", static_cast<long long>(times.at(times.size() / 2)));
+    return 0;
 }

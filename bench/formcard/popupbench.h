@@ -21,8 +21,6 @@
 
 #include <private/qquickwindow_p.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace PopupBench
@@ -83,17 +81,9 @@ inline int run(const BenchOptions &options, const QUrl &document, const std::fun
     // Warm-up: types compiled and cached.
     openOnce(window, host, false);
 
-    QList<qint64> times;
-    for (int i = 0; i < options.iterations; ++i) {
-        times.append(openOnce(window, host, options.instructions));
-    }
-    if (options.instructions) {
-        std::printf("%d openings\n", options.iterations);
-        return 0;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("%lld\n", static_cast<long long>(times.at(times.size() / 2)));
-    return 0;
+    return reportRuns(options, "openings", [&](bool instrument) {
+        return openOnce(window, host, instrument);
+    });
 }
 
 }

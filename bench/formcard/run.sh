@@ -3,8 +3,9 @@
 # plain Qt Quick Controls (Page, Frame, ColumnLayout, ItemDelegate), a card of 30
 # FormTextFieldDelegates against 30 Label + TextField pairs, and a request on a combo box row
 # until its dialog shows 5000 entries against a Controls Dialog with a ListView made per
-# request. Prints the median time and the instructions (valgrind callgrind) of each and their
-# ratios.
+# request, and 2000 changes of a role no entry shows, on rows no entry shows, with the combo box
+# row's list open or closed against Qt's own ComboBox with its list open. Prints the median time
+# and the instructions (valgrind callgrind) of each and their ratios.
 #
 #   bash bench/formcard/run.sh [--style Material] [--iterations N] [--quick]
 set -euo pipefail
@@ -14,7 +15,7 @@ bench_options 50 "$@"
 look=Basic
 [ "$style" = Material ] && look=Material
 
-bash "$root/scripts/build.sh" --target bench-formcard bench-formcombo formcard-plugin formcard-templates-plugin \
+bash "$root/scripts/build.sh" --target bench-formcard bench-formcombo bench-formcombochanges formcard-plugin formcard-templates-plugin \
   tessera-qml tessera-primitives tessera-platform-qml private-plugin >/dev/null
 bench="$build/bin/bench-formcard"
 combo="$build/bin/bench-formcombo"
@@ -35,3 +36,18 @@ done
 bench_report "style $style, request to shown list, 5000 entries" opening combo-ours combo-plain
 bench_ratio "combo box row, dialog opening, vs a Dialog + ListView made per opening" "$look" \
   "${instructions[combo-ours]}" "${instructions[combo-plain]}" 1.5
+
+# 2000 changes of a role no entry shows, on rows no entry shows, each followed by nothing but
+# the views' own handling, then one polish pass: the combo box row with its list open and
+# closed, against Qt's own ComboBox with its list open (and closed, for comparison).
+changes="$build/bin/bench-formcombochanges"
+for kind in ours-open ours-closed plain-open plain-closed; do
+  bench_measure "changes-$kind" "$changes" "$kind" --look "$style"
+done
+bench_report "style $style, 2000 changes of an unshown role on unshown rows, list open" changes changes-ours-open changes-plain-open
+bench_report "style $style, 2000 changes of an unshown role on unshown rows, ours closed against plain open" changes changes-ours-closed changes-plain-open
+bench_report "style $style, 2000 changes of an unshown role on unshown rows, list closed" changes changes-ours-closed changes-plain-closed
+bench_ratio "combo box row, 2000 unshown changes, list open, vs ComboBox open" "$look" \
+  "${instructions[changes-ours-open]}" "${instructions[changes-plain-open]}" 1.1
+bench_ratio "combo box row, 2000 unshown changes, list closed, vs ComboBox open" "$look" \
+  "${instructions[changes-ours-closed]}" "${instructions[changes-plain-open]}" 1.1

@@ -7,6 +7,7 @@ import org.noven.tessera as Tessera
 import org.noven.vantile.components as Components
 import org.noven.vantile.delegates as Delegates
 import org.noven.vantile.formcard
+import org.noven.vantile.private as VantilePrivate
 import "private" as Private
 
 // One value out of a list: the combo box itself on desktops, on phones a row that opens the
@@ -29,20 +30,26 @@ AbstractFormDelegate {
     property int displayMode: Tessera.Settings.isMobile ? FormComboBoxDelegate.Dialog : FormComboBoxDelegate.ComboBox
 
     property Component comboBoxDelegate: QQC2.MenuItem {
+        id: menuEntry
+
         required property var model
         required property int index
+        readonly property var __entry: controlRoot.__entries.entry(menuEntry)
 
         implicitWidth: ListView.view ? ListView.view.width : Tessera.Units.gridUnit * 16
-        text: controlRoot._entryText(model, index)
+        text: controlRoot._entryText(model, index, __entry)
         highlighted: controlRoot.highlightedIndex === index
     }
 
     property Component dialogDelegate: Delegates.RoundedItemDelegate {
+        id: listEntry
+
         required property var model
         required property int index
+        readonly property var __entry: controlRoot.__entries.entry(listEntry)
 
         implicitWidth: ListView.view ? ListView.view.width : Tessera.Units.gridUnit * 16
-        text: controlRoot._entryText(model, index)
+        text: controlRoot._entryText(model, index, __entry)
 
         onClicked: {
             FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", index);
@@ -111,10 +118,10 @@ AbstractFormDelegate {
                     // Set once the model is in: a view given a model resets its current index.
                     property bool _modelSet: false
 
-                    function _setModel(changed: bool) {
+                    function _setModel() {
                         _modelSet = false;
-                        // Converted once per change of the row's model, not on every opening.
-                        FormFieldHelper.setViewModel(selectionList, controlRoot, controlRoot.model, changed);
+                        // As the combo box keeps it: converted once per change, not on every opening.
+                        controlRoot.__entries.setViewModel(selectionList);
                         currentIndex = Qt.binding(() => controlRoot.currentIndex);
                         _modelSet = true;
                     }
@@ -127,12 +134,12 @@ AbstractFormDelegate {
                             FormFieldHelper.setPropertyValue(controlRoot, "currentIndex", currentIndex);
                         }
                     }
-                    Component.onCompleted: _setModel(false)
+                    Component.onCompleted: _setModel()
 
                     Connections {
-                        target: controlRoot
+                        target: combobox
                         function onModelChanged() {
-                            selectionList._setModel(true);
+                            selectionList._setModel();
                         }
                     }
                 }
@@ -160,8 +167,11 @@ AbstractFormDelegate {
     property var status: Tessera.MessageType.Information
     property string statusMessage: ""
 
-    // Counts the changes of the entries that the combo box has taken in.
-    readonly property var __entryChanges: FormFieldHelper.entryChanges(combobox)
+    // The entries as the lists read them: the model for the dialog's list, and which shown
+    // entries a change of the model touches.
+    readonly property VantilePrivate.ComboBoxEntries __entries: VantilePrivate.ComboBoxEntries {
+        comboBox: combobox
+    }
 
     property Item _selectionPageItem: null
     property var _selectionDialogItem: null
@@ -226,17 +236,20 @@ AbstractFormDelegate {
 
     // The text of the entry at index, exactly as the combo box gives its current text: without
     // a text role an object reads as the value of its only property (else as nothing), and
-    // numbers and dates as Qt writes them. The entry is read as well, so that the text follows
-    // a change of it, and read again after each change the combo box has taken in: Qt 6.4 gives
-    // a shown entry its new index before that.
-    function _entryText(model: var, index: int): string {
+    // numbers and dates as Qt writes them. The entry's value is read as well, so that the text
+    // follows a change of it; a shown entry also reads again when its revision says that a
+    // change of the model touched it.
+    function _entryText(model: var, index: int, entry: var): string {
         // An entry that its list is letting go of has no model any more.
         if (!model) {
             return "";
         }
         void (textRole ? model[textRole] : model.modelData);
-        void (__entryChanges ? __entryChanges.revision : 0);
-        return textAt(index);
+        if (!entry) {
+            return textAt(index);
+        }
+        void entry.revision;
+        return entry.textAt(index);
     }
 
     function _writeEditText(text: string) {

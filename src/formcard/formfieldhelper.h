@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJSValue>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -18,12 +17,4 @@ public:
 
     Q_INVOKABLE void setText(QObject *field, const QString &text);
     Q_INVOKABLE void setPropertyValue(QObject *field, const QString &property, const QVariant &value);
-    // Gives a view the model of its owner in the form views keep: a JavaScript array is turned
-    // into a list once per change of the owner's "model", not again for each view made over it.
-    // A view told of the change passes modelChanged.
-    Q_INVOKABLE void setViewModel(QObject *view, QObject *owner, const QJSValue &model, bool modelChanged = false);
-    // An object whose "revision" counts the changes of a combo box's entries, each once the
-    // combo box has taken it in: rows put in, taken out or moved, their data, a reset, another
-    // model. One per combo box, which owns it.
-    Q_INVOKABLE QObject *entryChanges(QObject *comboBox);
 };
