@@ -4,7 +4,7 @@ import QtTest
 import org.noven.vantile.formcard
 
 // The module's dialogs, still open when what holds them goes (their window, the page they are
-// declared in), close and go with it without a word.
+// declared in, the combo box row that opened them), close and go with it without a word.
 TestCase {
     id: testCase
     name: "DialogTeardown"
@@ -102,8 +102,8 @@ TestCase {
                         open: page => openCardDialog(cardDialogComponent, page) });
             rows.push({ tag: "scrolling card dialog, " + holder + " goes", holder: holder,
                         open: page => openCardDialog(scrollingCardDialogComponent, page) });
+            rows.push({ tag: "combo box dialog, " + holder + " goes", holder: holder, open: openComboBoxDialog });
         }
-        rows.push({ tag: "combo box dialog, window goes", holder: "window", open: openComboBoxDialog });
         return rows;
     }
 
