@@ -20,7 +20,10 @@ TestCase {
             width: 700
             height: 600
             visible: true
-            color: "black"
+            // Black under every style: Imagine's window draws an image of its own over the colour.
+            background: Rectangle {
+                color: "black"
+            }
         }
     }
 

@@ -282,6 +282,15 @@ AbstractFormDelegate {
         }
     }
 
+    // The dialog has no object parent: left open, it would stay, empty and modal, once the row
+    // is gone. It closes at once, while the row's parts still stand.
+    Component.onDestruction: {
+        if (_selectionDialogItem) {
+            _selectionDialogItem.exit = null;
+            _selectionDialogItem.close();
+        }
+    }
+
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 

@@ -188,7 +188,10 @@ TestCase {
             width: 700
             height: 700
             visible: true
-            color: "black"
+            // Under every style: Imagine's window draws an image of its own over the colour.
+            background: Rectangle {
+                color: "black"
+            }
         }
     }
 
@@ -236,7 +239,10 @@ TestCase {
             width: 700
             height: 700
             visible: true
-            color: "#00ff00"
+            // Under every style: Imagine's window draws an image of its own over the colour.
+            background: Rectangle {
+                color: "#00ff00"
+            }
         }
     }
 

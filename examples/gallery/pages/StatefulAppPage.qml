@@ -55,6 +55,9 @@ Page {
             id: configurationDialog
             parent: page
             anchors.centerIn: parent
+            // As wide as its text and buttons: the title elides, and a width taken from it would
+            // follow its own eliding (a binding loop under Imagine, whose title bands elide).
+            implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, implicitFooterWidth)
             title: "Settings"
             standardButtons: Dialog.Close
             Label {

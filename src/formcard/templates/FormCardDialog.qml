@@ -25,6 +25,14 @@ QQC2.Dialog {
     // implicit width whenever the dialog resizes it.
     property real _headerImplicitWidth: header ? header.implicitWidth : 0
 
+    // Destroyed while open (with its window or page, say), it closes at once, while its parts
+    // still stand: Qt closes it only once the window's items are being deleted, and the content
+    // laid out again then reads objects that are gone.
+    Component.onDestruction: {
+        root.exit = null;
+        root.close();
+    }
+
     parent: QQC2.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
