@@ -201,7 +201,11 @@ private Q_SLOTS:
             for (const auto &row : rows) {
                 QByteArray data = row.data;
                 data.replace("GROUP", c.group.toUtf8()).replace("KEY", c.key.toUtf8());
-                QTest::addRow("%s: %s", qPrintable(name), row.name) << name << data << QString::fromLatin1(row.kind) << row.writable;
+                // Action collections save only under the lock of their saves, which a folder that
+                // takes no new file cannot hold.
+                const bool writable =
+                    row.writable && !(name == QLatin1String("TesseraActionCollection") && qstrcmp(row.kind, "read-only-folder") == 0);
+                QTest::addRow("%s: %s", qPrintable(name), row.name) << name << data << QString::fromLatin1(row.kind) << writable;
             }
         }
     }
