@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "filecontents.h"
 #include "recordingconfig.h"
 
 namespace
@@ -220,46 +222,58 @@ private Q_SLOTS:
         QVERIFY(helper.shouldBeShownContinue(QString(), group));
     }
 
-    void failedWrite_data()
+    // An answer the configuration cannot write now (another instance writes the file, something
+    // stands where the file should be) is neither dropped nor written without care: the dialog
+    // stays answered, and the answer reaches the disk by itself once the file can be written.
+    void answerThatCannotBeWrittenNowIsKept_data()
     {
+        QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("previous");
-        QTest::addColumn<QJsonObject>("afterwards");
-        QTest::newRow("nothing before") << QString() << show;
-        QTest::newRow("an answer before") << QStringLiteral("true") << storedYes;
+        QTest::newRow("another writer, nothing before") << QStringLiteral("lock") << QString();
+        QTest::newRow("another writer, an answer before") << QStringLiteral("lock") << QStringLiteral("true");
+        QTest::newRow("a folder in the way, nothing before") << QStringLiteral("folder") << QString();
+        QTest::newRow("a folder in the way, an answer before") << QStringLiteral("folder") << QStringLiteral("true");
     }
 
-    void failedWrite()
+    void answerThatCannotBeWrittenNowIsKept()
     {
+        QFETCH(QString, obstacle);
         QFETCH(QString, previous);
-        QFETCH(QJsonObject, afterwards);
 
-        // A directory where the file should be: nothing can be written there.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("blockedrc"));
-        QVERIFY(QDir().mkpath(path));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
-        NConfig config(path);
         if (!previous.isEmpty()) {
+            NConfig config(path);
             NConfigGroup(&config, group).writeEntry(QStringLiteral("blocked"), previous);
+            QVERIFY(config.sync());
+        }
+        const QByteArray before = fileContents(path);
+        QLockFile lock(path + QStringLiteral(".lock"));
+        if (obstacle == QLatin1String("lock")) {
+            QVERIFY(lock.tryLock(0));
+        } else {
+            QFile::remove(path);
+            QVERIFY(QDir().mkpath(path));
         }
 
+        NConfig config(path);
         MessageDialogHelper helper;
         helper.setConfig(&config);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("MessageDialogHelper: could not store the answer \"blocked\"")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write the configuration file")));
         helper.saveDontShowAgainTwoActions(QStringLiteral("blocked"), group, false);
+        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("blocked"), group), storedNo);
+        helper.saveDontShowAgainContinue(QStringLiteral("other"), group);
+        QCOMPARE(helper.shouldBeShownContinue(QStringLiteral("other"), group), false);
+        if (obstacle == QLatin1String("lock"))
+            QCOMPARE(fileContents(path), before);
 
-        // The answer never reached the disk, so it is not reported as stored.
-        QCOMPARE(helper.shouldBeShownTwoActions(QStringLiteral("blocked"), group), afterwards);
-
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("MessageDialogHelper: could not store")));
-        helper.saveDontShowAgainContinue(QStringLiteral("blocked"), group);
-        QCOMPARE(helper.shouldBeShownContinue(QStringLiteral("blocked"), group), true);
-        helper.setConfig(nullptr);
-        // The pending restore fails again when the configuration goes away.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+        if (obstacle == QLatin1String("lock"))
+            lock.unlock();
+        else
+            QVERIFY(QDir().rmdir(path));
+        QTRY_COMPARE_WITH_TIMEOUT(storedText(path, group, QStringLiteral("blocked")), QStringLiteral("false"), 15000);
+        QCOMPARE(storedText(path, group, QStringLiteral("other")), QStringLiteral("false"));
+        QVERIFY(!config.isDirty());
     }
 };
 

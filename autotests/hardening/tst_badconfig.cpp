@@ -193,8 +193,8 @@ private Q_SLOTS:
             {"a folder where the file should be", {}, "folder", false},
             {"below a file", {}, "below-file", false},
             {"read-only file", other, "read-only", false},
-            // The file can be written, though not replaced atomically: it is written in place.
-            {"read-only folder", other, "read-only-folder", true},
+            // The file itself could be written, but not replaced: it is left as it is.
+            {"read-only folder", other, "read-only-folder", false},
         };
         for (const QString &name : consumers) {
             const Consumer c = consumer(name);
@@ -270,8 +270,10 @@ private Q_SLOTS:
             QCOMPARE(fileContents(path), before);
             QCOMPARE(storedEntry(path, c.group, c.key), QStringLiteral("<missing>"));
         }
-        // A second round reads what the first one stored, or the default again.
-        if (writable)
+        // A second round reads what the first one stored, or the default again; where the
+        // consumer keeps the application's shared configuration, what it could not write stays
+        // pending there and reads as written.
+        if (writable || c.path)
             QVERIFY(!c.readsDefault(path));
         else
             QVERIFY(c.readsDefault(path));

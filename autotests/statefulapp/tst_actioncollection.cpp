@@ -15,20 +15,28 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "filecontents.h"
+#include "messagelog.h"
+#include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
+using VantileTest::lineFrom;
 using VantileTest::ReadOnlyFolder;
 using VantileTest::RecordingConfig;
+using VantileTest::tellParent;
+using VantileTest::valueFrom;
 
 namespace
 {
@@ -46,21 +54,6 @@ QString configPath(const QString &name)
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name;
 }
 
-// A line this process writes for the test process that started it.
-void tellParent(const QByteArray &line)
-{
-    std::fputs((line + '\n').constData(), stdout);
-    std::fflush(stdout);
-}
-
-// The next line a child process writes, waiting for it up to the time given.
-QByteArray lineFrom(QProcess &process, int timeoutMs = 30000)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!process.canReadLine() && process.waitForReadyRead(int(deadline.remainingTime()))) {}
-    return process.readLine().trimmed();
-}
-
 // The longest single save a child process reports; -1 when it reports none.
 int longestSaveOf(QProcess &process)
 {
@@ -74,6 +67,10 @@ int longestSaveOf(QProcess &process)
 
 // A save holds its caller up for about a second at most, whoever holds the locks it takes.
 constexpr int longestSaveAllowedMs = 1500;
+// A lock nobody changed for this long counts as left behind (a save keeps it for milliseconds).
+constexpr qint64 staleLockMs = 3000;
+// How long a save that could not be made may take to reach the disk once it can.
+constexpr int savedLaterWithinMs = 15000;
 
 // Instances of one application that save their shortcuts at the same time: each owns two of
 // the actions, changes them in every round and saves all of its actions.
@@ -95,16 +92,26 @@ QString actionName(int action)
 QString value(int action, int round)
 {
     return round < 0 ? QStringLiteral("Ctrl+%1, 9, 9").arg(action)
-                     : QStringLiteral("Ctrl+%1, %2, %3").arg(action).arg(round / 10).arg(round % 10);
+                     : QStringLiteral("Ctrl+%1, %2, %3").arg(action).arg(round % 100 / 10).arg(round % 10);
 }
 
-// One instance, as its own process. It starts saving when the test process says so, at once
-// with the others. A file system with coarse time stamps is played by giving the file, after
-// every save, the time stamp it had at first, as saves within one tick of such a system do.
-int saveShortcuts(int instance, int instances, qint64 coarseStamp)
+QString configPath(const QString &application)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + application + QLatin1String("rc");
+}
+
+// One instance, as its own process, of the application named. It saves round after round from
+// the instant given on (without a number of rounds until the stop file appears), and then keeps
+// running until what it saved last is on disk. A file system with coarse time stamps is played
+// by giving the file, after every save, the time stamp it had at first, as saves within one tick
+// of such a system do. Tells "saved <round> <written|deferred>" after each save, at the end
+// "last <round>", "longest <ms>" and "on disk <ms after its last save>" (or "not on disk").
+int saveShortcuts(const QString &application, int instance, int instances, int rounds, qint64 instant, qint64 coarseStamp,
+                  const QString &stopFile)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(QStringLiteral("tst_actioncollection"));
+    QCoreApplication::setApplicationName(application);
+    const QString path = configPath(application);
     TesseraActionCollection collection;
     collection.setConfigGroup(group);
     std::vector<std::unique_ptr<QAction>> actions;
@@ -114,29 +121,145 @@ int saveShortcuts(int instance, int instances, qint64 coarseStamp)
         TesseraActionCollection::setDefaultShortcuts(actions.back().get(), keys(QStringLiteral("Ctrl+F%1").arg(action + 1)));
     }
     collection.readSettings();
+    const auto owned = [&](const std::function<bool(int action)> &each) {
+        for (int action = instance * actionsPerInstance; action < (instance + 1) * actionsPerInstance; ++action) {
+            if (!each(action))
+                return false;
+        }
+        return true;
+    };
 
     tellParent("ready");
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly) || input.readLine().trimmed() != "go")
-        return 1;
-
+    VantileTest::waitForInstant(instant);
     qint64 longest = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int action = instance * actionsPerInstance; action < (instance + 1) * actionsPerInstance; ++action)
+    int round = 0;
+    for (; rounds < 0 ? !QFile::exists(stopFile) : round < rounds; ++round) {
+        owned([&](int action) {
             actions.at(action)->setShortcuts(keys(value(action, round)));
+            return true;
+        });
         QElapsedTimer save;
         save.start();
         collection.writeSettings();
         longest = std::max(longest, save.elapsed());
         if (coarseStamp >= 0) {
-            QFile file(NSharedConfig::openConfig()->name());
+            QFile file(path);
             if (!file.open(QIODevice::ReadOnly)
                 || !file.setFileTime(QDateTime::fromMSecsSinceEpoch(coarseStamp, Qt::UTC), QFileDevice::FileModificationTime))
                 return 1;
         }
+        NConfig file(path);
+        const bool written = owned([&](int action) {
+            return NConfigGroup(&file, group).readEntry(actionName(action), QString()) == value(action, round);
+        });
+        tellParent("saved " + QByteArray::number(round) + (written ? " written" : " deferred"));
     }
+    const int last = round - 1;
+    QElapsedTimer since;
+    since.start();
+    const bool onDisk = VantileTest::runUntil(
+        [&] {
+            NConfig file(path);
+            return owned([&](int action) {
+                return NConfigGroup(&file, group).readEntry(actionName(action), QString()) == value(action, last);
+            });
+        },
+        30000);
+    tellParent("last " + QByteArray::number(last));
     tellParent("longest " + QByteArray::number(longest));
+    tellParent(onDisk ? "on disk " + QByteArray::number(since.elapsed()) : QByteArray("not on disk"));
     return 0;
+}
+
+// One instance of the application named, alone: it saves its actions once, tells "0 written" or
+// "0 deferred", and quits when told to.
+int saveThenQuit(QGuiApplication &application, const QString &name)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(name);
+    TesseraActionCollection collection;
+    collection.setConfigGroup(group);
+    QAction first;
+    QAction second;
+    collection.addAction(actionName(0), &first);
+    collection.addAction(actionName(1), &second);
+    collection.readSettings();
+    first.setShortcuts(keys(value(0, 0)));
+    second.setShortcuts(keys(value(1, 0)));
+    collection.writeSettings();
+    NConfig file(configPath(name));
+    const bool written = NConfigGroup(&file, group).readEntry(actionName(0), QString()) == value(0, 0);
+    tellParent(written ? "0 written" : "0 deferred");
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly) || input.readLine().trimmed() != "quit")
+        return 1;
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}
+
+QProcess *start(const QString &application, int instance, int instances, int rounds, qint64 instant, qint64 coarseStamp = -1,
+                const QString &stopFile = {})
+{
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(argument), application, QString::number(instance), QString::number(instances),
+                    QString::number(rounds), QString::number(instant), QString::number(coarseStamp), stopFile});
+    return process;
+}
+
+// The file of the application as every instance reads it at first, with no lock left beside it.
+void prepare(const QString &application, int instances)
+{
+    for (const char *lock : {".shortcuts.lock", ".lock"})
+        QFile::remove(configPath(application) + QLatin1String(lock));
+    NConfig config(configPath(application));
+    NConfigGroup entries(&config, group);
+    for (int action = 0; action < mostInstances * actionsPerInstance; ++action) {
+        if (action < instances * actionsPerInstance)
+            entries.writeEntry(actionName(action), value(action, -1));
+        else
+            entries.deleteEntry(actionName(action));
+    }
+    QVERIFY(config.sync());
+}
+
+// Locks of both saves (the instances' and the file's) left at the instant given.
+void leaveLocks(const QString &application, const QString &kind, qint64 instant)
+{
+    for (const QString &lock :
+         {configPath(application) + QStringLiteral(".shortcuts.lock"), configPath(application) + QStringLiteral(".lock")}) {
+        QVERIFY(VantileTest::writeLeftLock(lock, kind));
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(instant), QFileDevice::FileModificationTime));
+    }
+}
+
+// Whether the file holds what the instance gave its actions in the round.
+bool isOnDisk(const QString &application, int instance, int round)
+{
+    NConfig file(configPath(application));
+    const NConfigGroup entries(&file, group);
+    for (int action = instance * actionsPerInstance; action < (instance + 1) * actionsPerInstance; ++action) {
+        if (entries.readEntry(actionName(action), QString()) != value(action, round))
+            return false;
+    }
+    return true;
+}
+
+// The entries of actions whose file lacks the last value their owner saved.
+QStringList lostEntries(const QString &application, int instances, const QList<int> &lastRounds)
+{
+    NConfig file(configPath(application));
+    const NConfigGroup entries(&file, group);
+    QStringList lost;
+    for (int action = 0; action < instances * actionsPerInstance; ++action) {
+        const QString stored = entries.readEntry(actionName(action), QString());
+        if (stored != value(action, lastRounds.at(action / actionsPerInstance)))
+            lost << actionName(action) + u'=' + stored;
+    }
+    return lost;
 }
 }
 
@@ -177,28 +300,6 @@ int save(const QString &path, const QStringList &changes)
         longest = std::max(longest, save.elapsed());
     }
     tellParent("longest " + QByteArray::number(longest));
-    return 0;
-}
-}
-
-// Takes the lock files given and holds them until its input ends: another instance in the
-// middle of a save, or, killed, one that crashed there.
-namespace LockHolder
-{
-const char argument[] = "--hold-locks";
-
-int hold(const QStringList &paths)
-{
-    std::vector<std::unique_ptr<QLockFile>> locks;
-    for (const QString &path : paths) {
-        locks.push_back(std::make_unique<QLockFile>(path));
-        if (!locks.back()->tryLock(0))
-            return 1;
-    }
-    tellParent("locked");
-    QFile input;
-    if (input.open(stdin, QIODevice::ReadOnly))
-        input.readAll();
     return 0;
 }
 }
@@ -667,41 +768,44 @@ private Q_SLOTS:
     // Instances that start saving within one millisecond, each changing its own actions in a
     // loop: every entry ends with the last value its owner saved, never with an older one
     // another instance read and wrote back, also where saves leave the file with the size and
-    // time stamp it had. No single save waits long for the others.
+    // time stamp it had, and where the locks of the saves were left behind at the start (every
+    // save then waits for them to be taken over: nothing is written without them). No single
+    // save waits long for the others.
     void concurrentInstancesKeepTheLatestShortcuts_data()
     {
         QTest::addColumn<int>("instances");
+        QTest::addColumn<int>("rounds");
         QTest::addColumn<bool>("coarseStamps");
-        QTest::newRow("three instances") << 3 << false;
-        QTest::newRow("five instances") << Concurrent::mostInstances << false;
-        QTest::newRow("five instances, coarse time stamps") << Concurrent::mostInstances << true;
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("three instances") << 3 << Concurrent::rounds << false << QString();
+        QTest::newRow("five instances") << Concurrent::mostInstances << Concurrent::rounds << false << QString();
+        QTest::newRow("five instances, coarse time stamps") << Concurrent::mostInstances << Concurrent::rounds << true << QString();
+        QTest::newRow("five instances, locks left empty") << Concurrent::mostInstances << 6 << false << QStringLiteral("empty");
+        QTest::newRow("five instances, locks of another machine")
+            << Concurrent::mostInstances << 6 << false << QStringLiteral("other-host");
+        QTest::newRow("five instances, locks held by a live instance") << Concurrent::mostInstances << 6 << false << QStringLiteral("live");
     }
 
     void concurrentInstancesKeepTheLatestShortcuts()
     {
         QFETCH(int, instances);
+        QFETCH(int, rounds);
         QFETCH(bool, coarseStamps);
-        const int actions = instances * Concurrent::actionsPerInstance;
-        const QString path = NSharedConfig::openConfig()->name();
-        {
-            NConfigGroup group(NSharedConfig::openConfig(), Concurrent::group);
-            // What a row with more instances left.
-            for (int action = actions; action < Concurrent::mostInstances * Concurrent::actionsPerInstance; ++action)
-                group.deleteEntry(Concurrent::actionName(action));
-            for (int action = 0; action < actions; ++action)
-                group.writeEntry(Concurrent::actionName(action), Concurrent::value(action, -1));
-            QVERIFY(group.sync());
-        }
+        QFETCH(QString, lock);
+        const QString application = QStringLiteral("tst_actioncollection_concurrent");
+        const QString path = Concurrent::configPath(application);
+        Concurrent::prepare(application, instances);
         const qint64 stamp = coarseStamps ? QFileInfo(path).lastModified().toMSecsSinceEpoch() : -1;
 
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int instance = 0; instance < instances; ++instance) {
-            processes.push_back(std::make_unique<QProcess>());
-            processes.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            processes.back()->start(QCoreApplication::applicationFilePath(),
-                                    {QString::fromLatin1(Concurrent::argument), QString::number(instance), QString::number(instances),
-                                     QString::number(stamp)});
+        std::optional<VantileTest::LocksInTheWay> locks;
+        if (lock == QLatin1String("live")) {
+            locks.emplace(QStringList{path + QStringLiteral(".shortcuts.lock"), path + QStringLiteral(".lock")}, lock);
+            QVERIFY(locks->isReady());
         }
+        const qint64 instant = VantileTest::instantAhead(1500);
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int instance = 0; instance < instances; ++instance)
+            processes.emplace_back(Concurrent::start(application, instance, instances, rounds, instant, stamp));
         const auto stop = qScopeGuard([&] {
             for (const auto &process : processes) {
                 process->kill();
@@ -710,33 +814,135 @@ private Q_SLOTS:
         });
         for (const auto &process : processes)
             QCOMPARE(lineFrom(*process), QByteArray("ready"));
-        // Without an event loop, what is written to a process leaves only while waiting for it.
-        for (const auto &process : processes)
-            process->write("go\n");
-        for (const auto &process : processes)
-            QVERIFY(process->waitForBytesWritten());
+        if (lock == QLatin1String("empty") || lock == QLatin1String("other-host"))
+            Concurrent::leaveLocks(application, lock, instant);
+        QVERIFY2(QDateTime::currentMSecsSinceEpoch() < instant, "the instances were not ready in time");
 
         int longest = 0;
+        int slowest = 0;
+        int notOnDisk = 0;
+        QList<int> lastRounds;
         for (const auto &process : processes) {
-            QVERIFY(process->waitForFinished(60000));
-            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            lastRounds.append(valueFrom(*process, "last", 90000).toInt());
+            longest = std::max(longest, valueFrom(*process, "longest").toInt());
+            const QByteArray onDisk = lineFrom(*process);
+            if (onDisk.startsWith("on disk "))
+                slowest = std::max(slowest, onDisk.mid(8).toInt());
+            else
+                ++notOnDisk;
+            QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(30000));
             QCOMPARE(process->exitCode(), 0);
-            const int instanceLongest = longestSaveOf(*process);
-            QVERIFY(instanceLongest >= 0);
-            longest = std::max(longest, instanceLongest);
         }
-
-        NConfig file(path);
-        const NConfigGroup group(&file, Concurrent::group);
-        QStringList older;
-        for (int action = 0; action < actions; ++action) {
-            const QString stored = group.readEntry(Concurrent::actionName(action), QString());
-            if (stored != Concurrent::value(action, Concurrent::rounds - 1))
-                older << Concurrent::actionName(action) + u'=' + stored;
-        }
-        QVERIFY2(older.isEmpty(), qPrintable(older.join(QStringLiteral(", "))));
-        qInfo("Longest single save: %d ms", longest);
+        const QStringList lost = Concurrent::lostEntries(application, instances, lastRounds);
+        qInfo("%lld of %d entries lost; longest single save %d ms; the last saves on disk within %d ms", qint64(lost.size()),
+              instances * Concurrent::actionsPerInstance, longest, slowest);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+        QCOMPARE(notOnDisk, 0);
         QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+    }
+
+    // Two instances saving 2 ms apart while the locks of the saves were left empty a moment ago
+    // (a crash between making a lock and writing it): both wait for the locks to be taken over,
+    // and both their shortcuts are saved. Rounds on files of their own, side by side.
+    void twoInstancesWithAFreshEmptyLock()
+    {
+        constexpr int rounds = 8;
+        const qint64 instant = VantileTest::instantAhead(2500);
+        std::vector<std::unique_ptr<QProcess>> processes;
+        const auto stop = qScopeGuard([&] {
+            for (const auto &process : processes) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        const auto application = [](int round) {
+            return QStringLiteral("tst_actioncollection_pair%1").arg(round);
+        };
+        for (int round = 0; round < rounds; ++round) {
+            Concurrent::prepare(application(round), 2);
+            for (int instance = 0; instance < 2; ++instance)
+                processes.emplace_back(Concurrent::start(application(round), instance, 2, 1, instant + 2 * instance));
+        }
+        for (const auto &process : processes)
+            QCOMPARE(lineFrom(*process), QByteArray("ready"));
+        for (int round = 0; round < rounds; ++round)
+            Concurrent::leaveLocks(application(round), QStringLiteral("empty"), instant);
+        QVERIFY2(QDateTime::currentMSecsSinceEpoch() < instant, "the instances were not ready in time");
+
+        int losing = 0;
+        int slowest = 0;
+        for (int round = 0; round < rounds; ++round) {
+            for (int instance = 0; instance < 2; ++instance) {
+                QProcess &process = *processes.at(2 * round + instance);
+                QCOMPARE(valueFrom(process, "last"), QByteArray("0"));
+                slowest = std::max(slowest, valueFrom(process, "on").mid(5).toInt());
+                QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(30000));
+            }
+            if (!Concurrent::lostEntries(application(round), 2, {0, 0}).isEmpty())
+                ++losing;
+        }
+        qInfo("%d of %d rounds lost an entry; on disk within %d ms of the last save", losing, rounds, slowest);
+        QCOMPARE(losing, 0);
+    }
+
+    // An instance stopped in the middle of its save (a debugger, a suspended laptop, a process
+    // swapped out) and resumed later does not put back what another instance saved meanwhile.
+    // Stopped briefly, the other instance waits for it; stopped for longer than a lock is kept,
+    // the other takes its locks over, and the stopped one, resumed, writes only its own change.
+    void stoppedInstanceKeepsOthersShortcuts_data()
+    {
+        QTest::addColumn<bool>("untilTakenOver");
+        QTest::newRow("stopped briefly") << false;
+        QTest::newRow("stopped until its locks are taken over") << true;
+    }
+
+    void stoppedInstanceKeepsOthersShortcuts()
+    {
+        QFETCH(bool, untilTakenOver);
+        const QString application = QStringLiteral("tst_actioncollection_stopped");
+        const QString path = Concurrent::configPath(application);
+        Concurrent::prepare(application, 2);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString stopFile = dir.filePath(QStringLiteral("stop"));
+        std::unique_ptr<QProcess> stopped(Concurrent::start(application, 0, 2, -1, 0, -1, stopFile));
+        QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
+        const pid_t pid = pid_t(stopped->processId());
+        const auto cleanup = qScopeGuard([&] {
+            ::kill(pid, SIGCONT);
+            stopped->kill();
+            stopped->waitForFinished();
+        });
+        QVERIFY(!valueFrom(*stopped, "saved").isEmpty());
+
+        // Stopped in the middle of a save: it holds the lock of the saves, has read the file and
+        // compared, and is about to sync (it does not hold the file's lock yet).
+        QVERIFY2(VantileTest::stopWhen(pid,
+                                       [&] {
+                                           return VantileTest::holderOf(path + QStringLiteral(".shortcuts.lock")) == pid
+                                               && !QFile::exists(path + QStringLiteral(".lock"));
+                                       }),
+                 "the instance was never stopped inside its save");
+
+        std::unique_ptr<QProcess> other(Concurrent::start(application, 1, 2, 1, 0));
+        QCOMPARE(lineFrom(*other), QByteArray("ready"));
+        const QByteArray first = valueFrom(*other, "saved");
+        qInfo("The other instance's save: %s", first.constData());
+        if (untilTakenOver) {
+            QTRY_VERIFY_WITH_TIMEOUT(Concurrent::isOnDisk(application, 1, 0), savedLaterWithinMs);
+        } else {
+            // It neither wrote over the stopped instance nor waited long for it.
+            QCOMPARE(first, QByteArray("0 deferred"));
+        }
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QFile(stopFile).open(QIODevice::WriteOnly);
+        const int last = valueFrom(*stopped, "last").toInt();
+        QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
+        QCOMPARE(valueFrom(*other, "on", 60000).left(4), QByteArray("disk"));
+        QVERIFY(stopped->state() == QProcess::NotRunning || stopped->waitForFinished(30000));
+        QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished(30000));
+        const QStringList lost = Concurrent::lostEntries(application, 2, {last, 0});
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
 
     // Another instance's save, or a program that replaces the file, can leave it with the size
@@ -811,12 +1017,14 @@ private Q_SLOTS:
         QCOMPARE(x.shortcuts(), keys(QStringLiteral("Ctrl+Y")));
     }
 
-    // A lock that cannot be had, in both lock files a save takes (that of the instances'
-    // saves and that of the file): no save holds the application up for more than about a
-    // second, and each still writes its entry. A lock a crashed instance left is removed,
-    // unless the folder turned read-only since (the file in it still writable); a lock naming
-    // another machine (a home folder shared between machines), a live instance or no one at
-    // all (an empty file) counts as held for half a minute.
+    // A lock that cannot be had, in both lock files a save takes (that of the instances' saves
+    // and that of the file): no save holds the application up for more than about a second, and
+    // none writes without the lock. The saves are made by themselves within seconds of the lock
+    // coming free: let go by its holder, or taken over once nobody changed it for a few seconds
+    // (left empty by a crash, of another machine, of a live instance that hangs); a lock naming a
+    // process that is gone (or a live process of another program) is taken over at once. A lock a
+    // crashed instance left in a folder that turned read-only can be taken over by nobody:
+    // nothing is written there, in place neither, until the folder can be written again.
     void saveWithALockThatCannotBeHad_data()
     {
         QTest::addColumn<QString>("lock");
@@ -824,7 +1032,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << QStringLiteral("empty");
         QTest::newRow("of another machine") << QStringLiteral("other-host");
         QTest::newRow("of a live process of another name") << QStringLiteral("other-process");
-        QTest::newRow("held by a live instance") << QStringLiteral("live-instance");
+        QTest::newRow("held by a live instance that lets go") << QStringLiteral("live");
+        QTest::newRow("held by a live instance that never lets go") << QStringLiteral("hung");
     }
 
     void saveWithALockThatCannotBeHad()
@@ -839,78 +1048,151 @@ private Q_SLOTS:
             NConfigGroup(&config, shortcutsGroup).writeEntry(QStringLiteral("act_x"), QStringLiteral("Meta+X"));
             QVERIFY(config.sync());
         }
+        const QByteArray before = fileContents(path);
 
-        // A lock file as this process would write it: process id, application name, host
-        // name, and what else QLockFile adds.
-        QList<QByteArray> lockLines;
-        {
-            QLockFile sample(dir.filePath(QStringLiteral("sample.lock")));
-            QVERIFY(sample.tryLock(0));
-            lockLines = fileContents(dir.filePath(QStringLiteral("sample.lock"))).split('\n');
-            QVERIFY(lockLines.size() >= 3);
-        }
-        const auto writeLocks = [&](const QByteArray &text) {
-            for (const QString &lockFile : lockFiles) {
-                QFile file(lockFile);
-                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                QCOMPARE(file.write(text), text.size());
-            }
-        };
-
-        QProcess holder;
-        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const auto stopHolder = qScopeGuard([&] {
-            holder.kill();
-            holder.waitForFinished();
-        });
+        if (lock == QLatin1String("other-process") && QStandardPaths::findExecutable(QStringLiteral("sleep")).isEmpty())
+            QSKIP("no program 'sleep' to stand for a process of another name");
+        VantileTest::LocksInTheWay locks(lockFiles, lock);
+        QVERIFY(locks.isReady());
         std::optional<ReadOnlyFolder> readOnlyFolder;
-        if (lock == QLatin1String("crashed") || lock == QLatin1String("live-instance")) {
-            QStringList arguments{QString::fromLatin1(LockHolder::argument)};
-            holder.start(QCoreApplication::applicationFilePath(), arguments + lockFiles);
-            QCOMPARE(lineFrom(holder), QByteArray("locked"));
-            if (lock == QLatin1String("crashed")) {
-                holder.kill();
-                QVERIFY(holder.waitForFinished());
-                for (const QString &lockFile : lockFiles)
-                    QVERIFY(QFile::exists(lockFile));
-                readOnlyFolder.emplace(dir.path());
-                if (!readOnlyFolder->isReadOnly())
-                    QSKIP("the folder cannot be made read-only here");
-            }
-        } else if (lock == QLatin1String("other-process")) {
-            const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
-            if (sleep.isEmpty())
-                QSKIP("no program 'sleep' to stand for a process of another name");
-            holder.start(sleep, {QStringLiteral("600")});
-            QVERIFY(holder.waitForStarted());
-            lockLines[0] = QByteArray::number(holder.processId());
-            writeLocks(lockLines.join('\n'));
-        } else if (lock == QLatin1String("other-host")) {
-            lockLines[2] = "elsewhere.invalid";
-            writeLocks(lockLines.mid(0, 3).join('\n') + '\n');
-        } else {
-            writeLocks(QByteArray());
+        if (lock == QLatin1String("crashed")) {
+            for (const QString &lockFile : lockFiles)
+                QVERIFY(QFile::exists(lockFile));
+            readOnlyFolder.emplace(dir.path());
+            if (!readOnlyFolder->isReadOnly())
+                QSKIP("the folder cannot be made read-only here");
         }
 
-        QProcess saver;
-        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        saver.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(SingleSaves::argument), path, QStringLiteral("act_x=Ctrl+2"), QStringLiteral("act_x=Ctrl+3"),
-                     QStringLiteral("act_x=Ctrl+4")});
-        const bool finished = saver.waitForFinished(20000);
-        if (!finished) {
-            saver.kill();
-            saver.waitForFinished();
+        VantileTest::MessageLog log;
+        NConfig config(path);
+        NConfigGroup group(&config, shortcutsGroup);
+        TesseraActionCollection collection;
+        QAction x;
+        QAction y;
+        SingleSaves::addActions(collection, x, y);
+        collection.readSettings(&group);
+        qint64 longest = 0;
+        for (const char *shortcut : {"Ctrl+2", "Ctrl+3", "Ctrl+4"}) {
+            x.setShortcuts(keys(QString::fromLatin1(shortcut)));
+            QElapsedTimer save;
+            save.start();
+            collection.writeSettings(&group);
+            longest = std::max(longest, save.elapsed());
         }
-        QVERIFY2(finished, "three saves took more than 20 s");
-        QCOMPARE(saver.exitCode(), 0);
-        const int longest = longestSaveOf(saver);
-        QVERIFY(longest >= 0);
-        qInfo("Longest single save: %d ms", longest);
+        qInfo("Longest single save: %lld ms", longest);
         QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+        const auto written = [&path] {
+            NConfig fresh(path);
+            return NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act_x"), QString()) == QLatin1String("Ctrl+4");
+        };
+        if (lock == QLatin1String("other-process")) {
+            QVERIFY(written());
+            return;
+        }
+        QCOMPARE(fileContents(path), before);
+        // A warning says so, once.
+        QCOMPARE(log.containing(QStringLiteral("Shortcuts not saved in")).size(), 1);
 
-        NConfig fresh(path);
-        QCOMPARE(NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act_x"), QString()), QStringLiteral("Ctrl+4"));
+        // The moment the lock came free, or counted as left behind.
+        qint64 free = QFileInfo(lockFiles.first()).lastModified().toMSecsSinceEpoch() + staleLockMs;
+        if (lock == QLatin1String("live")) {
+            free = locks.letGo();
+        } else if (lock == QLatin1String("crashed")) {
+            readOnlyFolder.reset();
+            free = QDateTime::currentMSecsSinceEpoch();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(written(), savedLaterWithinMs);
+        qInfo("On disk %lld ms after the lock came free", QDateTime::currentMSecsSinceEpoch() - free);
+        QVERIFY(fileContents(path).contains("act_x=Ctrl+4"));
+    }
+
+    // Saves that could not be made are made when the application quits, at the latest; quitting
+    // waits no longer than a save does, and what cannot be saved even then is reported.
+    void savesAreMadeWhenTheApplicationQuits_data()
+    {
+        QTest::addColumn<bool>("lockFreeByThen");
+        QTest::newRow("the lock is free by then") << true;
+        QTest::newRow("the lock is still held") << false;
+    }
+
+    void savesAreMadeWhenTheApplicationQuits()
+    {
+        QFETCH(bool, lockFreeByThen);
+        const QString application = QStringLiteral("tst_actioncollection_quit");
+        const QString path = Concurrent::configPath(application);
+        Concurrent::prepare(application, 1);
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+
+        QProcess instance;
+        instance.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-then-quit"), application});
+        QCOMPARE(lineFrom(instance), QByteArray("0 deferred"));
+        if (lockFreeByThen)
+            locks.letGo();
+        const qint64 quitMs = VantileTest::timeToQuit(instance);
+        QVERIFY(quitMs >= 0);
+        qInfo("Quitting took %lld ms", quitMs);
+        QVERIFY2(quitMs < longestSaveAllowedMs, qPrintable(QStringLiteral("%1 ms").arg(quitMs)));
+        QCOMPARE(Concurrent::isOnDisk(application, 0, 0), lockFreeByThen);
+        QCOMPARE(instance.readAllStandardError().contains("Shortcuts not saved in"), true);
+    }
+
+    // A save whose sync fails (the file cannot be written) is made later: counted as stored only
+    // once it is on disk, it is neither taken for another instance's change by the next save nor
+    // left waiting for one.
+    void failedSaveIsWrittenLater_data()
+    {
+        QTest::addColumn<bool>("savedAgain");
+        QTest::newRow("saved again once the file can be written") << true;
+        QTest::newRow("written by itself once the file can be written") << false;
+    }
+
+    void failedSaveIsWrittenLater()
+    {
+        QFETCH(bool, savedAgain);
+        const QString groupName = QStringLiteral("Failed save %1").arg(savedAgain);
+        const QString path = NSharedConfig::openConfig()->name();
+        {
+            NConfigGroup group(NSharedConfig::openConfig(), groupName);
+            group.writeEntry(QStringLiteral("other"), QStringLiteral("Ctrl+O"));
+            QVERIFY(group.sync());
+        }
+        const QByteArray before = fileContents(path);
+        TesseraActionCollection collection;
+        collection.setConfigGroup(groupName);
+        QAction x;
+        QAction y;
+        SingleSaves::addActions(collection, x, y);
+        collection.readSettings();
+
+        const auto stored = [&](const QString &name) {
+            NConfig fresh(path);
+            return NConfigGroup(&fresh, groupName).readEntry(name, QStringLiteral("<missing>"));
+        };
+        VantileTest::MessageLog log;
+        {
+            VantileTest::ReadOnlyFile readOnly(path);
+            if (!readOnly.isReadOnly())
+                QSKIP("the file cannot be made read-only here");
+            y.setShortcuts(keys(QStringLiteral("Ctrl+Y")));
+            collection.writeSettings();
+            QCOMPARE(fileContents(path), before);
+        }
+        if (savedAgain) {
+            x.setShortcuts(keys(QStringLiteral("Ctrl+X")));
+            collection.writeSettings();
+            QCOMPARE(stored(QStringLiteral("act_x")), QStringLiteral("Ctrl+X"));
+            QCOMPARE(stored(QStringLiteral("act_y")), QStringLiteral("Ctrl+Y"));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("act_y")), QStringLiteral("Ctrl+Y"), savedLaterWithinMs);
+            QCOMPARE(stored(QStringLiteral("act_x")), QStringLiteral("<missing>"));
+        }
+        QCOMPARE(stored(QStringLiteral("other")), QStringLiteral("Ctrl+O"));
+        // Read again, the shortcuts stay as saved.
+        collection.readSettings();
+        QCOMPARE(y.shortcuts(), keys(QStringLiteral("Ctrl+Y")));
+        // A warning said the save was not made, once.
+        QCOMPARE(log.containing(QStringLiteral("Shortcuts not saved in")).size(), 1);
     }
 
     void debugTracesOffByDefault()
@@ -1022,12 +1304,19 @@ QtObject {
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], Concurrent::argument) == 0)
-        return Concurrent::saveShortcuts(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toLongLong());
+    if (argc == 9 && qstrcmp(argv[1], Concurrent::argument) == 0) {
+        const QStringList arguments = application.arguments();
+        return Concurrent::saveShortcuts(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt(),
+                                         arguments.at(6).toLongLong(), arguments.at(7).toLongLong(), arguments.at(8));
+    }
     if (argc >= 3 && qstrcmp(argv[1], SingleSaves::argument) == 0)
         return SingleSaves::save(QString::fromLocal8Bit(argv[2]), application.arguments().mid(3));
-    if (argc >= 2 && qstrcmp(argv[1], LockHolder::argument) == 0)
-        return LockHolder::hold(application.arguments().mid(2));
+    if (argc >= 2 && qstrcmp(argv[1], VantileTest::LockHolder::argument) == 0)
+        return VantileTest::LockHolder::hold(application.arguments().mid(2));
+    if (argc == 2 && qstrcmp(argv[1], "--exit") == 0)
+        return 0;
+    if (argc == 3 && qstrcmp(argv[1], "--save-then-quit") == 0)
+        return Concurrent::saveThenQuit(application, application.arguments().at(2));
     ActionCollectionTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

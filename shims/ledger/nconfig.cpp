@@ -1,60 +1,39 @@
 #include "nconfig.h"
 #include "ledger_debug.h"
+#include "nconfig_p.h"
+#include "pendingwrites.h"
+
+#include <filelock.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QMap>
-#include <QSaveFile>
-#include <QSettings>
-#include <QTemporaryFile>
-#include <QThread>
+#include <QRandomGenerator>
 
-#include <atomic>
-#include <optional>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(LEDGER, "noven.ledger", QtWarningMsg)
 
 namespace
 {
-// group -> key -> value; an empty optional marks a deleted entry.
-using Changes = QMap<QString, QMap<QString, std::optional<QVariant>>>;
-
-// How long a sync waits for another process's sync of the same file. A sync holds the lock
-// for milliseconds; one held longer is a lock nobody releases (a crashed writer's in a folder
-// that turned read-only, another machine's in a shared home), and the sync goes ahead without.
-constexpr qint64 lockPatienceMs = 250;
-constexpr qint64 lockPollMs = 2;
-
 QString settingsKey(const QString &group, const QString &key)
 {
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
 
-const std::optional<QVariant> *findChange(const Changes &changes, const QString &group, const QString &key)
+const std::optional<QVariant> *findChange(const NConfigPrivate::Changes &changes, const QString &group, const QString &key)
 {
     const auto g = changes.constFind(group);
     if (g == changes.cend())
         return nullptr;
     const auto k = g->constFind(key);
     return k == g->cend() ? nullptr : &*k;
-}
-
-// Not QLockFile::lock(), which waits without limit, nor tryLock(timeout), which sleeps ever
-// longer between its attempts (100 ms, 200 ms, 400 ms ...) and so misses the short moments in
-// which busy writers leave the lock free.
-bool lockWithin(QLockFile &lock, qint64 patienceMs)
-{
-    const QDeadlineTimer deadline(patienceMs);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(qMin(lockPollMs, deadline.remainingTime()));
-    }
-    return true;
 }
 
 // The file's text; empty for a missing file, nothing when the file is there but cannot be read.
@@ -69,94 +48,195 @@ std::optional<QByteArray> readText(const QString &path)
     return text;
 }
 
-// Replaces the file at once where its folder allows; a folder that takes no new files may
-// still hold a writable file, which is then written in place.
-bool writeText(const QString &path, const QByteArray &text)
+// The file a path names, through its symbolic links: a configuration kept elsewhere and linked
+// into place stays where it is, and stays linked.
+QString resolved(const QString &path)
 {
-    QSaveFile replacement(path);
-    if (replacement.open(QIODevice::WriteOnly))
-        return replacement.write(text) == text.size() && replacement.commit();
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(text) == text.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
 }
 
-// QSettings reads and writes the INI text, but never at the file's own path: it keeps what it
-// read of a path for every QSettings of that path in the process and reads the file again only
-// when its size or time stamp changed, which another writer can leave as they were (a save of
-// equal length in the same millisecond, a file system with coarse time stamps, `cp -p`); and
-// it waits for its lock of the file without limit. Each text is handed to it as a copy under a
-// name this process never used before, so that it reads exactly that text.
-std::unique_ptr<QTemporaryFile> copyOf(const QByteArray &text)
+QString errorText(int error)
 {
-    static std::atomic<quint64> copies{0};
-    auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/ledger-%1-XXXXXX").arg(++copies));
-    if (!copy->open() || copy->write(text) != text.size() || !copy->flush())
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QString newFileInfix = QStringLiteral(".new-");
+
+// A new file beside the target holding the text, known to be on disk; its path, or nothing.
+// Not QSaveFile: the file must be looked at again between writing the new text and renaming it
+// into place, and Qt 6.4's QSaveFile commits a write that failed on a full disk (an empty file
+// then takes the file's place).
+QString writeBeside(const QString &target, const QByteArray &text, QString *reason)
+{
+    const QString path = target + newFileInfix
+        + QStringLiteral("%1-%2")
+              .arg(QCoreApplication::applicationPid())
+              .arg(quint32(QRandomGenerator::global()->generate()), 8, 16, QLatin1Char('0'));
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *reason = QStringLiteral("no new file can be made beside it (%1)").arg(errorText(errno));
         return {};
-    return copy;
+    }
+    struct stat status = {};
+    if (::stat(QFile::encodeName(target).constData(), &status) == 0)
+        ::fchmod(fd, status.st_mode & 07777);
+    bool written = true;
+    for (qsizetype done = 0; written && done < text.size();) {
+        const ssize_t count = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (count > 0)
+            done += count;
+        else
+            written = count < 0 && errno == EINTR;
+    }
+    written = written && ::fsync(fd) == 0;
+    const int error = errno;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        *reason = QStringLiteral("its new text cannot be written (%1)").arg(errorText(error ? error : errno));
+        ::unlink(name.constData());
+        return {};
+    }
+    return path;
 }
 
-// What the text holds, or null when no copy of it could be made. The settings are only read
-// from: they hold what they read, and never look at the copy again.
-std::unique_ptr<QSettings> parsed(const QByteArray &text)
+// A rename is on disk once its folder is.
+void syncFolder(const QString &folder)
 {
-    const std::unique_ptr<QTemporaryFile> copy = copyOf(text);
-    return copy ? std::make_unique<QSettings>(copy->fileName(), QSettings::IniFormat) : nullptr;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
-// The text with the changes made, or nothing when they could not be written into it.
-std::optional<QByteArray> merged(const QByteArray &text, const Changes &changes)
+// New files a writer left beside the target when it was killed. One of a writer that still
+// lives, stopped for longer than a lock is held, only makes its rename fail: it tries again.
+void removeLeftovers(const QFileInfo &target)
 {
-    const std::unique_ptr<QTemporaryFile> copy = copyOf(text);
-    if (!copy)
-        return std::nullopt;
-    QSettings writer(copy->fileName(), QSettings::IniFormat);
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-Ledger::staleLock.count());
+    const QFileInfoList files =
+        target.dir().entryInfoList({target.fileName() + newFileInfix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : files) {
+        if (file.lastModified() < before)
+            QFile::remove(file.filePath());
+    }
+}
+
+IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
+{
+    IniDocument::Changes result;
     for (auto g = changes.cbegin(); g != changes.cend(); ++g) {
-        for (auto k = g->cbegin(); k != g->cend(); ++k) {
-            const QString key = settingsKey(g.key(), k.key());
-            if (k->has_value())
-                writer.setValue(key, **k);
-            else
-                writer.remove(key);
-        }
+        for (auto k = g->cbegin(); k != g->cend(); ++k)
+            result.insert(settingsKey(g.key(), k.key()), *k);
     }
-    writer.sync();
-    std::optional<QByteArray> result = readText(copy->fileName());
-    // A status, once set, sticks: after a parse error (found as late as the write) a failed
-    // write would go unreported. QSettings never writes text it cannot parse, so an unchanged
-    // text means the write failed.
-    const QSettings::Status status = writer.status();
-    const bool written = status == QSettings::NoError || (status == QSettings::FormatError && result != text);
-    return written ? result : std::nullopt;
+    return result;
 }
 }
 
-class NConfigPrivate
+void NConfigPrivate::load(const QByteArray &newText, bool warn)
 {
-public:
-    // Takes the text as what the file holds.
-    void load(const QByteArray &newText)
-    {
-        text = newText;
-        stored = parsed(text);
-        if (!stored || stored->status() != QSettings::NoError)
-            qCWarning(LEDGER) << "Could not read the configuration file" << filePath << "- using defaults";
-    }
+    text = newText;
+    stored = IniDocument(text);
+    if (warn && !stored.isWellFormed())
+        qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
+}
 
-    QString filePath;
-    NConfig::OpenFlags openFlags;
-    // The file's text as last read or written here, and what it holds (null when even that
-    // could not be read).
-    QByteArray text;
-    std::unique_ptr<QSettings> stored;
-    Changes pending;
-    Changes volatileChanges;
-};
+NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason)
+{
+    const QString target = resolved(filePath);
+    const QFileInfo info(target);
+    if (!makeFolder && !QFileInfo(info.absolutePath()).isDir()) {
+        *reason = QStringLiteral("its folder is gone");
+        return Outcome::Failed;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        *reason = QStringLiteral("its folder cannot be made");
+        return Outcome::Failed;
+    }
+    if (info.exists() && !info.isWritable()) {
+        *reason = QStringLiteral("it is read-only");
+        return Outcome::Failed;
+    }
+    // The lock QSettings takes to write the file: no other writer of the file, this library or
+    // QSettings itself, writes between what is read here and what is written.
+    Vantile::FileLock lock(filePath + QLatin1String(".lock"), Ledger::staleLock);
+    switch (lock.lock(lockDeadline)) {
+    case Vantile::FileLock::Result::Locked:
+        break;
+    case Vantile::FileLock::Result::Held:
+        *reason = QStringLiteral("another process is writing it");
+        return Outcome::Deferred;
+    case Vantile::FileLock::Result::Unavailable:
+        *reason = QStringLiteral("no lock can be made beside it");
+        return Outcome::Failed;
+    }
+    removeLeftovers(info);
+
+    const IniDocument::Changes changes = flattened(pending);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // What the file holds now, whatever its size and time stamp say.
+        const std::optional<QByteArray> base = readText(target);
+        if (!base) {
+            *reason = QStringLiteral("it cannot be read");
+            return Outcome::Failed;
+        }
+        const std::optional<QByteArray> result = IniDocument(*base).withChanges(changes);
+        if (!result) {
+            *reason = QStringLiteral("the changes cannot be written into its text");
+            return Outcome::Failed;
+        }
+        const QString written = writeBeside(target, *result, reason);
+        if (written.isEmpty())
+            return Outcome::Failed;
+        // A writer whose lock was taken over while it was stopped (longer than a sync holds the
+        // lock) may have written meanwhile: these changes then go into what it wrote.
+        if (readText(target) != base) {
+            QFile::remove(written);
+            continue;
+        }
+        if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
+            *reason = QStringLiteral("it cannot be replaced (%1)").arg(errorText(errno));
+            QFile::remove(written);
+            return Outcome::Failed;
+        }
+        syncFolder(info.absolutePath());
+        load(*result, false);
+        pending.clear();
+        return Outcome::Written;
+    }
+    *reason = QStringLiteral("it keeps changing while it is written");
+    return Outcome::Failed;
+}
+
+bool NConfigPrivate::sync(NConfig *q, QDeadlineTimer lockDeadline, bool later)
+{
+    if (pending.isEmpty())
+        return true;
+    QString reason;
+    const Outcome outcome = write(lockDeadline, !later, &reason);
+    if (outcome == Outcome::Written) {
+        lastOutcome = outcome;
+        lastReason.clear();
+        return true;
+    }
+    // Once for every cause, not for every attempt.
+    if (outcome != lastOutcome || reason != lastReason) {
+        if (outcome == Outcome::Deferred)
+            qCWarning(LEDGER).noquote() << "Could not write the configuration file" << filePath + u':' << reason
+                                        << "- its changes stay pending and are written later";
+        else
+            qCWarning(LEDGER).noquote() << "Could not write the configuration file" << filePath + u':' << reason
+                                        << "- its changes stay pending";
+    }
+    lastOutcome = outcome;
+    lastReason = reason;
+    PendingWrites::schedule(q, outcome == Outcome::Deferred ? PendingWrites::Kind::Deferred : PendingWrites::Kind::Failed);
+    return false;
+}
 
 NConfig::NConfig(const QString &fileName, OpenFlags flags, QStandardPaths::StandardLocation location)
     : d(new NConfigPrivate)
@@ -166,14 +246,24 @@ NConfig::NConfig(const QString &fileName, OpenFlags flags, QStandardPaths::Stand
     d->filePath = QDir::cleanPath(d->filePath);
     d->openFlags = flags;
     const std::optional<QByteArray> text = readText(d->filePath);
-    d->load(text.value_or(QByteArray()));
+    d->load(text.value_or(QByteArray()), true);
     if (!text)
         qCWarning(LEDGER) << "Could not read the configuration file" << d->filePath << "- using defaults";
 }
 
+NConfig::NConfig(std::unique_ptr<NConfigPrivate> state)
+    : d(std::move(state))
+{
+}
+
 NConfig::~NConfig()
 {
-    sync();
+    PendingWrites::forget(this);
+    if (!d || d->pending.isEmpty())
+        return;
+    if (!d->sync(this, QDeadlineTimer(Ledger::syncPatience)))
+        qCWarning(LEDGER) << "Changes to the configuration file" << d->filePath << "are lost: they could not be written";
+    PendingWrites::forget(this);
 }
 
 bool NConfig::isDirty() const
@@ -183,26 +273,7 @@ bool NConfig::isDirty() const
 
 bool NConfig::sync()
 {
-    if (d->pending.isEmpty())
-        return true;
-
-    // The lock QSettings takes to write the file: no other writer of the file, this library or
-    // QSettings itself, writes between what is read here and what is written.
-    QLockFile lock(d->filePath + QLatin1String(".lock"));
-    const bool folder = QDir().mkpath(QFileInfo(d->filePath).absolutePath());
-    if (folder && !lockWithin(lock, lockPatienceMs))
-        qCDebug(LEDGER) << "Writing without a lock on" << d->filePath;
-    // What the file holds now, whatever its size and time stamp say.
-    const std::optional<QByteArray> text = folder ? readText(d->filePath) : std::nullopt;
-    const std::optional<QByteArray> result = text ? merged(*text, d->pending) : std::nullopt;
-    if (!result || !writeText(d->filePath, *result)) {
-        // The changes stay pending for the next attempt.
-        qCWarning(LEDGER) << "Could not write the configuration file" << d->filePath;
-        return false;
-    }
-    d->load(*result);
-    d->pending.clear();
-    return true;
+    return d->sync(this, QDeadlineTimer(Ledger::syncPatience));
 }
 
 void NConfig::reload()
@@ -213,7 +284,7 @@ void NConfig::reload()
     if (!text)
         qCWarning(LEDGER) << "Could not read the configuration file" << d->filePath;
     else if (*text != d->text)
-        d->load(*text);
+        d->load(*text, true);
 }
 
 QString NConfig::name() const
@@ -228,13 +299,19 @@ NConfig::OpenFlags NConfig::openFlags() const
 
 QStringList NConfig::groupList() const
 {
+    QStringList stored;
+    for (const QString &key : d->stored.keys()) {
+        const qsizetype slash = key.indexOf(u'/');
+        if (slash > 0 && !stored.contains(key.left(slash)))
+            stored.append(key.left(slash));
+    }
+    stored.sort();
     QStringList groups;
-    const QStringList stored = d->stored ? d->stored->childGroups() : QStringList();
-    for (const QString &group : stored) {
+    for (const QString &group : std::as_const(stored)) {
         if (groupHasEntries(group))
             groups.append(group);
     }
-    for (const Changes *changes : {&d->pending, &d->volatileChanges}) {
+    for (const NConfigPrivate::Changes *changes : {&d->pending, &d->volatileChanges}) {
         for (auto g = changes->cbegin(); g != changes->cend(); ++g) {
             if (!groups.contains(g.key()) && groupHasEntries(g.key()))
                 groups.append(g.key());
@@ -245,11 +322,11 @@ QStringList NConfig::groupList() const
 
 QVariant NConfig::entry(const QString &group, const QString &key) const
 {
-    for (const Changes *changes : {&d->volatileChanges, &d->pending}) {
+    for (const NConfigPrivate::Changes *changes : {&d->volatileChanges, &d->pending}) {
         if (const auto change = findChange(*changes, group, key))
             return change->value_or(QVariant());
     }
-    const QVariant stored = d->stored ? d->stored->value(settingsKey(group, key)) : QVariant();
+    const QVariant stored = d->stored.value(settingsKey(group, key));
     if (stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString)
         return stored;
     // Anything else is not ours ("@Invalid()", "@Rect(...)", ...): read what text it has.
@@ -278,15 +355,15 @@ void NConfig::removeEntry(const QString &group, const QString &key, WriteConfigF
 
 bool NConfig::groupHasEntries(const QString &group) const
 {
+    const QString prefix = IniDocument::normalizedKey(group);
     QStringList keys;
-    if (d->stored) {
-        if (!group.isEmpty())
-            d->stored->beginGroup(group);
-        keys = d->stored->allKeys();
-        if (!group.isEmpty())
-            d->stored->endGroup();
+    for (const QString &key : d->stored.keys()) {
+        if (prefix.isEmpty())
+            keys.append(key);
+        else if (key.startsWith(prefix) && key.size() > prefix.size() && key.at(prefix.size()) == u'/')
+            keys.append(key.mid(prefix.size() + 1));
     }
-    for (const Changes *changes : {&d->pending, &d->volatileChanges}) {
+    for (const NConfigPrivate::Changes *changes : {&d->pending, &d->volatileChanges}) {
         const auto g = changes->constFind(group);
         if (g == changes->cend())
             continue;

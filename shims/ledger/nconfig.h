@@ -10,11 +10,12 @@
 
 class NConfigPrivate;
 
-// A configuration file of groups of key/value entries, stored as INI through QSettings.
+// A configuration file of groups of key/value entries, stored in the INI format of QSettings.
 //
 // Entries are kept in memory until sync(); the destructor syncs what is still pending.
 // Values are text ("true"/"false" for booleans) or lists of text. Not a QObject, and
-// meant for the GUI thread only.
+// meant for the GUI thread only: changes that a sync could not write are written again from
+// the application's event loop, and once more when the application quits.
 class LEDGER_EXPORT NConfig
 {
 public:
@@ -44,9 +45,11 @@ public:
     NConfig(const NConfig &) = delete;
     NConfig &operator=(const NConfig &) = delete;
 
-    // Writes the pending persistent changes into the file as it is on disk then. False, with a
-    // warning, when the file cannot be written; the changes then stay pending for the next
-    // attempt. Waits for another process's sync of the file a quarter of a second at most.
+    // Writes the pending persistent changes into the file as it is on disk then, and returns
+    // once they are on disk. False, with a warning, when they could not be written now: another
+    // process is writing the file (this one waits a quarter of a second at most), or the file
+    // cannot be written. The file is then left as it was, and the changes stay pending: they are
+    // written by a later sync, which the application's event loop makes by itself.
     bool sync();
     bool isDirty() const;
 
@@ -71,6 +74,11 @@ protected:
     virtual bool groupHasEntries(const QString &group) const;
 
 private:
+    friend class NConfigPrivate;
+    friend class NSharedConfig;
+    friend class PendingWrites;
+    explicit NConfig(std::unique_ptr<NConfigPrivate> state);
+
     std::unique_ptr<NConfigPrivate> d;
 };
 

@@ -1,4 +1,7 @@
 #include "nsharedconfig.h"
+#include "ledger_debug.h"
+#include "nconfig_p.h"
+#include "pendingwrites.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,10 +28,32 @@ NSharedConfig::NSharedConfig(const QString &filePath, OpenFlags flags)
 {
 }
 
+NSharedConfig::NSharedConfig(std::unique_ptr<NConfigPrivate> state)
+    : NConfig(std::move(state))
+{
+}
+
 NSharedConfig::~NSharedConfig()
 {
-    if (!s_cache.isDestroyed())
+    // The last reference went. What is pending is written now; what cannot be, stays with an
+    // object that takes this one's place (also for those who open the file again) until it is.
+    if (!s_cache.isDestroyed() && s_cache->value(name()) == this)
         s_cache->remove(name());
+    if (d->pending.isEmpty() || d->sync(this, QDeadlineTimer(Ledger::syncPatience)))
+        return;
+    const bool deferred = d->lastOutcome == NConfigPrivate::Outcome::Deferred;
+    const QString path = name();
+    auto *heir = new NSharedConfig(std::move(d));
+    if (!PendingWrites::keep(heir)) {
+        // No event loop to write them later.
+        heir->d->pending.clear();
+        delete heir;
+        qCWarning(LEDGER) << "Changes to the configuration file" << path << "are lost: they could not be written";
+        return;
+    }
+    if (!s_cache.isDestroyed() && !s_cache->contains(path))
+        s_cache->insert(path, heir);
+    PendingWrites::schedule(heir, deferred ? PendingWrites::Kind::Deferred : PendingWrites::Kind::Failed);
 }
 
 NSharedConfig::Ptr NSharedConfig::open(const QString &filePath, OpenFlags flags)

@@ -6,7 +6,8 @@
 #include <QSharedData>
 
 // A configuration shared by everyone in the process who opens the same file. The last
-// reference to go writes what is still pending.
+// reference to go writes what is still pending; what cannot be written then is kept, and
+// written later by the application's event loop.
 class LEDGER_EXPORT NSharedConfig : public NConfig, public QSharedData
 {
 public:
@@ -23,5 +24,6 @@ public:
 
 private:
     NSharedConfig(const QString &filePath, OpenFlags flags);
+    explicit NSharedConfig(std::unique_ptr<NConfigPrivate> state);
     static Ptr open(const QString &filePath, OpenFlags flags);
 };

@@ -87,21 +87,8 @@ void MessageDialogHelper::save(const QString &dontShowAgainName, const QString &
     }
 
     NConfigGroup group = openGroup(m_config, configGroupName);
-    // What was there before, so that a failed write does not leave an answer in memory that
-    // never reached the disk.
-    const QString previous = group.readEntry(dontShowAgainName, QString());
-    const bool hadPrevious = group.hasKey(dontShowAgainName);
-
     group.writeEntry(dontShowAgainName, value, flags);
-    if (group.sync()) {
-        return;
-    }
-
-    qWarning("MessageDialogHelper: could not store the answer \"%s\" in group \"%s\"; the dialog will be shown again.",
-             qUtf8Printable(dontShowAgainName), qUtf8Printable(configGroupName));
-    if (hadPrevious) {
-        group.writeEntry(dontShowAgainName, previous, flags);
-    } else {
-        group.deleteEntry(dontShowAgainName, flags);
-    }
+    // An answer the configuration cannot write now (another instance of the application is
+    // writing the file, the disk is full) stays pending there, and is written later.
+    group.sync();
 }

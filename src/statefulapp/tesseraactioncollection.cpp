@@ -5,6 +5,7 @@
 #include "actionmenu.h"
 #include "statefulapp_debug.h"
 
+#include <filelock.h>
 #include <nauthorized.h>
 #include <nconfiggroup.h>
 #include <nsharedconfig.h>
@@ -14,15 +15,16 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
-#include <QLockFile>
 #include <QMap>
 #include <QMetaMethod>
 #include <QQmlProperty>
-#include <QThread>
+#include <QSet>
+#include <QTimer>
+
+#include <optional>
 
 namespace
 {
@@ -78,68 +80,46 @@ QList<QKeySequence> storedShortcuts(const QString &name, const QString &entry)
     return shortcuts;
 }
 
-// Holds off the shortcut saves of other instances of the application on a configuration
-// file while it lives, and reads the file again: what they saved until now is seen, and
-// nothing they save comes between what is read here and what is written. A save holds the
-// lock for milliseconds; one that cannot be had within half a second is a lock nobody
-// releases (a crashed instance's in a folder that turned read-only, one of another machine
-// sharing the home folder), or one so busy that waiting longer would hold the application up:
-// the save goes ahead without it, as it does where no folder could hold the lock.
+// How long a save waits for other instances' saves of the same file (each holds the lock for
+// milliseconds), and a later attempt of a save that could not be made, which comes again every
+// second until it is made.
+constexpr std::chrono::milliseconds savePatience{500};
+constexpr std::chrono::milliseconds retryPatience{100};
+constexpr int retryIntervalMs = 1000;
+// A lock that has not changed for this long was left behind (by a crashed instance, or one
+// stopped in the middle of its save), whoever holds it.
+constexpr std::chrono::milliseconds staleLock{3000};
+
+// Holds off the shortcut saves of other instances of the application on a configuration file
+// while it lives, and reads the file again once it has the lock: what they saved until now is
+// seen, and nothing they save comes between what is read here and what is written.
 class SaveLock
 {
 public:
-    explicit SaveLock(NConfig *file)
+    // A save made again later makes no folder: one that went meanwhile is not made again.
+    SaveLock(NConfig *file, QDeadlineTimer deadline, bool makeFolder)
     {
-        if (!file)
+        if (!file) {
+            m_result = Vantile::FileLock::Result::Locked;
             return;
+        }
         const QFileInfo info(file->name());
         // Not the lock of the configuration file itself: the sync of the save takes that one.
-        m_lock = std::make_unique<QLockFile>(info.filePath() + QLatin1String(".shortcuts.lock"));
-        if (!QDir().mkpath(info.absolutePath()) || !lockWithin(*m_lock))
-            qCDebug(STATEFULAPP).noquote() << "Saving shortcuts without a lock on" << info.filePath();
-        file->reload();
+        m_lock.emplace(info.filePath() + QLatin1String(".shortcuts.lock"), staleLock);
+        const bool folder = makeFolder ? QDir().mkpath(info.absolutePath()) : QFileInfo(info.absolutePath()).isDir();
+        m_result = folder ? m_lock->lock(deadline) : Vantile::FileLock::Result::Unavailable;
+        if (m_result == Vantile::FileLock::Result::Locked)
+            file->reload();
     }
 
-    ~SaveLock()
+    Vantile::FileLock::Result result() const
     {
-        if (m_lock && m_lock->isLocked()) {
-            m_lock->unlock();
-            lastRelease().start();
-        }
+        return m_result;
     }
-
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
 
 private:
-    static constexpr qint64 patienceMs = 500;
-    static constexpr qint64 pollMs = 2;
-
-    static QElapsedTimer &lastRelease()
-    {
-        static QElapsedTimer timer;
-        return timer;
-    }
-
-    // Not QLockFile::lock(), which waits without limit, nor tryLock(timeout), which sleeps ever
-    // longer between its attempts (100 ms, 200 ms, 400 ms ...) and so misses the short moments
-    // in which instances saving one after the other leave the lock free.
-    static bool lockWithin(QLockFile &lock)
-    {
-        // An instance saving again right after its own save lets those that wait for the lock
-        // (they look for it every few milliseconds) have it first.
-        if (lastRelease().isValid() && !lastRelease().hasExpired(pollMs))
-            QThread::msleep(2 * pollMs);
-        const QDeadlineTimer deadline(patienceMs);
-        while (!lock.tryLock(0)) {
-            if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-                return false;
-            QThread::msleep(qMin(pollMs, deadline.remainingTime()));
-        }
-        return true;
-    }
-
-    std::unique_ptr<QLockFile> m_lock;
+    std::optional<Vantile::FileLock> m_lock;
+    Vantile::FileLock::Result m_result = Vantile::FileLock::Result::Unavailable;
 };
 }
 
@@ -190,6 +170,153 @@ public:
     static QString whereOf(const NConfigGroup &group)
     {
         return group.config() ? group.config()->name() + u'\n' + group.name() : QString();
+    }
+
+    bool isPending(const QString &where, const QString &name) const
+    {
+        const auto save = pendingSaves.constFind(where);
+        return save != pendingSaves.cend() && save->names.contains(name);
+    }
+
+    // Saves the shortcuts of the actions named, in ascending name order, or nothing: without the
+    // lock of the instances' saves nothing is read, compared or written, and the save is made
+    // again later. An entry counts as stored once it is on disk.
+    void save(NConfigGroup &config, const QStringList &names, bool writeAll, QDeadlineTimer deadline, bool later = false)
+    {
+        if (!config.config() || names.isEmpty())
+            return;
+        const QString where = whereOf(config);
+        const SaveLock lock(config.config(), deadline, !later);
+        if (lock.result() != Vantile::FileLock::Result::Locked) {
+            const bool held = lock.result() == Vantile::FileLock::Result::Held;
+            saveLater(config, names, writeAll,
+                      held ? QStringLiteral("another instance of the application is saving its shortcuts")
+                           : QStringLiteral("no lock can be made beside the configuration file"));
+            return;
+        }
+
+        NConfig::WriteConfigFlags flags = NConfig::Persistent;
+        if (configIsGlobal)
+            flags |= NConfig::Global;
+        const QSet<QString> wanted(names.cbegin(), names.cend());
+        QHash<QString, StoredShortcuts> written;
+        for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it) {
+            QAction *action = it.value();
+            const QString &name = it.key();
+            if (!action || !wanted.contains(name))
+                continue;
+            if (name.startsWith(QLatin1String("unnamed-"))) {
+                qCCritical(STATEFULAPP).noquote() << "Skipped saving Shortcut for action without name " + action->text() + u'!';
+                continue;
+            }
+            if (!TesseraActionCollection::isShortcutsConfigurable(action))
+                continue;
+            QString entry = config.readEntry(name, QString());
+            if (changedElsewhere(where, name, entry, action)) {
+                qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere";
+                continue;
+            }
+            const QList<QKeySequence> shortcuts = action->shortcuts();
+            if (writeAll || shortcuts != TesseraActionCollection::defaultShortcuts(action)) {
+                // An entry that holds this already is left as it is: a save that another
+                // instance took over while this one was stopped must not write it back.
+                const QString text = shortcutsText(shortcuts);
+                if (text != entry) {
+                    qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + text;
+                    config.writeEntry(name, text, flags);
+                    entry = text;
+                }
+            } else if (!entry.isEmpty()) {
+                qCDebug(STATEFULAPP).noquote() << "\tremoving " + name + " because == default";
+                config.deleteEntry(name, flags);
+                entry.clear();
+            }
+            written.insert(name, {where, entry, shortcuts});
+        }
+        if (!config.sync()) {
+            saveLater(config, names, writeAll, QStringLiteral("the configuration file could not be written"));
+            return;
+        }
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            stored.insert(it.key(), it.value());
+        auto save = pendingSaves.find(where);
+        if (save != pendingSaves.end()) {
+            for (const QString &name : names)
+                save->names.remove(name);
+            if (save->names.isEmpty())
+                pendingSaves.erase(save);
+        }
+        if (pendingSaves.isEmpty())
+            lastWarning.clear();
+    }
+
+    void saveLater(const NConfigGroup &config, const QStringList &names, bool writeAll, const QString &reason)
+    {
+        const QString where = whereOf(config);
+        PendingSave &save = pendingSaves[where];
+        save.file = config.config()->name();
+        save.group = config.name();
+        for (const QString &name : names)
+            save.names[name] = save.names.value(name) || writeAll;
+        if (quitting) {
+            // Saved once more when the collection goes.
+            savedWhileQuitting = true;
+            return;
+        }
+        // Once for every cause, not for every attempt.
+        if (reason != lastWarning) {
+            qCWarning(STATEFULAPP).noquote() << "Shortcuts not saved in" << save.file + u':'
+                                             << reason + QLatin1String(" - saving them again shortly");
+            lastWarning = reason;
+        }
+        if (!retryTimer) {
+            retryTimer = new QTimer(q);
+            retryTimer->setSingleShot(true);
+            retryTimer->setInterval(retryIntervalMs);
+            QObject::connect(retryTimer, &QTimer::timeout, q, [this] {
+                saveAgain(QDeadlineTimer(retryPatience));
+            });
+        }
+        if (!retryTimer->isActive())
+            retryTimer->start();
+    }
+
+    // Makes the saves that could not be made, with the actions' shortcuts as they are now and
+    // checked against the file again; what still cannot be made is made later.
+    void saveAgain(QDeadlineTimer deadline)
+    {
+        const QHash<QString, PendingSave> saves = std::exchange(pendingSaves, {});
+        for (const PendingSave &save : saves) {
+            NConfigGroup config(NSharedConfig::openConfig(save.file), save.group);
+            for (const bool writeAll : {false, true}) {
+                QStringList names;
+                for (auto it = save.names.cbegin(); it != save.names.cend(); ++it) {
+                    if (it.value() == writeAll && actionByName.contains(it.key()))
+                        names.append(it.key());
+                }
+                this->save(config, names, writeAll, deadline, true);
+            }
+        }
+        if (pendingSaves.isEmpty())
+            lastWarning.clear();
+    }
+
+    // Makes the saves that could not be made yet, once: when the application quits, and when the
+    // collection goes for what was saved since.
+    void finish()
+    {
+        if (quitting && !savedWhileQuitting)
+            return;
+        quitting = true;
+        savedWhileQuitting = false;
+        if (retryTimer)
+            retryTimer->stop();
+        saveAgain(QDeadlineTimer(savePatience));
+        for (const PendingSave &save : std::as_const(pendingSaves)) {
+            qCWarning(STATEFULAPP).noquote() << "Shortcuts not saved in" << save.file + u':'
+                                             << QStringList(save.names.keys()).join(QLatin1String(", "));
+        }
+        savedWhileQuitting = false;
     }
 
     // Whether another instance changed the entry of an action whose shortcuts did not change
@@ -264,8 +391,21 @@ public:
     QList<ActionMenu *> menus;
     QString text;
     bool qmlComplete = false;
-    // By registered name: what this instance last read or wrote for the action.
+    // By registered name: what this instance last read from the file or wrote to it.
     QHash<QString, StoredShortcuts> stored;
+    // Saves that could not be made yet, by file and group: the names of the actions to save
+    // there, each with whether it is to be written even when equal to its defaults.
+    struct PendingSave {
+        QString file;
+        QString group;
+        QMap<QString, bool> names;
+    };
+    QHash<QString, PendingSave> pendingSaves;
+    QTimer *retryTimer = nullptr;
+    QString lastWarning;
+    // The application quits, or the collection goes: what cannot be saved then is not saved.
+    bool quitting = false;
+    bool savedWhileQuitting = false;
 };
 
 TesseraActionCollection::TesseraActionCollection(QObject *parent, const QString &name)
@@ -276,10 +416,18 @@ TesseraActionCollection::TesseraActionCollection(QObject *parent, const QString 
     connect(this, &TesseraActionCollection::actionsChanged, this, &TesseraActionCollection::menusChanged, Qt::UniqueConnection);
     liveCollections().append(this);
     ActionCollectionAttached::rebindAll();
+    // Saves that could not be made are made before the application quits (or the collection
+    // goes, whichever comes first), waiting no longer than a save does.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            d->finish();
+        });
+    }
 }
 
 TesseraActionCollection::~TesseraActionCollection()
 {
+    d->finish();
     liveCollections().removeAll(this);
     invokeCollectionsChanged(d->application);
 }
@@ -645,6 +793,9 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
         QAction *action = it.value();
         if (!action || !isShortcutsConfigurable(action))
             continue;
+        // Shortcuts whose save is still to be made are the user's latest: the file has older ones.
+        if (d->isPending(where, it.key()))
+            continue;
         // Without the group the actions keep what they have; only that no entry was there is
         // remembered.
         QString entry;
@@ -670,44 +821,12 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
         applicationGroup = d->applicationGroup();
         config = &applicationGroup;
     }
-
-    NConfig::WriteConfigFlags flags = NConfig::Persistent;
-    if (d->configIsGlobal)
-        flags |= NConfig::Global;
-    const QString where = TesseraActionCollectionPrivate::whereOf(*config);
-    // Whether another instance changed an entry since this one read it, and the write, are one
-    // step: no other instance saves between them.
-    const SaveLock lock(config->config());
-
+    QStringList names;
     for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
-        QAction *action = it.value();
-        if (!action || (oneAction && action != oneAction))
-            continue;
-        const QString &name = it.key();
-        if (name.startsWith(QLatin1String("unnamed-"))) {
-            qCCritical(STATEFULAPP).noquote() << "Skipped saving Shortcut for action without name " + action->text() + u'!';
-            continue;
-        }
-        if (!isShortcutsConfigurable(action))
-            continue;
-        QString entry = config->readEntry(name, QString());
-        if (d->changedElsewhere(where, name, entry, action)) {
-            qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere";
-            continue;
-        }
-        const QList<QKeySequence> shortcuts = action->shortcuts();
-        if (writeAll || shortcuts != defaultShortcuts(action)) {
-            entry = shortcutsText(shortcuts);
-            qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + entry;
-            config->writeEntry(name, entry, flags);
-        } else if (!entry.isEmpty()) {
-            qCDebug(STATEFULAPP).noquote() << "\tremoving " + name + " because == default";
-            config->deleteEntry(name, flags);
-            entry.clear();
-        }
-        d->stored.insert(name, {where, entry, shortcuts});
+        if (it.value() && (!oneAction || it.value() == oneAction))
+            names.append(it.key());
     }
-    config->sync();
+    d->save(*config, names, writeAll, QDeadlineTimer(savePatience));
 }
 
 void TesseraActionCollection::slotActionTriggered()

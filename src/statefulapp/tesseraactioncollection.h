@@ -94,7 +94,10 @@ public:
     // A null group stands for the collection's group of the application configuration.
     void readSettings(NConfigGroup *config = nullptr);
     // Writes the shortcuts that differ from the defaults (all of them with writeAll) and
-    // deletes the stored entries of the others; only oneAction when it is given.
+    // deletes the stored entries of the others; only oneAction when it is given. A save that
+    // cannot be made now (another instance of the application is saving, the file cannot be
+    // written) writes nothing and is made again later, from the event loop, and at the latest
+    // when the application quits or the collection goes.
     void writeSettings(NConfigGroup *config = nullptr, bool writeAll = false, QAction *oneAction = nullptr) const;
 
 Q_SIGNALS:

@@ -5,29 +5,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "messagelog.h"
+#include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
-QStringList s_messages;
-
-void collectMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg)
-        s_messages.append(message);
-}
-
 QString configPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tst_ledgerrc");
@@ -42,6 +42,118 @@ void writeFile(const QString &path, const QByteArray &data)
 
 using VantileTest::ReadOnlyFolder;
 using VantileTest::RecordingConfig;
+
+// A sync holds the application up for about a second at most, whoever holds the lock it takes.
+constexpr int longestSyncAllowedMs = 1000;
+// A lock nobody changed for this long counts as left behind (a sync keeps it for milliseconds).
+constexpr qint64 staleLockMs = 3000;
+// How long a change that could not be written may take to reach the disk once it can.
+constexpr int writtenLaterWithinMs = 15000;
+
+// Writers of one file, each of its own entry, as processes of their own: each writes its entry
+// round after round, syncing every time, and then keeps running until nothing is pending.
+namespace Writer
+{
+const char argument[] = "--writer";
+const QString group = QStringLiteral("Writers");
+
+QString key(int writer)
+{
+    return QStringLiteral("w%1").arg(writer, 2, 10, QLatin1Char('0'));
+}
+
+// Of one length in every round: a sync then leaves the file's size as it was.
+QString value(int writer, int round)
+{
+    return QStringLiteral("%1-%2").arg(writer).arg(round, 6, 10, QLatin1Char('0'));
+}
+
+// From the instant given on, with rounds counted from first on; without a number of rounds
+// until the stop file appears. Tells "written <round>" or "deferred <round>" for every sync, at
+// the end "failed <count> longest <milliseconds>".
+int write(const QString &path, int writer, int first, int rounds, qint64 instant, int cpus, const QString &stopFile)
+{
+    VantileTest::keepToCpus(cpus);
+    NConfig config(path);
+    NConfigGroup entries(&config, group);
+    VantileTest::tellParent("ready");
+    VantileTest::waitForInstant(instant);
+    int failed = 0;
+    qint64 longest = 0;
+    for (int round = first; rounds < 0 ? !QFile::exists(stopFile) : round < first + rounds; ++round) {
+        entries.writeEntry(key(writer), value(writer, round));
+        QElapsedTimer wait;
+        wait.start();
+        const bool written = config.sync();
+        longest = qMax(longest, wait.elapsed());
+        if (!written)
+            ++failed;
+        VantileTest::tellParent((written ? "written " : "deferred ") + QByteArray::number(round));
+    }
+    // What could not be written yet is written while the application runs.
+    const bool done = VantileTest::runUntil(
+        [&config] {
+            return !config.isDirty();
+        },
+        30000);
+    VantileTest::tellParent("failed " + QByteArray::number(failed) + " longest " + QByteArray::number(longest));
+    return done ? 0 : 2;
+}
+
+QProcess *start(const QString &path, int writer, int rounds, qint64 instant, int cpus = 0, const QString &stopFile = {}, int first = 0,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessEnvironment(environment);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(argument), path, QString::number(writer), QString::number(first), QString::number(rounds),
+                    QString::number(instant), QString::number(cpus), stopFile});
+    return process;
+}
+
+// The round of a writer's value; -1 for none.
+int roundOf(const QString &value)
+{
+    bool ok = false;
+    const int round = value.section(u'-', 1).toInt(&ok);
+    return ok ? round : -1;
+}
+}
+
+// How many writers' entries the file lacks: each should hold the writer's last round reported
+// written, or a later one.
+int lostEntries(const QString &path, const QList<int> &lastRounds)
+{
+    NConfig file(path);
+    const NConfigGroup entries(&file, Writer::group);
+    int lost = 0;
+    for (int writer = 0; writer < lastRounds.size(); ++writer) {
+        if (Writer::roundOf(entries.readEntry(Writer::key(writer), QString())) < lastRounds.at(writer))
+            ++lost;
+    }
+    return lost;
+}
+
+// Whether the file reads cleanly and holds every writer's entry once.
+bool isIntact(const QString &path, int writers)
+{
+    const QByteArray text = fileContents(path);
+    for (int writer = 0; writer < writers; ++writer) {
+        if (text.count(Writer::key(writer).toUtf8() + '=') > 1)
+            return false;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+// The time stamp of a file, in milliseconds since the epoch.
+qint64 stampOf(const QString &path)
+{
+    return QFileInfo(path).lastModified().toMSecsSinceEpoch();
+}
+
 }
 
 class LedgerTest : public QObject
@@ -53,13 +165,7 @@ private Q_SLOTS:
     {
         QFile::remove(configPath());
         QFile::remove(NSharedConfig::openStateConfig()->name());
-        s_messages.clear();
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
-    }
-
-    void cleanup()
-    {
-        qInstallMessageHandler(nullptr);
     }
 
     void roundTrip_data()
@@ -394,10 +500,11 @@ private Q_SLOTS:
         QTest::newRow("unreadable (no permission)") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("chmod") << false;
         QTest::newRow("unwritable folder (below a file)") << QByteArray() << QStringLiteral("below-file") << false;
         QTest::newRow("unwritable folder (no permission)") << QByteArray() << QStringLiteral("readonly-dir") << false;
-        // The file itself can be written, though not replaced atomically: it is written in place.
-        QTest::newRow("writable file, unwritable folder") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("readonly-dir") << true;
+        // The file itself could be written, but not replaced, and a write in place would damage it
+        // for anyone reading it meanwhile (or lose it all, cut short by a crash or a full disk).
+        QTest::newRow("writable file, unwritable folder") << QByteArray("[Group]\nkey=stored\n") << QStringLiteral("readonly-dir") << false;
         QTest::newRow("garbage, unwritable folder")
-            << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << true;
+            << QByteArray("no equals sign\n[unterminated\n") << QStringLiteral("readonly-dir") << false;
     }
 
     // Bad files never crash: reads give the defaults, and a failed write says so.
@@ -431,7 +538,7 @@ private Q_SLOTS:
             }
         }
 
-        qInstallMessageHandler(collectMessages);
+        VantileTest::MessageLog log;
         {
             NConfig config(path);
             NConfigGroup group(&config, QStringLiteral("Group"));
@@ -442,15 +549,15 @@ private Q_SLOTS:
             (void)config.groupList();
 
             group.writeEntry("new", "value");
-            s_messages.clear();
+            log.messages.clear();
             QCOMPARE(config.sync(), writable);
             if (!writable) {
-                QVERIFY2(s_messages.filter(QStringLiteral("Could not write")).size() == 1, qPrintable(s_messages.join(u'\n')));
+                QVERIFY2(log.messages.filter(QStringLiteral("Could not write")).size() == 1, qPrintable(log.messages.join(u'\n')));
                 // Nothing else is lost: the entry stays pending and readable.
                 QVERIFY(config.isDirty());
                 QCOMPARE(group.readEntry("new", ""), QStringLiteral("value"));
             } else {
-                QVERIFY2(s_messages.isEmpty(), qPrintable(s_messages.join(u'\n')));
+                QVERIFY2(log.messages.isEmpty(), qPrintable(log.messages.join(u'\n')));
                 QVERIFY(!config.isDirty());
             }
         }
@@ -463,23 +570,481 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    // A lock that cannot be had: the sync writes nothing, says so, and returns false within a
+    // second; the change stays pending and reaches the disk by itself within seconds of the lock
+    // coming free: let go by its holder, or taken over once nobody changed it for a few seconds
+    // (left empty by a crash, of another machine, of a holder stopped or hung). A folder that
+    // takes no lock file keeps the file as it is until the folder can be written again.
+    void lockedFileIsWrittenLater_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("left empty by a crash") << QStringLiteral("empty");
+        QTest::newRow("of another machine") << QStringLiteral("other-host");
+        QTest::newRow("of a process that is gone") << QStringLiteral("dead");
+        QTest::newRow("held by a live process that lets go") << QStringLiteral("live");
+        QTest::newRow("held by a live process that never lets go") << QStringLiteral("hung");
+        QTest::newRow("no lock possible (read-only folder)") << QStringLiteral("read-only");
+    }
+
+    void lockedFileIsWrittenLater()
+    {
+        QFETCH(QString, lock);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("lockedrc"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        writeFile(path, "[Shortcuts]\nkeep=Ctrl+K\n");
+        const QByteArray before = fileContents(path);
+
+        std::optional<VantileTest::LocksInTheWay> locks;
+        std::optional<ReadOnlyFolder> readOnlyFolder;
+        if (lock == QLatin1String("read-only")) {
+            readOnlyFolder.emplace(dir.path());
+            if (!readOnlyFolder->isReadOnly())
+                QSKIP("the folder cannot be made read-only here");
+        } else {
+            locks.emplace(QStringList{lockPath}, lock);
+            QVERIFY(locks->isReady());
+        }
+
+        VantileTest::MessageLog log;
+        NConfig config(path);
+        NConfigGroup group(&config, QStringLiteral("Shortcuts"));
+        group.writeEntry("new", "Ctrl+N");
+        QElapsedTimer wait;
+        wait.start();
+        const bool written = config.sync();
+        const qint64 waited = wait.elapsed();
+        qInfo("The sync waited %lld ms", waited);
+        QVERIFY2(waited < longestSyncAllowedMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+        if (lock == QLatin1String("dead")) {
+            // Its holder is gone: the lock is taken over at once.
+            QVERIFY(written);
+            QVERIFY(fileContents(path).contains("new=Ctrl+N"));
+            return;
+        }
+        QVERIFY2(!written, "a sync without the lock reported the change written");
+        QCOMPARE(fileContents(path), before);
+        QVERIFY(config.isDirty());
+        QCOMPARE(group.readEntry("new", ""), QStringLiteral("Ctrl+N"));
+        QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
+
+        // Another attempt while the lock cannot be had changes nothing, and says nothing again.
+        QVERIFY(!config.sync());
+        QCOMPARE(fileContents(path), before);
+        QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
+
+        // The moment the lock came free, or counted as left behind.
+        qint64 free = stampOf(lockPath) + staleLockMs;
+        if (lock == QLatin1String("live")) {
+            free = locks->letGo();
+        } else if (lock == QLatin1String("read-only")) {
+            // Nothing is written while the folder takes no new file, also not in place.
+            QVERIFY(!config.sync());
+            QCOMPARE(fileContents(path), before);
+            readOnlyFolder.reset();
+            free = QDateTime::currentMSecsSinceEpoch();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains("new=Ctrl+N"), writtenLaterWithinMs);
+        const qint64 latency = QDateTime::currentMSecsSinceEpoch() - free;
+        qInfo("On disk %lld ms after the lock came free", latency);
+        QVERIFY(!config.isDirty());
+        QVERIFY(fileContents(path).contains("keep=Ctrl+K"));
+        // The lock is gone with the sync that took it over.
+        QVERIFY(!QFile::exists(lockPath) || lock == QLatin1String("hung"));
+    }
+
+    // The last reference to a shared configuration goes while its lock cannot be had: the
+    // changes are neither written without it nor lost. Whoever opens the file again sees them,
+    // and they reach the disk once the lock comes free.
+    void lastReferenceKeepsWhatItCannotWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("sharedrc"));
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".lock")}, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+
+        VantileTest::MessageLog log;
+        NConfigGroup(NSharedConfig::openConfig(path), QStringLiteral("General"))
+            .writeEntry("CommandBarLastUsedActions", QStringList{QStringLiteral("a"), QStringLiteral("b")}, NConfig::Persistent);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(log.messages.filter(QStringLiteral("are lost")).isEmpty());
+        QCOMPARE(NConfigGroup(NSharedConfig::openConfig(path), QStringLiteral("General"))
+                     .readEntry("CommandBarLastUsedActions", QStringList()),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+
+        locks.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains("CommandBarLastUsedActions=a, b"), writtenLaterWithinMs);
+    }
+
+    // Changes that could not be written are written when the application quits, at the latest,
+    // also those of a shared configuration whose last reference went; quitting waits no longer
+    // than a sync does, and what cannot be written even then is reported lost.
+    void pendingChangesAreWrittenAtQuit_data()
+    {
+        QTest::addColumn<bool>("lockFreeByThen");
+        QTest::newRow("the lock is free by then") << true;
+        QTest::newRow("the lock is still held") << false;
+    }
+
+    void pendingChangesAreWrittenAtQuit()
+    {
+        QFETCH(bool, lockFreeByThen);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("quitrc"));
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".lock")}, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+
+        QProcess application;
+        application.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-after-sync"), path});
+        QCOMPARE(VantileTest::lineFrom(application), QByteArray("deferred"));
+        if (lockFreeByThen)
+            locks.letGo();
+        const qint64 quitMs = VantileTest::timeToQuit(application);
+        QVERIFY(quitMs >= 0);
+        const QByteArray errors = application.readAllStandardError();
+        qInfo("Quitting took %lld ms", quitMs);
+        QVERIFY2(quitMs < longestSyncAllowedMs, qPrintable(QStringLiteral("%1 ms").arg(quitMs)));
+        QCOMPARE(fileContents(path).contains("at=quit"), lockFreeByThen);
+        QCOMPARE(errors.contains("are lost"), !lockFreeByThen);
+    }
+
+    // Many writers of one file on few CPUs, starting within one millisecond, each syncing its own
+    // entry round after round: every writer's last entry is in the file, whether a sync wrote it
+    // at once or later; no sync holds its writer up for long. Also where the file's lock was left
+    // behind at the start (all of them wait for it to be taken over), and with coarse time stamps.
+    void concurrentWritersKeepEveryEntry_data()
+    {
+        QTest::addColumn<int>("writers");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QString>("leftLock");
+        QTest::newRow("30 writers on 3 CPUs") << 30 << 8 << QString();
+        QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty");
+        QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host");
+    }
+
+    void concurrentWritersKeepEveryEntry()
+    {
+        QFETCH(int, writers);
+        QFETCH(int, rounds);
+        QFETCH(QString, leftLock);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("writersrc"));
+        {
+            NConfig config(path);
+            for (int writer = 0; writer < writers; ++writer)
+                NConfigGroup(&config, Writer::group).writeEntry(Writer::key(writer), Writer::value(writer, 999999));
+            NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
+            QVERIFY(config.sync());
+        }
+        const qint64 instant = VantileTest::instantAhead(1500 + 50 * writers);
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int writer = 0; writer < writers; ++writer)
+            processes.emplace_back(Writer::start(path, writer, rounds, instant, 3));
+        const auto stop = qScopeGuard([&] {
+            for (const auto &process : processes) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        for (const auto &process : processes)
+            QCOMPARE(VantileTest::lineFrom(*process), QByteArray("ready"));
+        // Left at the moment they start.
+        if (!leftLock.isEmpty()) {
+            const QString lockPath = path + QStringLiteral(".lock");
+            QVERIFY(VantileTest::writeLeftLock(lockPath, leftLock));
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::fromMSecsSinceEpoch(instant), QFileDevice::FileModificationTime));
+        }
+        QVERIFY2(QDateTime::currentMSecsSinceEpoch() < instant, "the writers were not ready in time");
+        int failed = 0;
+        int longest = 0;
+        for (const auto &process : processes) {
+            const QList<QByteArray> summary = VantileTest::valueFrom(*process, "failed", 60000).split(' ');
+            QCOMPARE(summary.size(), 3);
+            failed += summary.at(0).toInt();
+            longest = qMax(longest, summary.at(2).toInt());
+            QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        const int lost = lostEntries(path, QList<int>(writers, rounds - 1));
+        qInfo("%d of %d entries lost, %d of %d syncs reported not written, longest sync %d ms", lost, writers, failed, writers * rounds,
+              longest);
+        QCOMPARE(lost, 0);
+        QVERIFY(isIntact(path, writers));
+        QVERIFY(fileContents(path).contains("\nkeep=kept\n"));
+        QVERIFY2(longest < longestSyncAllowedMs, qPrintable(QStringLiteral("a sync took %1 ms").arg(longest)));
+    }
+
+    // A writer stopped in the middle of its sync (a debugger, a suspended laptop, a process
+    // swapped out), resumed later: what others wrote meanwhile stays. Stopped briefly, the others
+    // wait for it; stopped for longer than a lock is kept, they take its lock over, and it finds
+    // the file changed when it resumes and writes its entry into what is there.
+    void stoppedWriterKeepsOthersEntries_data()
+    {
+        QTest::addColumn<bool>("untilTakenOver");
+        QTest::newRow("stopped briefly") << false;
+        QTest::newRow("stopped until its lock is taken over") << true;
+    }
+
+    void stoppedWriterKeepsOthersEntries()
+    {
+        QFETCH(bool, untilTakenOver);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("stoppedrc"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        const QString stopFile = dir.filePath(QStringLiteral("stop"));
+        std::unique_ptr<QProcess> stopped(Writer::start(path, 0, -1, 0, 0, stopFile));
+        QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
+        const auto cleanup = qScopeGuard([&] {
+            ::kill(pid_t(stopped->processId()), SIGCONT);
+            stopped->kill();
+            stopped->waitForFinished();
+        });
+        QVERIFY(VantileTest::valueFrom(*stopped, "written").size() > 0);
+
+        // Stopped while it holds the lock: in the middle of its sync.
+        const pid_t pid = pid_t(stopped->processId());
+        QVERIFY2(VantileTest::stopWhen(pid,
+                                       [&] {
+                                           return VantileTest::holderOf(lockPath) == pid;
+                                       }),
+                 "the writer was never stopped inside its sync");
+
+        std::unique_ptr<QProcess> other(Writer::start(path, 1, 1, 0));
+        QCOMPARE(VantileTest::lineFrom(*other), QByteArray("ready"));
+        const QByteArray first = VantileTest::lineFrom(*other);
+        qInfo("The other writer's sync: %s", first.constData());
+        if (untilTakenOver) {
+            QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains(Writer::value(1, 0).toUtf8()), writtenLaterWithinMs);
+        } else {
+            // It did not write over the stopped writer, nor report so.
+            QCOMPARE(first, QByteArray("deferred 0"));
+        }
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        writeFile(stopFile, "stop");
+        QVERIFY(!VantileTest::valueFrom(*stopped, "failed").isEmpty());
+        QVERIFY(!VantileTest::valueFrom(*other, "failed").isEmpty());
+        QVERIFY(stopped->state() == QProcess::NotRunning || stopped->waitForFinished());
+        QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished());
+
+        NConfig file(path);
+        const NConfigGroup entries(&file, Writer::group);
+        QCOMPARE(entries.readEntry(Writer::key(1), QString()), Writer::value(1, 0));
+        QVERIFY(entries.readEntry(Writer::key(0), QString()).startsWith(QStringLiteral("0-")));
+        QVERIFY(isIntact(path, 2));
+    }
+
+    // Writers killed at random moments (kill -9), also in the middle of a sync: the file is never
+    // damaged, every entry a sync reported written is there (or a later one of its writer), and
+    // nothing they leave behind piles up: no copies in the temporary folder, no half-written
+    // files beside the configuration once they are older than a lock is kept. In a folder that
+    // takes no new file, the file stays byte for byte as it was.
+    void killedWritersLeaveNothingBehind_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("writable folder") << false;
+        QTest::newRow("read-only folder holding the file") << true;
+    }
+
+    void killedWritersLeaveNothingBehind()
+    {
+        QFETCH(bool, readOnlyFolder);
+        QTemporaryDir dir;
+        QTemporaryDir temporary;
+        QVERIFY(dir.isValid() && temporary.isValid());
+        const QString path = dir.filePath(QStringLiteral("killedrc"));
+        constexpr int writers = 4;
+        {
+            NConfig config(path);
+            for (int writer = 0; writer < writers; ++writer)
+                NConfigGroup(&config, Writer::group).writeEntry(Writer::key(writer), Writer::value(writer, 0));
+            NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
+            QVERIFY(config.sync());
+        }
+        const QByteArray before = fileContents(path);
+        std::optional<ReadOnlyFolder> readOnly;
+        if (readOnlyFolder) {
+            readOnly.emplace(dir.path());
+            if (!readOnly->isReadOnly())
+                QSKIP("the folder cannot be made read-only here");
+        }
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        QList<int> reported(writers, 0);
+        int kills = 0;
+        int damaged = 0;
+        const QString stopFile = dir.filePath(QStringLiteral("stop"));
+        for (int round = 0; round < 15; ++round) {
+            std::vector<std::unique_ptr<QProcess>> processes;
+            for (int writer = 0; writer < writers; ++writer)
+                processes.emplace_back(Writer::start(path, writer, -1, 0, 0, stopFile, 1000 * (round + 1), environment));
+            for (int writer = 0; writer < writers; ++writer) {
+                QCOMPARE(VantileTest::lineFrom(*processes.at(writer)), QByteArray("ready"));
+                QThread::usleep(QRandomGenerator::global()->bounded(30000));
+                processes.at(writer)->kill();
+                QVERIFY(processes.at(writer)->waitForFinished());
+                ++kills;
+                for (const QByteArray &line : processes.at(writer)->readAllStandardOutput().split('\n')) {
+                    if (line.startsWith("written "))
+                        reported[writer] = qMax(reported.at(writer), line.mid(8).toInt());
+                }
+                if (readOnlyFolder ? fileContents(path) != before : !isIntact(path, writers))
+                    ++damaged;
+            }
+        }
+        readOnly.reset();
+        if (readOnlyFolder) {
+            QCOMPARE(damaged, 0);
+        } else {
+            const QStringList leftovers = QDir(dir.path()).entryList({QStringLiteral("killedrc?*")}, QDir::Files | QDir::Hidden);
+            qInfo("%d writers killed, %d times the file was damaged, %lld files left beside it, %lld in the temporary folder", kills,
+                  damaged, qint64(leftovers.size()),
+                  qint64(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()));
+            QCOMPARE(damaged, 0);
+            QCOMPARE(lostEntries(path, reported), 0);
+            QVERIFY(fileContents(path).contains("\nkeep=kept\n"));
+            // What the killed writers left beside the file goes with a later sync, once it is
+            // older than a lock is kept; the lock they left is taken over.
+            const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+            for (const QString &leftover : leftovers) {
+                QFile file(dir.filePath(leftover));
+                if (file.open(QIODevice::ReadWrite))
+                    file.setFileTime(old, QFileDevice::FileModificationTime);
+            }
+            NConfig config(path);
+            NConfigGroup(&config, QStringLiteral("Other")).writeEntry("after", "kills");
+            QVERIFY(config.sync());
+            QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("killedrc?*")}, QDir::Files | QDir::Hidden), QStringList());
+        }
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // A file system that is full: the sync writes nothing, the file stays byte for byte as it was,
+    // a warning says so, and the change is written by itself once there is room again.
+    void fullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("noInodes");
+        QTest::newRow("no space left") << false;
+        QTest::newRow("no space and no inode left") << true;
+    }
+
+    void fullDiskKeepsTheFile()
+    {
+        QFETCH(bool, noInodes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        VantileTest::TmpfsMount fileSystem(dir.path(), "size=64k,nr_inodes=32");
+        if (!fileSystem.isMounted())
+            QSKIP(qPrintable(
+                QStringLiteral("a file system of its own cannot be mounted here (%1)").arg(QString::fromLocal8Bit(strerror(errno)))));
+        const QString path = dir.filePath(QStringLiteral("fullrc"));
+        QByteArray text = "[Shortcuts]\n";
+        for (int i = 0; text.size() < 4000; ++i)
+            text += "act_" + QByteArray::number(i) + "=Ctrl+Alt+Shift+" + QByteArray::number(i % 10) + "\n";
+        text += "y=Alt+Y\n";
+        writeFile(path, text);
+        const QByteArray before = fileContents(path);
+        QCOMPARE(before, text);
+
+        NConfig config(path);
+        NConfigGroup group(&config, QStringLiteral("Shortcuts"));
+        group.writeEntry("y", "Alt+Shift+Y");
+        // Room for the lock, none for the new text.
+        const QString filler = dir.filePath(QStringLiteral("filler"));
+        QVERIFY(fileSystem.fill(filler, noInodes));
+        {
+            QFile file(filler);
+            QVERIFY(file.resize(qMax<qint64>(0, file.size() - 4096)));
+        }
+        if (noInodes)
+            QVERIFY(QFile::remove(dir.filePath(QStringLiteral(".inode-0"))));
+
+        VantileTest::MessageLog log;
+        const bool written = config.sync();
+        qInfo("After the sync the file has %lld bytes (before: %lld)", qint64(fileContents(path).size()), qint64(before.size()));
+        QVERIFY(!written);
+        QCOMPARE(fileContents(path), before);
+        QVERIFY(config.isDirty());
+        QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
+        qInfo("%s", qPrintable(log.messages.filter(QStringLiteral("Could not write the configuration file")).first()));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("fullrc?*")}, QDir::Files | QDir::Hidden), QStringList());
+        NConfig fresh(path);
+        QCOMPARE(NConfigGroup(&fresh, QStringLiteral("Shortcuts")).readEntry("y", ""), QStringLiteral("Alt+Y"));
+
+        QVERIFY(QFile::remove(filler));
+        for (const QString &inode : QDir(dir.path()).entryList({QStringLiteral(".inode-*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(dir.filePath(inode));
+        QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains("y=Alt+Shift+Y"), writtenLaterWithinMs);
+        QCOMPARE(fileContents(path).size(), before.size() + 6);
+    }
+
+    // Reading and writing need no temporary folder: with one that takes no file (read-only,
+    // full), an intact file reads as it is and a sync writes it.
+    void unusableTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("full") << QStringLiteral("full");
+    }
+
+    void unusableTemporaryFolder()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir temporary;
+        QVERIFY(dir.isValid() && temporary.isValid());
+        const QString path = dir.filePath(QStringLiteral("temprc"));
+        writeFile(path, "[Shortcuts]\nfile_quit=Ctrl+Q\n");
+        std::optional<ReadOnlyFolder> readOnly;
+        std::optional<VantileTest::TmpfsMount> fileSystem;
+        if (kind == QLatin1String("read-only")) {
+            readOnly.emplace(temporary.path());
+            if (!readOnly->isReadOnly())
+                QSKIP("the folder cannot be made read-only here");
+        } else {
+            fileSystem.emplace(temporary.path(), "size=16k,nr_inodes=4");
+            if (!fileSystem->isMounted())
+                QSKIP("a file system of its own cannot be mounted here");
+            QVERIFY(fileSystem->fill(QDir(temporary.path()).filePath(QStringLiteral("filler")), true));
+        }
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-write"), path});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray output = child.readAllStandardOutput().trimmed();
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(!errors.contains("Could not"), errors.constData());
+        QCOMPARE(output, QByteArray("Ctrl+Q|written"));
+        QVERIFY(fileContents(path).contains("file_quit=Ctrl+W"));
+    }
+
     // A file that turns unwritable after it was read: the write fails and says so.
     void writeFailsAfterParseError()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("badrc"));
         writeFile(path, "no equals sign here\n[unterminated\n");
-        qInstallMessageHandler(collectMessages);
+        VantileTest::MessageLog log;
         NConfig config(path);
-        QCOMPARE(s_messages.filter(QStringLiteral("Could not read")).size(), 1);
+        QCOMPARE(log.messages.filter(QStringLiteral("Could not read")).size(), 1);
         NConfigGroup group(&config, QStringLiteral("Group"));
         group.writeEntry("key", "value");
         // Replace the file with a folder so that nothing can be written in its place.
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
-        s_messages.clear();
+        log.messages.clear();
         QVERIFY(!config.sync());
-        QCOMPARE(s_messages.filter(QStringLiteral("Could not write")).size(), 1);
+        QCOMPARE(log.messages.filter(QStringLiteral("Could not write")).size(), 1);
         QVERIFY(QDir().rmdir(path));
         QVERIFY(config.sync());
         QCOMPARE(NConfigGroup(&config, QStringLiteral("Group")).readEntry("key", ""), QStringLiteral("value"));
@@ -496,6 +1061,33 @@ static int runChild()
     return group.sync() ? 0 : 1;
 }
 
+// Reads an entry of the file given and writes another: "<entry>|written" or "<entry>|not written".
+static int readAndWrite(const QString &path)
+{
+    NConfig config(path);
+    NConfigGroup group(&config, QStringLiteral("Shortcuts"));
+    const QString read = group.readEntry("file_quit", "missing");
+    group.writeEntry("file_quit", "Ctrl+W");
+    VantileTest::tellParent(read.toUtf8() + (config.sync() ? "|written" : "|not written"));
+    return 0;
+}
+
+// Syncs a change of a shared configuration while another process holds the file's lock, lets go
+// of the configuration, and quits when told to.
+static int quitAfterSync(QCoreApplication &application, const QString &path)
+{
+    {
+        NConfigGroup group(NSharedConfig::openConfig(path), QStringLiteral("Quit"));
+        group.writeEntry("at", "quit");
+        VantileTest::tellParent(group.sync() ? "written" : "deferred");
+    }
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly) || input.readLine().trimmed() != "quit")
+        return 1;
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}
+
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -504,6 +1096,18 @@ int main(int argc, char **argv)
     app.setOrganizationName(QStringLiteral("vantile-tests"));
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild();
+    if (argc > 1 && qstrcmp(argv[1], "--exit") == 0)
+        return 0;
+    if (argc > 1 && qstrcmp(argv[1], VantileTest::LockHolder::argument) == 0)
+        return VantileTest::LockHolder::hold(app.arguments().mid(2));
+    if (argc == 3 && qstrcmp(argv[1], "--quit-after-sync") == 0)
+        return quitAfterSync(app, app.arguments().at(2));
+    if (argc == 3 && qstrcmp(argv[1], "--read-write") == 0)
+        return readAndWrite(app.arguments().at(2));
+    if (argc == 9 && qstrcmp(argv[1], Writer::argument) == 0)
+        return Writer::write(app.arguments().at(2), app.arguments().at(3).toInt(), app.arguments().at(4).toInt(),
+                             app.arguments().at(5).toInt(), app.arguments().at(6).toLongLong(), app.arguments().at(7).toInt(),
+                             app.arguments().at(8));
     LedgerTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,847 @@
+#include "inidocument.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+
+namespace
+{
+// Reading: the format as QSettings reads it.
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isSpecial(char c)
+{
+    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
+}
+
+// The next logical line from pos on, up to size: [start, end), with the place of its first '='
+// outside quotes (-1 for none). Blank lines and lines starting with ';' are skipped; a line goes on
+// over an escaped line break and over line breaks inside quotes, and ends at an unquoted ';'.
+bool readLine(const QByteArray &data, qsizetype size, qsizetype &pos, qsizetype &start, qsizetype &end, qsizetype &equals)
+{
+    bool inQuotes = false;
+    equals = -1;
+    start = pos;
+    while (start < size && isBlank(data.at(start)))
+        ++start;
+
+    qsizetype i = start;
+    while (i < size) {
+        char ch = data.at(i);
+        while (!isSpecial(ch)) {
+            if (++i == size)
+                goto done;
+            ch = data.at(i);
+        }
+        ++i;
+        if (ch == '=') {
+            if (!inQuotes && equals == -1)
+                equals = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        } else if (ch == '\\') {
+            if (i < size) {
+                const char escaped = data.at(i++);
+                if (i < size) {
+                    const char next = data.at(i);
+                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
+                        ++i;
+                }
+            }
+        } else if (ch == '"') {
+            inQuotes = !inQuotes;
+        } else { // ';'
+            if (i == start + 1) {
+                while (i < size && (ch = data.at(i)) != '\n' && ch != '\r')
+                    ++i;
+                while (i < size && isBlank(data.at(i)))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                goto done;
+            }
+        }
+    }
+done:
+    pos = i;
+    end = i;
+    return end > start;
+}
+
+// Appends the name of a key or section as it is written: '\' for '/', %XX and %UXXXX escapes.
+void appendUnescapedKey(const QByteArray &key, QString &result)
+{
+    const QString decoded = QString::fromUtf8(key);
+    const qsizetype size = decoded.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t ch = decoded.at(i).unicode();
+        if (ch == u'\\') {
+            result += u'/';
+            ++i;
+            continue;
+        }
+        if (ch != u'%' || i == size - 1) {
+            result += QChar(ch);
+            ++i;
+            continue;
+        }
+        int digits = 2;
+        qsizetype first = i + 1;
+        if (decoded.at(i + 1) == u'U') {
+            ++first;
+            digits = 4;
+        }
+        bool ok = false;
+        const ushort code = first + digits > size ? 0 : QStringView(decoded).mid(first, digits).toUShort(&ok, 16);
+        if (!ok) {
+            result += u'%';
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+}
+
+void chopTrailingBlanks(QString &text, qsizetype limit)
+{
+    qsizetype n = text.size() - 1;
+    while (n >= limit && (text.at(n) == u' ' || text.at(n) == u'\t'))
+        text.truncate(n--);
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A value as written after '=': escapes, quotes, and items separated by unquoted commas.
+IniDocument::Value unescapedValue(const QByteArray &data, qsizetype from, qsizetype to)
+{
+    static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                                      {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    IniDocument::Value value;
+    QString text;
+    bool inQuotes = false;
+    bool quoted = false;
+    qsizetype i = from;
+    qsizetype chopLimit = 0;
+    bool skipBlanks = true;
+
+    while (true) {
+        if (skipBlanks) {
+            while (i < to && (data.at(i) == ' ' || data.at(i) == '\t'))
+                ++i;
+            skipBlanks = false;
+        }
+        chopLimit = text.size();
+        bool restart = false;
+        while (i < to && !restart) {
+            const char ch = data.at(i);
+            if (ch == '\\') {
+                ++i;
+                if (i >= to)
+                    goto end;
+                const char escaped = data.at(i++);
+                const auto known = std::find_if(std::begin(escapes), std::end(escapes), [escaped](const char(&pair)[2]) {
+                    return pair[0] == escaped;
+                });
+                if (known != std::end(escapes)) {
+                    text += QLatin1Char((*known)[1]);
+                    restart = true;
+                    continue;
+                }
+                if (escaped == 'x') {
+                    if (i >= to)
+                        goto end;
+                    if (hexValue(data.at(i)) >= 0) {
+                        uint code = 0;
+                        while (i < to && hexValue(data.at(i)) >= 0)
+                            code = (code << 4) + uint(hexValue(data.at(i++)));
+                        text += QChar(char16_t(code & 0xffff));
+                        if (i >= to)
+                            goto end;
+                        restart = true;
+                        continue;
+                    }
+                } else if (escaped >= '0' && escaped <= '7') {
+                    uint code = uint(escaped - '0');
+                    while (i < to && data.at(i) >= '0' && data.at(i) <= '7')
+                        code = (code << 3) + uint(data.at(i++) - '0');
+                    text += QChar(char16_t(code & 0xffff));
+                    if (i >= to)
+                        goto end;
+                    restart = true;
+                    continue;
+                } else if (escaped == '\n' || escaped == '\r') {
+                    if (i < to) {
+                        const char next = data.at(i);
+                        if ((next == '\n' || next == '\r') && next != escaped)
+                            ++i;
+                    }
+                }
+                // Any other escaped character is left out.
+                chopLimit = text.size();
+            } else if (ch == '"') {
+                ++i;
+                quoted = true;
+                inQuotes = !inQuotes;
+                if (!inQuotes) {
+                    skipBlanks = true;
+                    restart = true;
+                }
+            } else if (ch == ',' && !inQuotes) {
+                if (!quoted)
+                    chopTrailingBlanks(text, chopLimit);
+                value.isList = true;
+                value.texts.append(text);
+                text.clear();
+                quoted = false;
+                ++i;
+                skipBlanks = true;
+                restart = true;
+            } else {
+                qsizetype j = i + 1;
+                while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
+                    ++j;
+                text += QString::fromUtf8(data.constData() + i, j - i);
+                i = j;
+            }
+        }
+        if (!restart) {
+            if (!quoted)
+                chopTrailingBlanks(text, chopLimit);
+            break;
+        }
+    }
+end:
+    value.texts.append(text);
+    return value;
+}
+
+// The number of arguments QSettings finds in "@Rect(1 2 3 4)" and the like.
+QStringList arguments(const QString &text, qsizetype open)
+{
+    QStringList result;
+    QString item;
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u')') {
+            result.append(item);
+        } else if (c == u' ') {
+            result.append(item);
+            item.clear();
+        } else {
+            item.append(c);
+        }
+    }
+    return result;
+}
+
+QVariant textToVariant(const QString &text)
+{
+    if (text.startsWith(u'@')) {
+        if (text.endsWith(u')')) {
+            if (text.startsWith(QLatin1String("@ByteArray("))) {
+                return QVariant(QStringView(text).mid(11).chopped(1).toLatin1());
+            } else if (text.startsWith(QLatin1String("@String("))) {
+                return QVariant(QStringView(text).mid(8).chopped(1).toString());
+            } else if (text.startsWith(QLatin1String("@Variant(")) || text.startsWith(QLatin1String("@DateTime("))) {
+                const bool dateTime = text.at(1) == u'D';
+                QByteArray bytes = QStringView(text).mid(dateTime ? 10 : 9).toLatin1();
+                QDataStream stream(&bytes, QIODevice::ReadOnly);
+                stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+                QVariant result;
+                stream >> result;
+                return result;
+            } else if (text.startsWith(QLatin1String("@Rect("))) {
+                const QStringList args = arguments(text, 5);
+                if (args.size() == 4)
+                    return QVariant(QRect(args[0].toInt(), args[1].toInt(), args[2].toInt(), args[3].toInt()));
+            } else if (text.startsWith(QLatin1String("@Size("))) {
+                const QStringList args = arguments(text, 5);
+                if (args.size() == 2)
+                    return QVariant(QSize(args[0].toInt(), args[1].toInt()));
+            } else if (text.startsWith(QLatin1String("@Point("))) {
+                const QStringList args = arguments(text, 6);
+                if (args.size() == 2)
+                    return QVariant(QPoint(args[0].toInt(), args[1].toInt()));
+            } else if (text == QLatin1String("@Invalid()")) {
+                return QVariant();
+            }
+        }
+        if (text.startsWith(QLatin1String("@@")))
+            return QVariant(text.mid(1));
+    }
+    return QVariant(text);
+}
+
+QVariant listToVariant(const QStringList &texts)
+{
+    QStringList result = texts;
+    for (QString &text : result) {
+        if (!text.startsWith(u'@'))
+            continue;
+        if (text.size() < 2 || text.at(1) != u'@') {
+            QVariantList values;
+            for (const QString &each : texts)
+                values.append(textToVariant(each));
+            return values;
+        }
+        text.remove(0, 1);
+    }
+    return result;
+}
+
+// Writing: the format as QSettings writes it.
+
+char hexDigit(uint value)
+{
+    return "0123456789ABCDEF"[value & 0xf];
+}
+
+void appendEscapedKey(const QString &key, QByteArray &result)
+{
+    for (const QChar c : key) {
+        const char16_t ch = c.unicode();
+        if (ch == u'/') {
+            result += '\\';
+        } else if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'_' || ch == u'-'
+                   || ch == u'.') {
+            result += char(ch);
+        } else if (ch <= 0xff) {
+            result += '%';
+            result += hexDigit(ch >> 4);
+            result += hexDigit(ch);
+        } else {
+            result += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += hexDigit(ch >> shift);
+        }
+    }
+}
+
+// A text as QSettings writes it, quoted where its ends are blanks or it holds ',', ';' or '='.
+// A lone half of a surrogate pair (not text, but a QString may hold one) is written as an
+// escape, where QSettings would write a replacement character: it reads back as it was.
+void appendEscapedText(const QString &text, QByteArray &result)
+{
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false;
+    const bool utf8 = !(text.startsWith(QLatin1String("@ByteArray(")) || text.startsWith(QLatin1String("@Variant("))
+                        || text.startsWith(QLatin1String("@DateTime(")));
+    const qsizetype start = result.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch == u';' || ch == u',' || ch == u'=')
+            needsQuotes = true;
+        if (escapeNextIfDigit && ((ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F'))) {
+            result += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        switch (ch) {
+        case u'\0':
+            result += "\\0";
+            escapeNextIfDigit = true;
+            break;
+        case u'\a':
+            result += "\\a";
+            break;
+        case u'\b':
+            result += "\\b";
+            break;
+        case u'\f':
+            result += "\\f";
+            break;
+        case u'\n':
+            result += "\\n";
+            break;
+        case u'\r':
+            result += "\\r";
+            break;
+        case u'\t':
+            result += "\\t";
+            break;
+        case u'\v':
+            result += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            result += '\\';
+            result += char(ch);
+            break;
+        default:
+            if (ch <= 0x1f || (ch >= 0x7f && !utf8)) {
+                result += "\\x" + QByteArray::number(ch, 16);
+                escapeNextIfDigit = true;
+            } else if (ch < 0x80) {
+                result += char(ch);
+            } else if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                result += QStringView(text).mid(i, 2).toUtf8();
+                ++i;
+            } else if (QChar::isSurrogate(ch)) {
+                result += "\\x" + QByteArray::number(ch, 16);
+                escapeNextIfDigit = true;
+            } else {
+                result += QString(QChar(ch)).toUtf8();
+            }
+        }
+    }
+    if (needsQuotes || (start < result.size() && (result.at(start) == ' ' || result.at(result.size() - 1) == ' '))) {
+        result.insert(start, '"');
+        result += '"';
+    }
+}
+
+void appendEscapedValue(const IniDocument::Value &value, QByteArray &result)
+{
+    for (qsizetype i = 0; i < value.texts.size(); ++i) {
+        if (i != 0)
+            result += ", ";
+        appendEscapedText(value.texts.at(i), result);
+    }
+}
+
+// A text as QSettings stores a string: "@String(...)" when it holds a null character, '@'
+// doubled at its start.
+QString storedText(const QString &text)
+{
+    if (text.contains(QChar::Null))
+        return QLatin1String("@String(") + text + u')';
+    return text.startsWith(u'@') ? u'@' + text : text;
+}
+
+// How a new value is spelled: a list of one item reads back as its text, an empty list as
+// "@Invalid()" (a missing entry).
+IniDocument::Value storedValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QStringList)
+        return {{storedText(value.toString())}, false};
+    const QStringList items = value.toStringList();
+    if (items.isEmpty())
+        return {{QStringLiteral("@Invalid()")}, false};
+    IniDocument::Value stored;
+    stored.isList = items.size() > 1;
+    for (const QString &item : items)
+        stored.texts.append(storedText(item));
+    return stored;
+}
+
+QByteArray sectionHeader(const QString &name)
+{
+    if (name.isEmpty())
+        return QByteArrayLiteral("[General]");
+    if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
+        return "[%" + name.toLatin1() + ']';
+    QByteArray header = "[";
+    appendEscapedKey(name, header);
+    return header + ']';
+}
+
+QString sectionOf(const QString &key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    return slash < 0 ? QString() : key.left(slash);
+}
+
+QString keyInSection(const QString &key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    return slash < 0 ? key : key.mid(slash + 1);
+}
+
+QByteArray entryLine(const QString &keyInSection, const IniDocument::Value &value)
+{
+    QByteArray line;
+    appendEscapedKey(keyInSection, line);
+    line += '=';
+    appendEscapedValue(value, line);
+    return line;
+}
+
+bool isLineBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// The entries a key can name: a key read from a file may hold a leading, trailing or doubled
+// '/', which no key asked for has.
+QMap<QString, IniDocument::Value> reachable(QMap<QString, IniDocument::Value> entries)
+{
+    entries.removeIf([](const auto &entry) {
+        return IniDocument::normalizedKey(entry.key()) != entry.key();
+    });
+    return entries;
+}
+}
+
+IniDocument::IniDocument(const QByteArray &text)
+    : m_text(text)
+{
+    // As QSettings does: the file is read for its section headers first (after a byte order
+    // mark), then the part of each section on its own, the first part from the file's very start.
+    struct Part {
+        qsizetype start;
+        qsizetype end;
+        int section;
+    };
+    QList<Part> parts;
+    qsizetype pos = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    qsizetype partStart = 0;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype equals = -1;
+    while (readLine(text, text.size(), pos, start, end, equals)) {
+        if (text.at(start) != '[')
+            continue;
+        parts.append({partStart, start, int(m_sections.size()) - 1});
+        const qsizetype close = text.indexOf(']', start);
+        QByteArray name;
+        if (close == -1 || close >= end) {
+            m_wellFormed = false;
+            name = text.mid(start + 1, end - start - 1);
+        } else {
+            name = text.mid(start + 1, close - start - 1);
+        }
+        name = name.trimmed();
+        QString prefix;
+        if (name.compare("general", Qt::CaseInsensitive) != 0) {
+            if (name.compare("%general", Qt::CaseInsensitive) == 0)
+                prefix = QString::fromLatin1(name.mid(1));
+            else
+                appendUnescapedKey(name, prefix);
+            prefix += u'/';
+        }
+        Line line;
+        line.kind = Line::Header;
+        line.start = start;
+        line.end = end;
+        line.section = int(m_sections.size());
+        m_sections.append({prefix, -1});
+        m_lines.append(line);
+        partStart = end;
+    }
+    parts.append({partStart, text.size(), int(m_sections.size()) - 1});
+
+    struct Read {
+        QString section;
+        QString key;
+        Value value;
+    };
+    QList<Read> read;
+    for (const Part &part : std::as_const(parts)) {
+        const QString prefix = part.section < 0 ? QString() : m_sections.at(part.section).prefix;
+        pos = part.start;
+        while (readLine(text, part.end, pos, start, end, equals)) {
+            Line line;
+            line.start = start;
+            line.end = end;
+            line.section = part.section;
+            if (equals == -1) {
+                // A byte order mark alone on its line is none of QSettings' concern, nor ours.
+                if (text.at(start) != ';' && !(start == 0 && end == 3 && text.startsWith("\xef\xbb\xbf")))
+                    m_wellFormed = false;
+            } else {
+                qsizetype keyEnd = equals;
+                while (keyEnd > start && (text.at(keyEnd - 1) == ' ' || text.at(keyEnd - 1) == '\t'))
+                    --keyEnd;
+                line.kind = Line::Entry;
+                line.equals = equals;
+                line.key = prefix;
+                appendUnescapedKey(text.mid(start, keyEnd - start), line.key);
+                read.append({prefix, line.key, unescapedValue(text, equals + 1, end)});
+            }
+            m_lines.append(line);
+        }
+    }
+    std::stable_sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) {
+        return a.start < b.start;
+    });
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (m_lines.at(i).kind == Line::Header)
+            m_sections[m_lines.at(i).section].header = i;
+    }
+    // QSettings reads the sections in the order of their names, and the entries of a section in
+    // the order of the file; of the same key, the last one read counts.
+    std::stable_sort(read.begin(), read.end(), [](const Read &a, const Read &b) {
+        return a.section < b.section;
+    });
+    for (const Read &entry : std::as_const(read))
+        m_entries.insert(entry.key, entry.value);
+}
+
+bool IniDocument::isWellFormed() const
+{
+    return m_wellFormed;
+}
+
+QStringList IniDocument::keys() const
+{
+    return m_entries.keys();
+}
+
+QVariant IniDocument::value(const QString &key) const
+{
+    const auto found = m_entries.constFind(normalizedKey(key));
+    if (found == m_entries.cend())
+        return QVariant();
+    return found->isList ? listToVariant(found->texts) : textToVariant(found->texts.value(0));
+}
+
+QString IniDocument::normalizedKey(const QString &key)
+{
+    QString result;
+    result.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == u'/' && (result.isEmpty() || result.endsWith(u'/')))
+            continue;
+        result += c;
+    }
+    if (result.endsWith(u'/'))
+        result.chop(1);
+    return result;
+}
+
+std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
+{
+    QMap<QString, Value> expected = m_entries;
+    QStringList changed;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        const QString key = normalizedKey(it.key());
+        if (key.isEmpty())
+            continue;
+        if (it->has_value())
+            expected.insert(key, storedValue(**it));
+        else
+            expected.remove(key);
+        if (!changed.contains(key))
+            changed.append(key);
+    }
+
+    const qsizetype bom = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    // Where the line of the file holding a position begins, and where a line ends with its line
+    // break.
+    const auto lineBegin = [&](qsizetype pos) {
+        while (pos > bom && !isLineBreak(m_text.at(pos - 1)))
+            --pos;
+        // A byte order mark stays.
+        return qMax(pos, bom);
+    };
+    const auto withLineBreak = [&](qsizetype pos) {
+        if (pos < m_text.size() && isLineBreak(m_text.at(pos))) {
+            const char first = m_text.at(pos++);
+            if (pos < m_text.size() && isLineBreak(m_text.at(pos)) && m_text.at(pos) != first)
+                ++pos;
+        }
+        return pos;
+    };
+
+    struct Edit {
+        qsizetype start;
+        qsizetype end;
+        QByteArray text;
+    };
+    QList<Edit> edits;
+    QList<bool> removed(m_lines.size(), false);
+    QMap<int, QList<QByteArray>> added; // section (-1: the entries before the first one) -> lines
+    QMap<QString, QList<QByteArray>> newSections;
+
+    for (const QString &key : std::as_const(changed)) {
+        QList<int> lines;
+        for (int i = 0; i < m_lines.size(); ++i) {
+            if (m_lines.at(i).kind == Line::Entry && m_lines.at(i).key == key)
+                lines.append(i);
+        }
+        const bool keep = expected.contains(key);
+        // Of several lines of the key, the one the file reads last stays.
+        for (int i = 0; i < lines.size(); ++i)
+            removed[lines.at(i)] = !keep || i + 1 < lines.size();
+        if (!keep)
+            continue;
+        if (!lines.isEmpty()) {
+            // The key as the file spells it stays; the value is written anew.
+            const Line &line = m_lines.at(lines.last());
+            QByteArray text = m_text.mid(line.start, line.equals + 1 - line.start);
+            appendEscapedValue(expected.value(key), text);
+            edits.append({line.start, line.end, text});
+            continue;
+        }
+        // A new entry goes at the end of the last part of its section, or into a new section.
+        const QString prefix = key.contains(u'/') ? sectionOf(key) + u'/' : QString();
+        int target = -2;
+        for (int s = m_sections.size() - 1; s >= 0 && target == -2; --s) {
+            if (m_sections.at(s).prefix == prefix)
+                target = s;
+        }
+        if (target == -2 && prefix.isEmpty()) {
+            const bool entriesBeforeSections = std::any_of(m_lines.cbegin(), m_lines.cend(), [](const Line &line) {
+                return line.section == -1 && line.kind == Line::Entry;
+            });
+            if (entriesBeforeSections)
+                target = -1;
+        }
+        const QByteArray line = entryLine(keyInSection(key), expected.value(key));
+        if (target == -2)
+            newSections[sectionOf(key)].append(line);
+        else
+            added[target].append(line);
+    }
+
+    // A section all of whose entries go, with nothing else in it (a comment, a line of
+    // something else), goes as a whole.
+    QList<bool> sectionGone(m_sections.size(), false);
+    for (int s = 0; s < m_sections.size(); ++s) {
+        if (added.contains(s))
+            continue;
+        const int header = m_sections.at(s).header;
+        QList<std::pair<qsizetype, qsizetype>> covered{{lineBegin(m_lines.at(header).start), withLineBreak(m_lines.at(header).end)}};
+        bool anyEntry = false;
+        bool allGone = true;
+        for (int i = header + 1; i < m_lines.size() && m_lines.at(i).section == s; ++i) {
+            anyEntry = anyEntry || m_lines.at(i).kind == Line::Entry;
+            allGone = allGone && m_lines.at(i).kind == Line::Entry && removed.at(i);
+            covered.append({lineBegin(m_lines.at(i).start), withLineBreak(m_lines.at(i).end)});
+        }
+        const qsizetype regionEnd = s + 1 < m_sections.size() ? lineBegin(m_lines.at(m_sections.at(s + 1).header).start) : m_text.size();
+        qsizetype pos = covered.first().first;
+        for (const auto &range : std::as_const(covered)) {
+            for (; allGone && pos < range.first; ++pos)
+                allGone = isBlank(m_text.at(pos));
+            pos = qMax(pos, range.second);
+        }
+        for (; allGone && pos < regionEnd; ++pos)
+            allGone = isBlank(m_text.at(pos));
+        sectionGone[s] = anyEntry && allGone;
+    }
+    for (int s = 0; s < m_sections.size(); ++s) {
+        if (!sectionGone.at(s))
+            continue;
+        qsizetype start = lineBegin(m_lines.at(m_sections.at(s).header).start);
+        qsizetype end = m_text.size();
+        if (s + 1 < m_sections.size()) {
+            end = lineBegin(m_lines.at(m_sections.at(s + 1).header).start);
+        } else {
+            // The last section: the blank lines before it go too, the line break of the line
+            // before it stays.
+            while (start > bom && isBlank(m_text.at(start - 1)))
+                --start;
+            if (start > bom)
+                start = withLineBreak(start);
+        }
+        edits.append({start, end, {}});
+    }
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line &line = m_lines.at(i);
+        if (removed.at(i) && !(line.section >= 0 && sectionGone.at(line.section)))
+            edits.append({lineBegin(line.start), withLineBreak(line.end), {}});
+    }
+    for (auto it = added.cbegin(); it != added.cend(); ++it) {
+        // After the last entry that stays, else after the header.
+        int anchor = it.key() >= 0 ? m_sections.at(it.key()).header : -1;
+        for (int i = 0; i < m_lines.size(); ++i) {
+            if (m_lines.at(i).section == it.key() && m_lines.at(i).kind == Line::Entry && !removed.at(i))
+                anchor = i;
+        }
+        QByteArray text;
+        if (anchor < 0) {
+            // The entries before the first section all go: the new ones come before the first
+            // section (or at the end), where nothing goes.
+            const qsizetype at = m_sections.isEmpty() ? m_text.size() : lineBegin(m_lines.at(m_sections.first().header).start);
+            if (at > bom && !isLineBreak(m_text.at(at - 1)))
+                text += '\n';
+            for (const QByteArray &line : it.value())
+                text += line + '\n';
+            edits.append({at, at, text});
+            continue;
+        }
+        for (const QByteArray &line : it.value())
+            text += '\n' + line;
+        edits.append({m_lines.at(anchor).end, m_lines.at(anchor).end, text});
+    }
+
+    // From the end of the text to its start; what goes as a whole takes what goes within it.
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+        return a.start > b.start || (a.start == b.start && a.end > b.end);
+    });
+    QByteArray result = m_text;
+    qsizetype limit = result.size();
+    for (const Edit &edit : std::as_const(edits)) {
+        if (edit.end > limit) {
+            // Within or across a part that went already: only removals may meet.
+            if (!edit.text.isEmpty())
+                return std::nullopt;
+            if (edit.start < limit)
+                result.remove(edit.start, limit - edit.start);
+        } else {
+            result.replace(edit.start, edit.end - edit.start, edit.text);
+        }
+        limit = qMin(limit, edit.start);
+    }
+    if (!newSections.isEmpty()) {
+        if (result.size() > bom && !isLineBreak(result.back()))
+            result += '\n';
+        bool blankBefore = result.size() <= bom || result.endsWith("\n\n") || result.endsWith("\r\n\r\n");
+        for (auto it = newSections.cbegin(); it != newSections.cend(); ++it) {
+            if (!blankBefore)
+                result += '\n';
+            blankBefore = false;
+            result += sectionHeader(it.key()) + '\n';
+            for (const QByteArray &line : it.value())
+                result += line + '\n';
+        }
+    }
+    if (reachable(IniDocument(result).m_entries) == reachable(expected))
+        return result;
+
+    // The text around the changes reads otherwise once they are made (a quote or an escaped
+    // line break left open at its end): written anew, as QSettings would, from what it holds
+    // (but for entries no key can name).
+    expected = reachable(expected);
+    QStringList order;
+    for (const Line &line : m_lines) {
+        if (line.kind == Line::Entry && !order.contains(sectionOf(line.key)))
+            order.append(sectionOf(line.key));
+    }
+    QMap<QString, QList<QByteArray>> sections;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QString section = sectionOf(it.key());
+        if (!order.contains(section))
+            order.append(section);
+        sections[section].append(entryLine(keyInSection(it.key()), it.value()));
+    }
+    QByteArray rewritten;
+    for (const QString &section : std::as_const(order)) {
+        if (!sections.contains(section))
+            continue;
+        if (!rewritten.isEmpty())
+            rewritten += '\n';
+        rewritten += sectionHeader(section) + '\n';
+        for (const QByteArray &line : sections.value(section))
+            rewritten += line + '\n';
+    }
+    if (reachable(IniDocument(rewritten).m_entries) == reachable(expected))
+        return rewritten;
+    return std::nullopt;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The text of a configuration file in the INI format of QSettings (IniFormat), read and changed
+// here, in memory: QSettings would parse only a file, and keeps what it read of a path for the
+// whole process.
+//
+// It reads a text as QSettings does, quirks included (a later entry of a key wins, text after an
+// unquoted ';' is a comment, "@Invalid()" and "@Rect(...)" are values of other types), so that
+// files written by QSettings read back unchanged. A change rewrites only the lines of the
+// entries it changes: every other line (other entries, comments, lines it cannot read) stays
+// byte for byte where it was.
+class IniDocument
+{
+public:
+    // An entry as the file spells it, its escapes undone: one text, or the texts of a list.
+    struct Value {
+        QStringList texts;
+        bool isList = false;
+
+        bool operator==(const Value &other) const
+        {
+            return isList == other.isList && texts == other.texts;
+        }
+        bool operator!=(const Value &other) const
+        {
+            return !(*this == other);
+        }
+    };
+
+    // Full key ("group/key") -> the new value (a QString or a QStringList), or nothing for an
+    // entry to delete.
+    using Changes = QMap<QString, std::optional<QVariant>>;
+
+    IniDocument() = default;
+    explicit IniDocument(const QByteArray &text);
+
+    // False when a line could not be read (a line without '=', a section name without ']'); the
+    // entries of the other lines are there all the same.
+    bool isWellFormed() const;
+    // Every full key, in no particular order.
+    QStringList keys() const;
+    // The entry as QSettings::value() gives it: a QString or a QStringList, a list of values of
+    // other types when an item names one ("@Invalid()"), a value of another type for "@Rect(...)",
+    // "@ByteArray(...)", "@Variant(...)" and the like; invalid when missing.
+    QVariant value(const QString &key) const;
+
+    // The text with the changes made, or nothing when they could not be made into text that reads
+    // back as it should (never the case for text that QSettings wrote).
+    std::optional<QByteArray> withChanges(const Changes &changes) const;
+
+    // As QSettings: no leading, trailing or doubled '/'.
+    static QString normalizedKey(const QString &key);
+
+private:
+    struct Line {
+        enum Kind { Header, Entry, Other };
+        Kind kind = Other;
+        // The logical line: from its first character that is no blank to its end (a line may go
+        // on over several lines of the file: an escaped line break, a quoted one).
+        qsizetype start = 0;
+        qsizetype end = 0;
+        // An entry's first '=' outside quotes.
+        qsizetype equals = -1;
+        // The section (index into m_sections) the line belongs to, -1 before the first one.
+        int section = -1;
+        // An entry's full key.
+        QString key;
+    };
+    struct Section {
+        // What the section puts before the keys of its entries: "" for [General], else its
+        // name and '/'.
+        QString prefix;
+        int header; // index into m_lines
+    };
+
+    QByteArray m_text;
+    QList<Line> m_lines;
+    QList<Section> m_sections;
+    QMap<QString, Value> m_entries;
+    bool m_wellFormed = true;
+};

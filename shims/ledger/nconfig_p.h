@@ -1,0 +1,56 @@
+#pragma once
+
+#include "inidocument.h"
+#include "nconfig.h"
+
+#include <QDeadlineTimer>
+#include <QMap>
+
+#include <chrono>
+#include <optional>
+
+namespace Ledger
+{
+// How long a sync waits for another process's sync of the same file (a sync holds the lock for
+// milliseconds), and a later attempt made by the event loop, which comes again if it must.
+constexpr std::chrono::milliseconds syncPatience{250};
+constexpr std::chrono::milliseconds retryPatience{100};
+// A lock that has not changed for this long was left behind, whoever holds it: well above
+// the milliseconds a sync holds it, well below what a user would wait for.
+constexpr std::chrono::milliseconds staleLock{3000};
+}
+
+class NConfigPrivate
+{
+public:
+    // group -> key -> value; an empty optional marks a deleted entry.
+    using Changes = QMap<QString, QMap<QString, std::optional<QVariant>>>;
+
+    enum class Outcome {
+        Written,
+        // Another process is writing the file.
+        Deferred,
+        Failed,
+    };
+
+    // Takes the text as what the file holds.
+    void load(const QByteArray &newText, bool warn);
+    // Writes the pending changes, or nothing; warns once whenever they cannot be written for
+    // another reason than before, and has the event loop try again. A later attempt makes no
+    // folder: one that went meanwhile (a test's temporary folder) is not made again.
+    bool sync(NConfig *q, QDeadlineTimer lockDeadline, bool later = false);
+
+    QString filePath;
+    NConfig::OpenFlags openFlags;
+    // The file's text as last read or written here, and what it holds.
+    QByteArray text;
+    IniDocument stored;
+    Changes pending;
+    Changes volatileChanges;
+    // Why the changes were not written when last tried; Written since they were.
+    Outcome lastOutcome = Outcome::Written;
+    QString lastReason;
+
+private:
+    Outcome write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason);
+};

@@ -1,0 +1,194 @@
+#include "filelock.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace Vantile
+{
+
+namespace
+{
+constexpr qint64 pollMs = 2;
+
+// When this process last let go of a lock: one that takes a lock again at once, saving in a
+// loop, lets those that look for it every few milliseconds have it first.
+QElapsedTimer &lastRelease()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+QString programOf(qint64 pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().section(u'/', -1);
+}
+
+// What QLockFile writes into its lock files.
+QByteArray holderText()
+{
+    return QByteArray::number(qint64(::getpid())) + '\n' + programOf(::getpid()).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+        + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+bool writeAll(int fd, const QByteArray &data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Whether the holder a lock file names is known to be gone: a process of this machine, since
+// it last started, that no longer runs (or whose number another program has now).
+bool holderIsGone(const QByteArray &text)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return false;
+    const QByteArray program = lines.value(1);
+    const QByteArray host = lines.value(2);
+    const QByteArray machine = lines.value(3);
+    const QByteArray boot = lines.value(4);
+    const bool thisMachine =
+        machine.isEmpty() ? host.isEmpty() || host == QSysInfo::machineHostName().toUtf8() : machine == QSysInfo::machineUniqueId();
+    if (!thisMachine)
+        return false;
+    if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId())
+        return true;
+    if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
+        return true;
+    const QString running = programOf(pid);
+    return !program.isEmpty() && !running.isEmpty() && running.toUtf8() != program;
+}
+}
+
+FileLock::FileLock(const QString &path, std::chrono::milliseconds staleAfter)
+    : m_path(path)
+    , m_staleAfter(staleAfter)
+{
+}
+
+FileLock::~FileLock()
+{
+    unlock();
+}
+
+bool FileLock::isLocked() const
+{
+    return m_fd >= 0;
+}
+
+FileLock::Result FileLock::lock(QDeadlineTimer deadline)
+{
+    if (m_fd >= 0)
+        return Result::Locked;
+    if (lastRelease().isValid() && !lastRelease().hasExpired(pollMs) && !deadline.hasExpired())
+        QThread::msleep(deadline.isForever() ? 2 * pollMs : qMin(2 * pollMs, deadline.remainingTime()));
+    for (;;) {
+        const Result result = tryLock();
+        if (result != Result::Held || deadline.hasExpired())
+            return result;
+        QThread::msleep(deadline.isForever() ? pollMs : qMin(pollMs, deadline.remainingTime()));
+    }
+}
+
+FileLock::Result FileLock::tryLock()
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return Result::Unavailable;
+            if (attempt > 0 || !isLeftBehind() || !removeLeftBehind())
+                return Result::Held;
+            continue;
+        }
+        // The native locks QLockFile takes: it removes no lock file while they are held.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        struct flock region = {};
+        region.l_type = F_WRLCK;
+        region.l_whence = SEEK_SET;
+        ::fcntl(fd, F_SETLK, &region);
+        struct stat status = {};
+        if (!writeAll(fd, holderText()) || ::fstat(fd, &status) != 0) {
+            ::unlink(path.constData());
+            ::close(fd);
+            return Result::Unavailable;
+        }
+        m_fd = fd;
+        m_device = status.st_dev;
+        m_inode = status.st_ino;
+        return Result::Locked;
+    }
+    return Result::Held;
+}
+
+bool FileLock::isLeftBehind() const
+{
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    QByteArray text(1024, Qt::Uninitialized);
+    const bool stated = ::fstat(fd, &status) == 0;
+    const ssize_t length = ::read(fd, text.data(), size_t(text.size()));
+    ::close(fd);
+    if (!stated)
+        return false;
+    text.truncate(qMax<ssize_t>(length, 0));
+
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 ageMs = (qint64(now.tv_sec) - qint64(status.st_mtim.tv_sec)) * 1000 + (now.tv_nsec - status.st_mtim.tv_nsec) / 1000000;
+    // A time stamp in the future (clocks of machines sharing the folder disagree) counts as well.
+    return std::abs(ageMs) > m_staleAfter.count() || holderIsGone(text);
+}
+
+bool FileLock::removeLeftBehind()
+{
+    // One process at a time takes a lock over, and only after looking at it again: another may
+    // have done so a moment ago, its new lock then being anything but left behind.
+    QLockFile guard(m_path + QLatin1String(".rmlock"));
+    guard.setStaleLockTime(int(m_staleAfter.count()));
+    if (!guard.tryLock(0) || !isLeftBehind())
+        return false;
+    return ::unlink(QFile::encodeName(m_path).constData()) == 0;
+}
+
+void FileLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    const QByteArray path = QFile::encodeName(m_path);
+    struct stat status = {};
+    // A lock taken over while its holder was stopped belongs to the new holder now.
+    if (::stat(path.constData(), &status) == 0 && status.st_dev == m_device && status.st_ino == m_inode)
+        ::unlink(path.constData());
+    ::close(m_fd);
+    m_fd = -1;
+    lastRelease().start();
+}
+
+}
