@@ -65,6 +65,13 @@ TestCase {
         return dialog;
     }
 
+    // Waits until nothing in item's tree is still to be laid out: a grab then shows every part
+    // in its place.
+    function waitForLaidOut(item) {
+        const pending = target => isPolishScheduled(target) || Array.prototype.some.call(target.children, pending);
+        tryVerify(() => !pending(item), 5000, "laid out");
+    }
+
     function test_roundedCorners_data() {
         return [
             { tag: "combo box dialog", open: openComboBoxDialog },
@@ -79,7 +86,7 @@ TestCase {
         tryCompare(dialog, "opened", true);
         verify(dialog.background.radius > 4);
         verify(dialog.header && dialog.header.visible);
-        waitForRendering(window.contentItem);
+        waitForLaidOut(window.contentItem);
         const image = grabImage(window.contentItem);
         const left = dialog.x + 1;
         const right = dialog.x + dialog.width - 2;

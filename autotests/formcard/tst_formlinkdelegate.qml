@@ -183,6 +183,19 @@ TestCase {
         compare(openedLinks.urls, [testCase.link]);
     }
 
+    // Clicks an item once it and every item above it are shown and laid out: where the click
+    // lands is where the item is.
+    function clickLaidOut(item) {
+        tryVerify(() => {
+            for (let target = item; target; target = target.parent) {
+                if (!target.visible || isPolishScheduled(target))
+                    return false;
+            }
+            return item.width > 0 && item.height > 0;
+        }, 5000, "laid out");
+        mouseClick(item);
+    }
+
     function test_menuEntries() {
         const row = createLink();
         rightClick(row);
@@ -200,8 +213,7 @@ TestCase {
         compare(shown.itemAt(1).text, "Copy Link to Clipboard");
 
         // Choosing "Open Link" opens it and releases the menu.
-        waitForRendering(shown.itemAt(0));
-        mouseClick(shown.itemAt(0));
+        clickLaidOut(shown.itemAt(0));
         compare(openedLinks.urls, [testCase.link]);
         tryVerify(() => menus().length === 0);
     }

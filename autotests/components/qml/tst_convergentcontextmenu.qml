@@ -357,8 +357,7 @@ TestCase {
         const closed = spy(menu, "closed");
         const first = openDesktopMenu(window);
         const entry = first.itemAt(0);
-        waitForRendering(entry);
-        mouseClick(entry);
+        clickLaidOut(entry);
         compare(triggered.count, 1);
         tryCompare(closed, "count", 1);
         verify(!menu.opened);
@@ -477,8 +476,7 @@ TestCase {
         const closed = spy(menu, "closed");
         const first = openPages(window, data.mode);
         const row = rows(first.stack.currentItem)[0];
-        waitForRendering(row);
-        mouseClick(row);
+        clickLaidOut(row);
         compare(triggered.count, 1);
         tryCompare(closed, "count", 1);
         verify(!menu.opened);
@@ -588,8 +586,7 @@ TestCase {
         } else {
             const stack = findItem(presentation.contentItem, item => item instanceof T.StackView);
             const list = rows(stack.currentItem);
-            waitForRendering(list[list.length - 1]);
-            mouseClick(list[list.length - 1]);
+            clickLaidOut(list[list.length - 1]);
             tryCompare(stack, "depth", 2);
             verify(presentation.opened);
         }
@@ -821,10 +818,17 @@ TestCase {
         return presentation;
     }
 
-    // Clicks an item once its list has laid it out.
+    // Clicks an item once it and every item above it are shown and laid out: where the click
+    // lands is where the item is.
     function clickLaidOut(item) {
-        waitForItemPolished(item.parent);
-        tryVerify(() => item.width > 0 && item.height > 0);
+        tryVerify(() => {
+            for (let target = item; target; target = target.parent) {
+                if (!target.visible || isPolishScheduled(target)) {
+                    return false;
+                }
+            }
+            return item.width > 0 && item.height > 0;
+        }, 5000, "laid out");
         mouseClick(item);
     }
 

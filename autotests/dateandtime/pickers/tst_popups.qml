@@ -292,13 +292,77 @@ TestCase {
     // Becomes null once the object it holds is destroyed.
     property QtObject watched: null
 
+    // What went with the window: every item of its popup at the time, which must all go.
+    property var windowParts: []
+
+    // Every item below item, as it stands now.
+    function descendants(item) {
+        const all = [];
+        const walk = parent => {
+            for (let i = 0; i < parent.children.length; ++i) {
+                all.push(parent.children[i]);
+                walk(parent.children[i]);
+            }
+        };
+        walk(item);
+        return all;
+    }
+
+    function destroyWindow(window, popup) {
+        windowParts = descendants(popup.contentItem.parent);
+        watched = window;
+        window.destroy();
+    }
+
+    // Tells when the window of a popup is to go once the popup has opened: at once, or after
+    // the given number of milliseconds, while the popup's parts may still be coming.
+    Component {
+        id: windowRemoverComponent
+
+        Connections {
+            id: remover
+
+            property int delay: -1
+
+            signal due()
+
+            function onOpened() {
+                if (remover.delay < 0)
+                    remover.due();
+                else
+                    remover.timer.start();
+            }
+
+            property Timer timer: Timer {
+                interval: Math.max(0, remover.delay)
+                onTriggered: remover.due()
+            }
+        }
+    }
+
     // A popup still open when its window goes, as the date row makes them (the window is
-    // their object parent), goes with it without a word, closing on the way.
+    // their object parent), goes with it without a word, closing on the way: whether the
+    // window goes while the popup opens, as soon as it has opened, a moment later or once it
+    // is drawn. Its parts are gone before the test ends, so that what they do on the way is
+    // seen.
     function test_openWhenWindowGoes_data() {
         const rows = [];
+        const whens = [
+            { name: "while it opens", opening: true },
+            { name: "as it opens", delay: -1 },
+            { name: "right after it opens", delay: 0 },
+            { name: "10 ms after it opens", delay: 10 },
+            { name: "50 ms after it opens", delay: 50 },
+            { name: "once drawn", drawn: true },
+        ];
         for (const kind of ["date", "time"]) {
-            for (const modal of [false, true])
-                rows.push({ tag: kind + (modal ? ", modal" : ""), component: kind === "date" ? datePopupComponent : timePopupComponent, modal: modal });
+            for (const modal of [false, true]) {
+                for (const when of whens) {
+                    rows.push({ tag: kind + (modal ? ", modal, " : ", ") + when.name,
+                                component: kind === "date" ? datePopupComponent : timePopupComponent,
+                                modal: modal, delay: when.delay, opening: !!when.opening, drawn: !!when.drawn });
+                }
+            }
         }
         return rows;
     }
@@ -307,12 +371,28 @@ TestCase {
         const window = greenWindowComponent.createObject(null);
         const popup = data.component.createObject(window, { modal: data.modal });
         const closed = createTemporaryObject(spyComponent, testCase, { target: popup, signalName: "closed" });
-        popup.open();
-        tryCompare(popup, "opened", true);
-        waitForRendering(window.contentItem);
         watched = window;
-        window.destroy();
+        if (data.delay !== undefined) {
+            const remover = createTemporaryObject(windowRemoverComponent, testCase, { target: popup, delay: data.delay });
+            remover.due.connect(() => destroyWindow(window, popup));
+        }
+        popup.open();
+        if (data.opening) {
+            verify(popup.visible);
+            destroyWindow(window, popup);
+        } else if (data.drawn) {
+            tryCompare(popup, "opened", true);
+            const swapped = createTemporaryObject(spyComponent, testCase, { target: window, signalName: "frameSwapped" });
+            window.contentItem.update();
+            swapped.wait();
+            swapped.target = null;
+            destroyWindow(window, popup);
+        }
         tryCompare(testCase, "watched", null);
         compare(closed.count, 1);
+        // A destroyed object no longer answers: its properties read as undefined.
+        tryVerify(() => windowParts.every(item => item.objectName === undefined), 5000,
+                  "some of the popup's " + windowParts.length + " items are still there");
+        verify(windowParts.length > 0);
     }
 }

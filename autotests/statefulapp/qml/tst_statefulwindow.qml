@@ -202,6 +202,47 @@ TestCase {
         compare(loader.item, null)
     }
 
+    // Becomes null once the application it holds is destroyed.
+    property QtObject watchedApplication: null
+
+    // The application goes before its window while the command bar is open: the bar shows no
+    // rows and takes what the user does next without a word, and goes with its window.
+    function test_commandBarWhenApplicationGoes_data() {
+        return [
+            { tag: "then typing", typing: true },
+            { tag: "then closing", closing: true },
+            { tag: "then the window goes" },
+        ]
+    }
+
+    function test_commandBarWhenApplicationGoes(data) {
+        const application = createTemporaryObject(applicationComponent, testCase)
+        const window = makeWindow({application: application})
+        const loader = commandBarOf(window)
+        application.openNCommandBarAction()
+        const page = loader.item
+        tryCompare(page, "opened", true)
+        tryVerify(() => page.searchField.activeFocus)
+        verify(page.model.rowCount() > 0)
+        watchedApplication = application
+        application.destroy()
+        tryCompare(testCase, "watchedApplication", null)
+        compare(page.application, null)
+        compare(page.model, null)
+        if (data.typing) {
+            keyClick("a")
+            compare(page.text, "a")
+            keyClick(Qt.Key_Return)
+        }
+        if (data.closing) {
+            page.close()
+            tryCompare(loader, "active", false)
+        }
+        const destroyed = destroyedWindows
+        window.destroy()
+        tryCompare(testCase, "destroyedWindows", destroyed + 1)
+    }
+
     // Ctrl+Alt+I and "about" typed straight on, with no pause for the bar to show itself in:
     // every key reaches its search, and Return opens the About page, which has the keyboard.
     function test_commandBarTypedStraightAway() {

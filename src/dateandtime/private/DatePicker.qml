@@ -351,13 +351,18 @@ QQC2.Control {
                         columns: 7
                         rows: 7
 
-                        // Until the model is ready the page stays empty.
+                        // Until the model is ready the page stays empty. A page that goes
+                        // while its model is being made (its window closed) gets the model
+                        // all the same, after its names stop resolving: the model reads
+                        // nothing but its month, and the page then makes no cells.
                         resources: Instantiator {
                             id: monthModelLoader
                             asynchronous: true
+                            model: [monthViewLoader.firstDayOfMonth]
                             delegate: MonthModel {
-                                year: monthViewLoader.firstDayOfMonth.getFullYear()
-                                month: monthViewLoader.firstDayOfMonth.getMonth() + 1
+                                required property date modelData
+                                year: modelData.getFullYear()
+                                month: modelData.getMonth() + 1
                             }
                         }
 
@@ -366,7 +371,7 @@ QQC2.Control {
                         }
 
                         Repeater {
-                            model: (monthModelLoader.object as MonthModel)?.weekDays ?? []
+                            model: monthViewLoader ? (monthModelLoader.object as MonthModel)?.weekDays ?? [] : []
                             delegate: QQC2.Label {
                                 required property string modelData
                                 Layout.fillWidth: true
@@ -382,7 +387,7 @@ QQC2.Control {
 
                         Repeater {
                             id: dayRepeater
-                            model: monthModelLoader.object
+                            model: monthViewLoader ? monthModelLoader.object : null
                             delegate: DatePickerDelegate {
                                 id: dayCell
 

@@ -14,15 +14,22 @@ import org.noven.vantile.statefulapp
 Tessera.SearchDialog {
     id: root
 
+    // Null once the application is destroyed, which may happen while the bar is open (before
+    // its window): then there are no actions to show.
     required property AbstractTesseraApplication application
 
-    model: application.actionsModel
+    function __filter() {
+        if (root.application)
+            root.application.actionsModel.filterString = root.text;
+    }
+
+    model: root.application?.actionsModel ?? null
     emptyText: I18n.i18nc("@info:placeholder", "No results found")
     background: Components.DialogRoundedBackground {}
 
-    onTextChanged: application.actionsModel.filterString = text
+    onTextChanged: __filter()
     // The filter stays on the shared model after a dialog closes: start from this one's text.
-    onAboutToShow: application.actionsModel.filterString = text
+    onAboutToShow: __filter()
 
     delegate: Delegates.RoundedItemDelegate {
         id: delegate
