@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace
@@ -150,12 +151,17 @@ public:
         // When the user made it (milliseconds since the epoch); 0 for a save of shortcuts left
         // unchanged here, which gives way to any change made elsewhere.
         qint64 madeAt = 0;
+        // Not written when it was made.
+        bool deferred = false;
     };
     // By file and group, the choices by action name: they outlive their actions.
     struct PendingSave {
         QString file;
         QString group;
         QMap<QString, Choice> choices;
+        // The configuration object the saves write through until they are written: between
+        // them it holds nothing unwritten.
+        std::shared_ptr<NConfig> config;
     };
     explicit TesseraActionCollectionPrivate(TesseraActionCollection *q)
         : q(q)
@@ -280,13 +286,15 @@ public:
         // The entries are in a configuration object only from here to the sync: should the sync
         // fail, they leave it again, so that no later sync of it (the library's own, the
         // application's) writes them outside this step.
-        std::optional<NConfig> own;
         NConfig *target = handed;
-        if (target) {
-            target->reload();
+        if (!target) {
+            if (save.config)
+                save.config->reload();
+            else
+                save.config = std::make_shared<NConfig>(save.file, NConfig::SimpleConfig);
+            target = save.config.get();
         } else {
-            own.emplace(save.file, NConfig::SimpleConfig);
-            target = &*own;
+            target->reload();
         }
         NConfigGroup group(target, save.group);
         NConfig::WriteConfigFlags flags = NConfig::Persistent;
@@ -383,20 +391,25 @@ public:
         return known && other < choice.madeAt;
     }
 
+    // Notes when the choices written were made where they were written later: a choice written
+    // when it was made is later than every other one pending, as an entry without a time is.
     template<typename Written>
     static void noteWhenChosen(const PendingSave &save, const Written &written, std::optional<NConfig> &times)
     {
         if (written.isEmpty())
             return;
-        NConfigGroup group(&openTimes(save, times), save.group);
+        NConfig &config = openTimes(save, times);
+        NConfigGroup group(&config, save.group);
         for (const auto &entry : written) {
             const auto choice = save.choices.constFind(entry.name);
             if (choice == save.choices.cend())
                 continue;
-            // A save of shortcuts unchanged here counts as made when the file was last read.
-            group.writeEntry(entry.name, QString::number(choice->madeAt > 0 ? choice->madeAt : 1), NConfig::Persistent);
+            if (choice->deferred && choice->madeAt > 0)
+                group.writeEntry(entry.name, QString::number(choice->madeAt), NConfig::Persistent);
+            else if (group.hasKey(entry.name))
+                group.deleteEntry(entry.name, NConfig::Persistent);
         }
-        if (!group.sync())
+        if (config.isDirty() && !config.sync())
             qCDebug(STATEFULAPP) << "The times of the shortcuts saved could not be noted beside" << save.file;
     }
 
@@ -424,6 +437,8 @@ public:
 
     void saveLater(PendingSave &save, bool held, const QString &reason)
     {
+        for (Choice &choice : save.choices)
+            choice.deferred = true;
         if (quitting) {
             // Saved once more when the collection goes.
             savedWhileQuitting = true;
