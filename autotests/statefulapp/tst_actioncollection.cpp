@@ -316,12 +316,16 @@ namespace Interactive
 const char argument[] = "--interactive";
 const char returnArgument[] = "--save-and-return";
 
-void addActions(TesseraActionCollection &collection, QAction &x, QAction &y)
+using SingleSaves::addActions;
+
+// The file of the application, gone with all the saves leave beside it; its folder is there.
+QString freshFile(const QString &application)
 {
-    collection.addAction(QStringLiteral("act_x"), &x);
-    collection.addAction(QStringLiteral("act_y"), &y);
-    TesseraActionCollection::setDefaultShortcuts(&x, keys(QStringLiteral("Ctrl+1")));
-    TesseraActionCollection::setDefaultShortcuts(&y, keys(QStringLiteral("Ctrl+2")));
+    const QString path = Concurrent::configPath(application);
+    for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen"})
+        QFile::remove(path + QLatin1String(file));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
 }
 
 int run(QGuiApplication &application, const QString &name)
@@ -1213,12 +1217,9 @@ private Q_SLOTS:
             free = locks.letGo();
         } else if (lock == QLatin1String("hung")) {
             // A live holder keeps its locks however long it takes: nothing is written through them.
-            QElapsedTimer held;
-            held.start();
-            while (!held.hasExpired(heldLiveMs)) {
-                QTest::qWait(50);
-                QCOMPARE(fileContents(path), before);
-            }
+            QVERIFY(VantileTest::holdsFor(heldLiveMs, [&] {
+                return fileContents(path) == before;
+            }));
             locks.crash();
             free = QDateTime::currentMSecsSinceEpoch();
         } else if (lock == QLatin1String("crashed")) {
@@ -1376,10 +1377,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedX);
         QFETCH(QString, expectedY);
         const QString application = QStringLiteral("tst_actioncollection_latest");
-        const QString path = Concurrent::configPath(application);
-        for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen"})
-            QFile::remove(path + QLatin1String(file));
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString path = Interactive::freshFile(application);
         QStringList lockFiles{path + QStringLiteral(".lock")};
         if (held == QLatin1String("both"))
             lockFiles << path + QStringLiteral(".shortcuts.lock");
@@ -1437,10 +1435,7 @@ private Q_SLOTS:
         QFETCH(bool, returnsFromMain);
         QFETCH(bool, lockFreeByThen);
         const QString application = QStringLiteral("tst_actioncollection_outlive");
-        const QString path = Concurrent::configPath(application);
-        for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen"})
-            QFile::remove(path + QLatin1String(file));
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QString path = Interactive::freshFile(application);
         VantileTest::LocksInTheWay locks({path + QStringLiteral(".shortcuts.lock"), path + QStringLiteral(".lock")},
                                          QStringLiteral("live"));
         QVERIFY(locks.isReady());

@@ -127,6 +127,22 @@ bool runUntil(Condition condition, int timeoutMs)
     return true;
 }
 
+// Whether the condition holds all the time given, looked at every 50 ms while the event loop
+// runs (a lock held live must keep out every attempt, however late).
+template<typename Condition>
+bool holdsFor(int ms, Condition condition)
+{
+    QElapsedTimer time;
+    time.start();
+    while (!time.hasExpired(ms)) {
+        if (!condition())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
 // Keeps this process on the first CPUs it may use: many processes on few CPUs.
 inline void keepToCpus(int count)
 {

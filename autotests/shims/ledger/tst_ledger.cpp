@@ -646,12 +646,9 @@ private Q_SLOTS:
             free = locks->letGo();
         } else if (lock == QLatin1String("hung")) {
             // A live holder keeps its lock however long it takes: nothing is written through it.
-            QElapsedTimer held;
-            held.start();
-            while (!held.hasExpired(heldLiveMs)) {
-                QTest::qWait(50);
-                QCOMPARE(fileContents(path), before);
-            }
+            QVERIFY(VantileTest::holdsFor(heldLiveMs, [&] {
+                return fileContents(path) == before;
+            }));
             QVERIFY(config.isDirty());
             locks->crash();
             free = QDateTime::currentMSecsSinceEpoch();
