@@ -69,16 +69,16 @@ enum class Holder {
     Unknown,
 };
 
-bool isStopped(qint64 pid)
+// The state of a process as /proc tells it ('R', 'S', 'D', 'T', 't', 'Z', ...); '?' when unknown.
+char stateOf(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return '?';
     // "<pid> (<program, which may hold anything>) <state> ...".
     const QByteArray text = stat.read(4096);
     const qsizetype close = text.lastIndexOf(')');
-    const char state = close >= 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
-    return state == 'T' || state == 't';
+    return close >= 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
 }
 
 Holder holderOf(const QByteArray &text)
@@ -103,7 +103,17 @@ Holder holderOf(const QByteArray &text)
     const QString running = programOf(pid);
     if (!program.isEmpty() && !running.isEmpty() && running.toUtf8() != program)
         return Holder::Gone;
-    return isStopped(pid) ? Holder::Stopped : Holder::Running;
+    switch (stateOf(pid)) {
+    case 'T':
+    case 't':
+        return Holder::Stopped;
+    case 'Z':
+    case 'X':
+        // Ended, only not yet reaped by its parent.
+        return Holder::Gone;
+    default:
+        return Holder::Running;
+    }
 }
 
 std::chrono::milliseconds fromEnvironment(const QList<QByteArray> &fields, int index, std::chrono::milliseconds fallback)

@@ -125,6 +125,15 @@ void removeUnfinished(const QFileInfo &target)
         QFile::remove(file.filePath());
 }
 
+// Whether the value is what the file holds, also as the text a list written by hand without
+// quotes reads as.
+bool isStored(const QVariant &stored, const QVariant &value)
+{
+    if (stored.typeId() == QMetaType::QStringList && value.typeId() == QMetaType::QString)
+        return stored.toStringList().join(QLatin1Char(',')) == value.toString();
+    return stored == value;
+}
+
 IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 {
     IniDocument::Changes result;
@@ -361,7 +370,7 @@ void NConfig::putEntry(const QString &group, const QString &key, const QVariant 
     if (flags & Persistent) {
         d->volatileChanges[group].remove(key);
         // An unwritten change set back to what the file held when read is no change any more.
-        if (findChange(d->pending, group, key) && d->stored.value(settingsKey(group, key)) == value) {
+        if (findChange(d->pending, group, key) && isStored(d->stored.value(settingsKey(group, key)), value)) {
             d->pending[group].remove(key);
             if (d->pending[group].isEmpty())
                 d->pending.remove(group);

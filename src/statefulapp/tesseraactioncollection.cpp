@@ -965,7 +965,14 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
         QString entry;
         if (exists) {
             entry = config->readEntry(it.key(), QString());
-            TesseraActionCollectionPrivate::applyEntry(action, it.key(), entry);
+            if (entry == QLatin1String("none")) {
+                // Cleared by the user: names no key, and must not read as "use the defaults".
+                action->setShortcuts({});
+            } else if (!entry.isEmpty()) {
+                action->setShortcuts(storedShortcuts(it.key(), entry));
+            } else {
+                action->setShortcuts(defaultShortcuts(action));
+            }
         }
         d->stored.insert(it.key(), {where, entry, action->shortcuts()});
     }
