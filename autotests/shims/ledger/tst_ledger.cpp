@@ -575,9 +575,11 @@ private Q_SLOTS:
 
     // A lock that cannot be had: the sync writes nothing, says so, and returns false within a
     // second; the change stays pending and reaches the disk by itself within seconds of the lock
-    // coming free: let go by its holder, or taken over once nobody changed it for a few seconds
-    // (left empty by a crash, of another machine, of a holder stopped or hung). A folder that
-    // takes no lock file keeps the file as it is until the folder can be written again.
+    // coming free: let go by its holder, taken over at once when its holder is gone, or once
+    // nobody changed it for a while when its holder cannot be told (left empty by a crash, of
+    // another machine). A live holder keeps it however long it hangs: nothing is written through
+    // it. A folder that takes no lock file keeps the file as it is until the folder can be
+    // written again.
     void lockedFileIsWrittenLater_data()
     {
         QTest::addColumn<QString>("lock");
