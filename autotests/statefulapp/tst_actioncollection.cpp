@@ -8,6 +8,7 @@
 #include <nsharedconfig.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,7 @@
 #include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
+#include "stopbeforerename.h"
 
 #include <csignal>
 #include <cstdio>
@@ -67,8 +70,9 @@ int longestSaveOf(QProcess &process)
 
 // A save holds its caller up for about a second at most, whoever holds the locks it takes.
 constexpr int longestSaveAllowedMs = 1500;
-// A lock nobody changed for this long counts as left behind (a save keeps it for milliseconds).
-constexpr qint64 staleLockMs = 3000;
+using VantileTest::staleLockMs;
+// How long a live holder keeps a lock in the tests that make sure it is never taken over.
+constexpr int heldLiveMs = 5000;
 // How long a save that could not be made may take to reach the disk once it can.
 constexpr int savedLaterWithinMs = 15000;
 
@@ -101,12 +105,12 @@ QString configPath(const QString &application)
 }
 
 // One instance, as its own process, of the application named. It saves round after round from
-// the instant given on (without a number of rounds until the stop file appears), and then keeps
+// the barrier on (without a number of rounds until the stop file appears), and then keeps
 // running until what it saved last is on disk. A file system with coarse time stamps is played
 // by giving the file, after every save, the time stamp it had at first, as saves within one tick
 // of such a system do. Tells "saved <round> <written|deferred>" after each save, at the end
 // "last <round>", "longest <ms>" and "on disk <ms after its last save>" (or "not on disk").
-int saveShortcuts(const QString &application, int instance, int instances, int rounds, qint64 instant, qint64 coarseStamp,
+int saveShortcuts(const QString &application, int instance, int instances, int rounds, bool atBarrier, qint64 coarseStamp,
                   const QString &stopFile)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -130,7 +134,8 @@ int saveShortcuts(const QString &application, int instance, int instances, int r
     };
 
     tellParent("ready");
-    VantileTest::waitForInstant(instant);
+    if (atBarrier && !VantileTest::waitForGo())
+        return 1;
     qint64 longest = 0;
     int round = 0;
     for (; rounds < 0 ? !QFile::exists(stopFile) : round < rounds; ++round) {
@@ -197,14 +202,15 @@ int saveThenQuit(QGuiApplication &application, const QString &name)
     return application.exec();
 }
 
-QProcess *start(const QString &application, int instance, int instances, int rounds, qint64 instant, qint64 coarseStamp = -1,
-                const QString &stopFile = {})
+QProcess *start(const QString &application, int instance, int instances, int rounds, bool atBarrier, qint64 coarseStamp = -1,
+                const QString &stopFile = {}, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     auto *process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessEnvironment(environment);
     process->start(QCoreApplication::applicationFilePath(),
                    {QString::fromLatin1(argument), application, QString::number(instance), QString::number(instances),
-                    QString::number(rounds), QString::number(instant), QString::number(coarseStamp), stopFile});
+                    QString::number(rounds), QString::number(int(atBarrier)), QString::number(coarseStamp), stopFile});
     return process;
 }
 
@@ -224,16 +230,12 @@ void prepare(const QString &application, int instances)
     QVERIFY(config.sync());
 }
 
-// Locks of both saves (the instances' and the file's) left at the instant given.
-void leaveLocks(const QString &application, const QString &kind, qint64 instant)
+// Locks of both saves (the instances' and the file's) left now.
+void leaveLocks(const QString &application, const QString &kind)
 {
     for (const QString &lock :
-         {configPath(application) + QStringLiteral(".shortcuts.lock"), configPath(application) + QStringLiteral(".lock")}) {
+         {configPath(application) + QStringLiteral(".shortcuts.lock"), configPath(application) + QStringLiteral(".lock")})
         QVERIFY(VantileTest::writeLeftLock(lock, kind));
-        QFile file(lock);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(instant), QFileDevice::FileModificationTime));
-    }
 }
 
 // Whether the file holds what the instance gave its actions in the round.
@@ -301,6 +303,113 @@ int save(const QString &path, const QStringList &changes)
     }
     tellParent("longest " + QByteArray::number(longest));
     return 0;
+}
+}
+
+// An instance of the application named, with the actions "act_x" (by default Ctrl+1) and
+// "act_y" (Ctrl+2) in the group "Shortcuts" of its own file, that follows the commands on its
+// input one at a time, telling "done" after each: "set <action> <shortcuts>" changes the action
+// and saves, "sync" has the application write an entry of its own into the file and sync it,
+// "destroy <action>" deletes the action (its window closed), "quit" quits the application.
+namespace Interactive
+{
+const char argument[] = "--interactive";
+const char returnArgument[] = "--save-and-return";
+
+using SingleSaves::addActions;
+
+// The file of the application, gone with all the saves leave beside it; its folder is there.
+QString freshFile(const QString &application)
+{
+    const QString path = Concurrent::configPath(application);
+    for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen"})
+        QFile::remove(path + QLatin1String(file));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+int run(QGuiApplication &application, const QString &name)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(name);
+    TesseraActionCollection collection;
+    // Gone before the collection, as a program's actions are.
+    std::map<QString, std::unique_ptr<QAction>> actions;
+    actions[QStringLiteral("act_x")] = std::make_unique<QAction>();
+    actions[QStringLiteral("act_y")] = std::make_unique<QAction>();
+    addActions(collection, *actions.at(QStringLiteral("act_x")), *actions.at(QStringLiteral("act_y")));
+    collection.readSettings();
+
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 1;
+    QSocketNotifier notifier(0, QSocketNotifier::Read);
+    int synced = 0;
+    QObject::connect(&notifier, &QSocketNotifier::activated, &application, [&] {
+        const QString line = QString::fromUtf8(input.readLine()).trimmed();
+        const QString command = line.section(u' ', 0, 0);
+        const QString action = line.section(u' ', 1, 1);
+        if (line.isEmpty() || command == QLatin1String("quit")) {
+            notifier.setEnabled(false);
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        } else if (command == QLatin1String("set") && actions.count(action)) {
+            actions.at(action)->setShortcuts(keys(line.section(u' ', 2)));
+            collection.writeSettings();
+        } else if (command == QLatin1String("sync")) {
+            NConfigGroup group(NSharedConfig::openConfig(), QStringLiteral("General"));
+            group.writeEntry(QStringLiteral("synced"), QString::number(++synced));
+            group.sync();
+        } else if (command == QLatin1String("destroy")) {
+            actions.erase(action);
+        }
+        tellParent("done");
+    });
+    tellParent("ready");
+    return application.exec();
+}
+
+// Saves a change of "act_x" to Ctrl+A, tells "saved", and on "go" returns from here without
+// having run an event loop: the actions go, then the collection.
+int saveAndReturn(const QString &name)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(name);
+    TesseraActionCollection collection;
+    QAction x;
+    QAction y;
+    addActions(collection, x, y);
+    collection.readSettings();
+    x.setShortcuts(keys(QStringLiteral("Ctrl+A")));
+    collection.writeSettings();
+    tellParent("saved");
+    return VantileTest::waitForGo() ? 0 : 1;
+}
+
+QProcess *start(const QString &argument, const QString &application)
+{
+    auto *process = new QProcess;
+    process->start(QCoreApplication::applicationFilePath(), {argument, application});
+    return process;
+}
+
+// Gives the instance a command and waits until it followed it.
+bool tell(QProcess &process, const QByteArray &command)
+{
+    process.write(command + '\n');
+    return lineFrom(process) == "done";
+}
+
+// The lines of the warnings that name the entries a save could not write when the instance went.
+QStringList lostNamed(const QByteArray &errors, const QString &path)
+{
+    QStringList lines;
+    const QString marker = QStringLiteral("Shortcuts not saved in ") + path + QStringLiteral(": act_");
+    for (const QByteArray &line : errors.split('\n')) {
+        const qsizetype at = QString::fromUtf8(line).indexOf(marker);
+        if (at >= 0)
+            lines << QString::fromUtf8(line).mid(at + marker.size() - 4);
+    }
+    return lines;
 }
 }
 
@@ -765,7 +874,7 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), QStringLiteral("Ctrl+W"));
     }
 
-    // Instances that start saving within one millisecond, each changing its own actions in a
+    // Instances that start saving together, each changing its own actions in a
     // loop: every entry ends with the last value its owner saved, never with an older one
     // another instance read and wrote back, also where saves leave the file with the size and
     // time stamp it had, and where the locks of the saves were left behind at the start (every
@@ -802,10 +911,9 @@ private Q_SLOTS:
             locks.emplace(QStringList{path + QStringLiteral(".shortcuts.lock"), path + QStringLiteral(".lock")}, lock);
             QVERIFY(locks->isReady());
         }
-        const qint64 instant = VantileTest::instantAhead(1500);
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int instance = 0; instance < instances; ++instance)
-            processes.emplace_back(Concurrent::start(application, instance, instances, rounds, instant, stamp));
+            processes.emplace_back(Concurrent::start(application, instance, instances, rounds, true, stamp));
         const auto stop = qScopeGuard([&] {
             for (const auto &process : processes) {
                 process->kill();
@@ -813,10 +921,17 @@ private Q_SLOTS:
             }
         });
         for (const auto &process : processes)
-            QCOMPARE(lineFrom(*process), QByteArray("ready"));
+            QCOMPARE(lineFrom(*process, 120000), QByteArray("ready"));
         if (lock == QLatin1String("empty") || lock == QLatin1String("other-host"))
-            Concurrent::leaveLocks(application, lock, instant);
-        QVERIFY2(QDateTime::currentMSecsSinceEpoch() < instant, "the instances were not ready in time");
+            Concurrent::leaveLocks(application, lock);
+        VantileTest::go(processes);
+        // A live holder keeps its locks as long as it likes: here until every instance made its
+        // last save.
+        if (locks) {
+            for (const auto &process : processes)
+                QVERIFY(!valueFrom(*process, "saved", 90000).isEmpty());
+            locks->letGo();
+        }
 
         int longest = 0;
         int slowest = 0;
@@ -841,13 +956,12 @@ private Q_SLOTS:
         QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
     }
 
-    // Two instances saving 2 ms apart while the locks of the saves were left empty a moment ago
+    // Two instances saving together while the locks of the saves were left empty a moment ago
     // (a crash between making a lock and writing it): both wait for the locks to be taken over,
     // and both their shortcuts are saved. Rounds on files of their own, side by side.
     void twoInstancesWithAFreshEmptyLock()
     {
         constexpr int rounds = 8;
-        const qint64 instant = VantileTest::instantAhead(2500);
         std::vector<std::unique_ptr<QProcess>> processes;
         const auto stop = qScopeGuard([&] {
             for (const auto &process : processes) {
@@ -861,13 +975,13 @@ private Q_SLOTS:
         for (int round = 0; round < rounds; ++round) {
             Concurrent::prepare(application(round), 2);
             for (int instance = 0; instance < 2; ++instance)
-                processes.emplace_back(Concurrent::start(application(round), instance, 2, 1, instant + 2 * instance));
+                processes.emplace_back(Concurrent::start(application(round), instance, 2, 1, true));
         }
         for (const auto &process : processes)
-            QCOMPARE(lineFrom(*process), QByteArray("ready"));
+            QCOMPARE(lineFrom(*process, 120000), QByteArray("ready"));
         for (int round = 0; round < rounds; ++round)
-            Concurrent::leaveLocks(application(round), QStringLiteral("empty"), instant);
-        QVERIFY2(QDateTime::currentMSecsSinceEpoch() < instant, "the instances were not ready in time");
+            Concurrent::leaveLocks(application(round), QStringLiteral("empty"));
+        VantileTest::go(processes);
 
         int losing = 0;
         int slowest = 0;
@@ -905,7 +1019,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString stopFile = dir.filePath(QStringLiteral("stop"));
-        std::unique_ptr<QProcess> stopped(Concurrent::start(application, 0, 2, -1, 0, -1, stopFile));
+        std::unique_ptr<QProcess> stopped(Concurrent::start(application, 0, 2, -1, false, -1, stopFile));
         QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
         const pid_t pid = pid_t(stopped->processId());
         const auto cleanup = qScopeGuard([&] {
@@ -924,16 +1038,14 @@ private Q_SLOTS:
                                        }),
                  "the instance was never stopped inside its save");
 
-        std::unique_ptr<QProcess> other(Concurrent::start(application, 1, 2, 1, 0));
+        std::unique_ptr<QProcess> other(Concurrent::start(application, 1, 2, 1, false));
         QCOMPARE(lineFrom(*other), QByteArray("ready"));
         const QByteArray first = valueFrom(*other, "saved");
         qInfo("The other instance's save: %s", first.constData());
-        if (untilTakenOver) {
+        // Deferred while the stopped instance's locks are fresh, written once they are taken over:
+        // which of the two it was depends on how long starting the other instance took.
+        if (untilTakenOver)
             QTRY_VERIFY_WITH_TIMEOUT(Concurrent::isOnDisk(application, 1, 0), savedLaterWithinMs);
-        } else {
-            // It neither wrote over the stopped instance nor waited long for it.
-            QCOMPARE(first, QByteArray("0 deferred"));
-        }
         QCOMPARE(::kill(pid, SIGCONT), 0);
         QFile(stopFile).open(QIODevice::WriteOnly);
         const int last = valueFrom(*stopped, "last").toInt();
@@ -1020,8 +1132,9 @@ private Q_SLOTS:
     // A lock that cannot be had, in both lock files a save takes (that of the instances' saves
     // and that of the file): no save holds the application up for more than about a second, and
     // none writes without the lock. The saves are made by themselves within seconds of the lock
-    // coming free: let go by its holder, or taken over once nobody changed it for a few seconds
-    // (left empty by a crash, of another machine, of a live instance that hangs); a lock naming a
+    // coming free: let go by its holder (a live one is never taken over, however long it holds
+    // it), or taken over once nobody changed it for a while (left empty by a crash, of another
+    // machine); a lock naming a
     // process that is gone (or a live process of another program) is taken over at once. A lock a
     // crashed instance left in a folder that turned read-only can be taken over by nobody:
     // nothing is written there, in place neither, until the folder can be written again.
@@ -1033,7 +1146,7 @@ private Q_SLOTS:
         QTest::newRow("of another machine") << QStringLiteral("other-host");
         QTest::newRow("of a live process of another name") << QStringLiteral("other-process");
         QTest::newRow("held by a live instance that lets go") << QStringLiteral("live");
-        QTest::newRow("held by a live instance that never lets go") << QStringLiteral("hung");
+        QTest::newRow("held by a live instance that hangs, then crashes") << QStringLiteral("hung");
     }
 
     void saveWithALockThatCannotBeHad()
@@ -1054,6 +1167,7 @@ private Q_SLOTS:
             QSKIP("no program 'sleep' to stand for a process of another name");
         VantileTest::LocksInTheWay locks(lockFiles, lock);
         QVERIFY(locks.isReady());
+        const qint64 lockStamp = QFileInfo(lockFiles.first()).lastModified().toMSecsSinceEpoch();
         std::optional<ReadOnlyFolder> readOnlyFolder;
         if (lock == QLatin1String("crashed")) {
             for (const QString &lockFile : lockFiles)
@@ -1089,14 +1203,25 @@ private Q_SLOTS:
             QVERIFY(written());
             return;
         }
-        QCOMPARE(fileContents(path), before);
-        // A warning says so, once.
-        QCOMPARE(log.containing(QStringLiteral("Shortcuts not saved in")).size(), 1);
+        // A lock left behind may count as such already (the saves waited longer than that).
+        const bool leftBehind = lock == QLatin1String("empty") || lock == QLatin1String("other-host");
+        if (!leftBehind)
+            QCOMPARE(fileContents(path), before);
+        // A warning says so, once (none when the first save found the lock left behind).
+        const qsizetype warnings = log.containing(QStringLiteral("Shortcuts not saved in")).size();
+        QVERIFY2(leftBehind ? warnings <= 1 : warnings == 1, qPrintable(QString::number(warnings)));
 
         // The moment the lock came free, or counted as left behind.
-        qint64 free = QFileInfo(lockFiles.first()).lastModified().toMSecsSinceEpoch() + staleLockMs;
+        qint64 free = lockStamp + staleLockMs;
         if (lock == QLatin1String("live")) {
             free = locks.letGo();
+        } else if (lock == QLatin1String("hung")) {
+            // A live holder keeps its locks however long it takes: nothing is written through them.
+            QVERIFY(VantileTest::holdsFor(heldLiveMs, [&] {
+                return fileContents(path) == before;
+            }));
+            locks.crash();
+            free = QDateTime::currentMSecsSinceEpoch();
         } else if (lock == QLatin1String("crashed")) {
             readOnlyFolder.reset();
             free = QDateTime::currentMSecsSinceEpoch();
@@ -1193,6 +1318,197 @@ private Q_SLOTS:
         QCOMPARE(y.shortcuts(), keys(QStringLiteral("Ctrl+Y")));
         // A warning said the save was not made, once.
         QCOMPARE(log.containing(QStringLiteral("Shortcuts not saved in")).size(), 1);
+    }
+
+    // Instances of one application change the same entries in turn while their saves are
+    // deferred (another process holds a lock of the saves) or not: each entry ends with the
+    // latest choice, whichever instance's write lands last, also where the library or the
+    // application syncs the file by itself; a change set back to what the file holds is no
+    // change; nothing is reported lost. Checked after all instances quit, as a fresh instance
+    // reads the file.
+    void latestChoiceWins_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expectedX");
+        QTest::addColumn<QString>("expectedY");
+        const QString missing = QStringLiteral("<missing>");
+        QTest::newRow("a deferred save, then a later one elsewhere")
+            << QStringLiteral("file")
+            << QStringList{QStringLiteral("A set act_x Ctrl+A"), QStringLiteral("free"), QStringLiteral("B set act_x Ctrl+B")}
+            << QStringLiteral("Ctrl+B") << missing;
+        QTest::newRow("a deferred save, a later one elsewhere, the application syncs")
+            << QStringLiteral("file")
+            << QStringList{QStringLiteral("A set act_x Ctrl+A"), QStringLiteral("free"), QStringLiteral("B set act_x Ctrl+B"),
+                           QStringLiteral("A sync")}
+            << QStringLiteral("Ctrl+B") << missing;
+        QTest::newRow("in turn while deferred, the file's lock held")
+            << QStringLiteral("file")
+            << QStringList{QStringLiteral("A set act_x Ctrl+A"), QStringLiteral("B set act_x Ctrl+B"), QStringLiteral("A set act_x Ctrl+C"),
+                           QStringLiteral("B set act_x Ctrl+D"), QStringLiteral("free")}
+            << QStringLiteral("Ctrl+D") << missing;
+        QTest::newRow("in turn while deferred, both locks held")
+            << QStringLiteral("both")
+            << QStringList{QStringLiteral("A set act_x Ctrl+A"), QStringLiteral("B set act_x Ctrl+B"), QStringLiteral("A set act_x Ctrl+C"),
+                           QStringLiteral("B set act_x Ctrl+D"), QStringLiteral("free")}
+            << QStringLiteral("Ctrl+D") << missing;
+        QTest::newRow("in turn while deferred, the first has the last word") << QStringLiteral("file")
+                                                                             << QStringList{QStringLiteral("B set act_x Ctrl+B"),
+                                                                                            QStringLiteral("A set act_x Ctrl+A"),
+                                                                                            QStringLiteral("B set act_y Ctrl+Y"),
+                                                                                            QStringLiteral("B set act_x Ctrl+E"),
+                                                                                            QStringLiteral("free"),
+                                                                                            QStringLiteral("A sync")}
+                                                                             << QStringLiteral("Ctrl+E") << QStringLiteral("Ctrl+Y");
+        QTest::newRow("set and set back while deferred")
+            << QStringLiteral("file")
+            << QStringList{QStringLiteral("A set act_y Ctrl+Y"), QStringLiteral("A set act_y Ctrl+2"), QStringLiteral("free")} << missing
+            << missing;
+        QTest::newRow("set and set back while deferred, instances' lock held")
+            << QStringLiteral("both")
+            << QStringList{QStringLiteral("A set act_y Ctrl+Y"), QStringLiteral("A set act_y Ctrl+2"), QStringLiteral("free")} << missing
+            << missing;
+    }
+
+    void latestChoiceWins()
+    {
+        QFETCH(QString, held);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expectedX);
+        QFETCH(QString, expectedY);
+        const QString application = QStringLiteral("tst_actioncollection_latest");
+        const QString path = Interactive::freshFile(application);
+        QStringList lockFiles{path + QStringLiteral(".lock")};
+        if (held == QLatin1String("both"))
+            lockFiles << path + QStringLiteral(".shortcuts.lock");
+        VantileTest::LocksInTheWay locks(lockFiles, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+
+        std::map<QString, std::unique_ptr<QProcess>> instances;
+        const auto stop = qScopeGuard([&] {
+            for (const auto &instance : instances) {
+                instance.second->kill();
+                instance.second->waitForFinished();
+            }
+        });
+        for (const QString name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            instances[name].reset(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+            QCOMPARE(lineFrom(*instances.at(name)), QByteArray("ready"));
+        }
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("free")) {
+                locks.letGo();
+                continue;
+            }
+            QVERIFY2(Interactive::tell(*instances.at(step.section(u' ', 0, 0)), step.section(u' ', 1).toUtf8()), qPrintable(step));
+        }
+        for (const auto &instance : instances) {
+            QVERIFY(Interactive::tell(*instance.second, "quit"));
+            QVERIFY(instance.second->waitForFinished(30000));
+            QCOMPARE(instance.second->exitCode(), 0);
+            const QStringList lost = Interactive::lostNamed(instance.second->readAllStandardError(), path);
+            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+        }
+        NConfig fresh(path);
+        const NConfigGroup group(&fresh, shortcutsGroup);
+        const QString missing = QStringLiteral("<missing>");
+        QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), expectedX);
+        QCOMPARE(group.readEntry(QStringLiteral("act_y"), missing), expectedY);
+    }
+
+    // A save deferred while another process holds the locks, whose action goes before it is
+    // written (its window closed, or a program that returns from main without an event loop):
+    // the change is written at the latest when the collection goes, or a warning names it, and
+    // only it.
+    void pendingSavesOutliveTheirActions_data()
+    {
+        QTest::addColumn<bool>("returnsFromMain");
+        QTest::addColumn<bool>("lockFreeByThen");
+        QTest::newRow("window closed, the lock free by then") << false << true;
+        QTest::newRow("window closed, the lock still held") << false << false;
+        QTest::newRow("main returns, the lock free by then") << true << true;
+        QTest::newRow("main returns, the lock still held") << true << false;
+    }
+
+    void pendingSavesOutliveTheirActions()
+    {
+        QFETCH(bool, returnsFromMain);
+        QFETCH(bool, lockFreeByThen);
+        const QString application = QStringLiteral("tst_actioncollection_outlive");
+        const QString path = Interactive::freshFile(application);
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".shortcuts.lock"), path + QStringLiteral(".lock")},
+                                         QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+
+        std::unique_ptr<QProcess> instance;
+        const auto stop = qScopeGuard([&] {
+            instance->kill();
+            instance->waitForFinished();
+        });
+        if (returnsFromMain) {
+            instance.reset(Interactive::start(QString::fromLatin1(Interactive::returnArgument), application));
+            QCOMPARE(lineFrom(*instance), QByteArray("saved"));
+            if (lockFreeByThen)
+                locks.letGo();
+            instance->write("go\n");
+        } else {
+            instance.reset(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+            QCOMPARE(lineFrom(*instance), QByteArray("ready"));
+            QVERIFY(Interactive::tell(*instance, "set act_x Ctrl+A"));
+            QVERIFY(Interactive::tell(*instance, "destroy act_x"));
+            if (lockFreeByThen)
+                locks.letGo();
+            QVERIFY(Interactive::tell(*instance, "quit"));
+        }
+        QVERIFY(instance->waitForFinished(30000));
+        QCOMPARE(instance->exitCode(), 0);
+        const QStringList lost = Interactive::lostNamed(instance->readAllStandardError(), path);
+        NConfig fresh(path);
+        const QString stored = NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act_x"), QStringLiteral("<missing>"));
+        if (lockFreeByThen) {
+            QCOMPARE(stored, QStringLiteral("Ctrl+A"));
+            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+        } else {
+            QCOMPARE(stored, QStringLiteral("<missing>"));
+            QCOMPARE(lost, QStringList{QStringLiteral("act_x")});
+        }
+    }
+
+    // An instance stopped at its last moment, just before its save replaces the file, for
+    // longer than a lock is kept: another instance takes its locks over and saves. Resumed, the
+    // stopped one does not put its older text in place over that, and its own change is saved.
+    void resumedInstanceNeverWritesOverTaker()
+    {
+        const QString application = QStringLiteral("tst_actioncollection_resumed");
+        const QString path = Concurrent::configPath(application);
+        Concurrent::prepare(application, 2);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
+        std::unique_ptr<QProcess> stopped(Concurrent::start(application, 0, 2, 1, false, -1, {}, environment));
+        const auto cleanup = qScopeGuard([&] {
+            ::kill(pid_t(stopped->processId()), SIGCONT);
+            stopped->kill();
+            stopped->waitForFinished();
+        });
+        QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
+        QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
+        // It has held its locks for a minute (a slow save), its new file only a moment.
+        for (const char *lock : {".shortcuts.lock", ".lock"}) {
+            QFile file(path + QLatin1String(lock));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+
+        std::unique_ptr<QProcess> taker(Concurrent::start(application, 1, 2, 1, false));
+        QCOMPARE(lineFrom(*taker), QByteArray("ready"));
+        QCOMPARE(valueFrom(*taker, "on", 60000).left(4), QByteArray("disk"));
+        QVERIFY(taker->waitForFinished(30000));
+
+        QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
+        QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
+        QVERIFY(stopped->waitForFinished(30000));
+        const QStringList lost = Concurrent::lostEntries(application, 2, {0, 0});
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
 
     void debugTracesOffByDefault()
@@ -1303,12 +1619,17 @@ QtObject {
 
 int main(int argc, char **argv)
 {
+    VantileTest::useShortSaveTimes();
     QGuiApplication application(argc, argv);
     if (argc == 9 && qstrcmp(argv[1], Concurrent::argument) == 0) {
         const QStringList arguments = application.arguments();
         return Concurrent::saveShortcuts(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt(),
-                                         arguments.at(6).toLongLong(), arguments.at(7).toLongLong(), arguments.at(8));
+                                         arguments.at(6).toInt() != 0, arguments.at(7).toLongLong(), arguments.at(8));
     }
+    if (argc == 3 && qstrcmp(argv[1], Interactive::argument) == 0)
+        return Interactive::run(application, application.arguments().at(2));
+    if (argc == 3 && qstrcmp(argv[1], Interactive::returnArgument) == 0)
+        return Interactive::saveAndReturn(application.arguments().at(2));
     if (argc >= 3 && qstrcmp(argv[1], SingleSaves::argument) == 0)
         return SingleSaves::save(QString::fromLocal8Bit(argv[2]), application.arguments().mid(3));
     if (argc >= 2 && qstrcmp(argv[1], VantileTest::LockHolder::argument) == 0)

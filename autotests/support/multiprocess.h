@@ -28,6 +28,28 @@
 namespace VantileTest
 {
 
+// Short times for the saves of this process and of the processes it starts, set before the
+// first save: a lock whose holder is stopped or cannot be told counts as left behind once nobody
+// changed it for this long, and saves that could not be made are tried again every 100 ms
+// (up to every 400 ms).
+constexpr qint64 staleLockMs = 400;
+
+inline void useShortSaveTimes()
+{
+    qputenv("VANTILE_SAVE_TIMING", QByteArray::number(staleLockMs) + ",100,400");
+}
+
+// Whether the process is stopped (by a signal or a debugger).
+inline bool isStopped(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && close + 2 < text.size() && (text.at(close + 2) == 'T' || text.at(close + 2) == 't');
+}
+
 // A line this process writes for the test process that started it.
 inline void tellParent(const QByteArray &line)
 {
@@ -59,6 +81,23 @@ inline QByteArray valueFrom(QProcess &process, const QByteArray &word, int timeo
     return {};
 }
 
+// The barrier of processes that act together: each tells "ready" and waits for "go" on its
+// input, which the test process gives all of them once every one is ready.
+inline bool waitForGo()
+{
+    QFile input;
+    return input.open(stdin, QIODevice::ReadOnly) && input.readLine().trimmed() == "go";
+}
+
+template<typename Processes>
+void go(const Processes &processes)
+{
+    for (const auto &process : processes)
+        process->write("go\n");
+    for (const auto &process : processes)
+        process->waitForBytesWritten();
+}
+
 // A moment of the wall clock shortly ahead (milliseconds since the epoch), time enough for the
 // processes started now to be ready for it.
 inline qint64 instantAhead(int ms = 800)
@@ -86,6 +125,22 @@ bool runUntil(Condition condition, int timeoutMs)
         QThread::msleep(5);
     }
     return true;
+}
+
+// Whether the condition holds all the time given, looked at every 50 ms while the event loop
+// runs (a lock held live must keep out every attempt, however late).
+template<typename Condition>
+bool holdsFor(int ms, Condition condition)
+{
+    QElapsedTimer time;
+    time.start();
+    while (!time.hasExpired(ms)) {
+        if (!condition())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    return condition();
 }
 
 // Keeps this process on the first CPUs it may use: many processes on few CPUs.
@@ -220,6 +275,13 @@ public:
     bool isReady() const
     {
         return m_ready;
+    }
+
+    // The process holding the locks is killed: they are left behind by a process that is gone.
+    void crash()
+    {
+        m_holder.kill();
+        m_holder.waitForFinished();
     }
 
     // The process holding the locks lets go of them; the moment it did.

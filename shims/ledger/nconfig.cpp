@@ -113,17 +113,25 @@ void syncFolder(const QString &folder)
     }
 }
 
-// New files a writer left beside the target when it was killed. One of a writer that still
-// lives, stopped for longer than a lock is held, only makes its rename fail: it tries again.
-void removeLeftovers(const QFileInfo &target)
+// The new files earlier holders of the lock left beside the target unfinished: killed, or
+// stopped until their lock was taken over. Removed by whoever holds the lock before it reads the
+// target: a stopped holder that resumes then finds its new file gone and cannot put it in place
+// over what was written since.
+void removeUnfinished(const QFileInfo &target)
 {
-    const QDateTime before = QDateTime::currentDateTime().addMSecs(-Ledger::staleLock.count());
     const QFileInfoList files =
         target.dir().entryInfoList({target.fileName() + newFileInfix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &file : files) {
-        if (file.lastModified() < before)
-            QFile::remove(file.filePath());
-    }
+    for (const QFileInfo &file : files)
+        QFile::remove(file.filePath());
+}
+
+// Whether the value is what the file holds, also as the text a list written by hand without
+// quotes reads as.
+bool isStored(const QVariant &stored, const QVariant &value)
+{
+    if (stored.typeId() == QMetaType::QStringList && value.typeId() == QMetaType::QString)
+        return stored.toStringList().join(QLatin1Char(',')) == value.toString();
+    return stored == value;
 }
 
 IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
@@ -163,21 +171,22 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
     }
     // The lock QSettings takes to write the file: no other writer of the file, this library or
     // QSettings itself, writes between what is read here and what is written.
-    Vantile::FileLock lock(filePath + QLatin1String(".lock"), Ledger::staleLock);
-    switch (lock.lock(lockDeadline)) {
-    case Vantile::FileLock::Result::Locked:
-        break;
-    case Vantile::FileLock::Result::Held:
-        *reason = QStringLiteral("another process is writing it");
-        return Outcome::Deferred;
-    case Vantile::FileLock::Result::Unavailable:
-        *reason = QStringLiteral("no lock can be made beside it");
-        return Outcome::Failed;
-    }
-    removeLeftovers(info);
-
+    Vantile::FileLock lock(filePath + QLatin1String(".lock"), Vantile::SaveTiming::current().staleLock);
     const IniDocument::Changes changes = flattened(pending);
     for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!lock.isLocked()) {
+            switch (lock.lock(lockDeadline)) {
+            case Vantile::FileLock::Result::Locked:
+                break;
+            case Vantile::FileLock::Result::Held:
+                *reason = QStringLiteral("another process is writing it");
+                return Outcome::Deferred;
+            case Vantile::FileLock::Result::Unavailable:
+                *reason = QStringLiteral("no lock can be made beside it");
+                return Outcome::Failed;
+            }
+        }
+        removeUnfinished(info);
         // What the file holds now, whatever its size and time stamp say.
         const std::optional<QByteArray> base = readText(target);
         if (!base) {
@@ -192,15 +201,33 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
         const QString written = writeBeside(target, *result, reason);
         if (written.isEmpty())
             return Outcome::Failed;
-        // A writer whose lock was taken over while it was stopped (longer than a sync holds the
-        // lock) may have written meanwhile: these changes then go into what it wrote.
+        // A writer that does not keep to the lock may have written meanwhile: these changes then
+        // go into what it wrote.
         if (readText(target) != base) {
             QFile::remove(written);
             continue;
         }
-        if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
-            *reason = QStringLiteral("it cannot be replaced (%1)").arg(errorText(errno));
+        if (syncGuard && !syncGuard()) {
             QFile::remove(written);
+            *reason = QStringLiteral("its writer lost its turn to write it");
+            return Outcome::Deferred;
+        }
+        // Stopped for long enough, this sync lost its lock to another: what that one wrote stays,
+        // and these changes go into it once the lock is had again. Taken over after this look,
+        // the taker removed the new file, and the rename below finds it gone.
+        if (!lock.isStillHeld()) {
+            QFile::remove(written);
+            lock.unlock();
+            continue;
+        }
+        if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
+            const int error = errno;
+            QFile::remove(written);
+            if (error == ENOENT) {
+                lock.unlock();
+                continue;
+            }
+            *reason = QStringLiteral("it cannot be replaced (%1)").arg(errorText(error));
             return Outcome::Failed;
         }
         syncFolder(info.absolutePath());
@@ -276,6 +303,11 @@ bool NConfig::sync()
     return d->sync(this, QDeadlineTimer(Ledger::syncPatience));
 }
 
+void NConfig::setSyncGuard(std::function<bool()> guard)
+{
+    d->syncGuard = std::move(guard);
+}
+
 void NConfig::reload()
 {
     // Read as it is, whatever its size and time stamp say: another writer may have left both
@@ -337,6 +369,13 @@ void NConfig::putEntry(const QString &group, const QString &key, const QVariant 
 {
     if (flags & Persistent) {
         d->volatileChanges[group].remove(key);
+        // An unwritten change set back to what the file held when read is no change any more.
+        if (findChange(d->pending, group, key) && isStored(d->stored.value(settingsKey(group, key)), value)) {
+            d->pending[group].remove(key);
+            if (d->pending[group].isEmpty())
+                d->pending.remove(group);
+            return;
+        }
         d->pending[group][key] = value;
     } else {
         d->volatileChanges[group][key] = value;
@@ -347,6 +386,12 @@ void NConfig::removeEntry(const QString &group, const QString &key, WriteConfigF
 {
     if (flags & Persistent) {
         d->volatileChanges[group].remove(key);
+        if (findChange(d->pending, group, key) && !d->stored.value(settingsKey(group, key)).isValid()) {
+            d->pending[group].remove(key);
+            if (d->pending[group].isEmpty())
+                d->pending.remove(group);
+            return;
+        }
         d->pending[group][key] = std::nullopt;
     } else {
         d->volatileChanges[group][key] = std::nullopt;

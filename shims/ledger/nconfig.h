@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class NConfigPrivate;
@@ -52,6 +53,11 @@ public:
     // written by a later sync, which the application's event loop makes by itself.
     bool sync();
     bool isDirty() const;
+
+    // A condition a sync checks under the file's lock just before it replaces the file: when it
+    // no longer holds, the sync writes nothing and returns false, and the changes stay pending.
+    // For a caller that writes under a lock of its own, which it may have lost meanwhile.
+    void setSyncGuard(std::function<bool()> guard);
 
     // Reads the file again, whatever its size and time stamp say: what other processes wrote
     // since it was read becomes visible. Changes still pending here keep their place over what

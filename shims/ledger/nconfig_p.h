@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace Ledger
@@ -15,9 +16,6 @@ namespace Ledger
 // milliseconds), and a later attempt made by the event loop, which comes again if it must.
 constexpr std::chrono::milliseconds syncPatience{250};
 constexpr std::chrono::milliseconds retryPatience{100};
-// A lock that has not changed for this long was left behind, whoever holds it: well above
-// the milliseconds a sync holds it, well below what a user would wait for.
-constexpr std::chrono::milliseconds staleLock{3000};
 }
 
 class NConfigPrivate
@@ -50,6 +48,7 @@ public:
     // Why the changes were not written when last tried; Written since they were.
     Outcome lastOutcome = Outcome::Written;
     QString lastReason;
+    std::function<bool()> syncGuard;
 
 private:
     Outcome write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason);

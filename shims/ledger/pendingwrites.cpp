@@ -2,6 +2,8 @@
 #include "ledger_debug.h"
 #include "nconfig_p.h"
 
+#include <filelock.h>
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -9,10 +11,6 @@
 
 namespace
 {
-// While another process writes a file, its lock comes free within milliseconds: every second.
-// A file that cannot be written at all is tried less and less often, up to every four seconds.
-constexpr qint64 deferredWaitMs = 1000;
-constexpr qint64 longestFailedWaitMs = 4000;
 
 PendingWrites *s_instance = nullptr;
 bool s_quitting = false;
@@ -50,7 +48,9 @@ void PendingWrites::schedule(NConfig *config, Kind kind)
     self->m_scheduledSinceQuit = self->m_flushedAtQuit;
     Entry &entry = self->m_configs[config];
     entry.failures = kind == Kind::Failed ? entry.failures + 1 : 0;
-    entry.waitMs = kind == Kind::Deferred ? deferredWaitMs : qMin(deferredWaitMs << qMin(entry.failures - 1, 3), longestFailedWaitMs);
+    // While another process writes a file, its lock comes free within milliseconds: every second.
+    // A file that cannot be written at all is tried less and less often, up to every four seconds.
+    entry.waitMs = Vantile::SaveTiming::current().retryAfter(kind == Kind::Deferred, entry.failures).count();
     entry.since.start();
     self->arm();
 }

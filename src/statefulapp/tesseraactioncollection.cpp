@@ -13,6 +13,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace
@@ -81,35 +83,24 @@ QList<QKeySequence> storedShortcuts(const QString &name, const QString &entry)
 }
 
 // How long a save waits for other instances' saves of the same file (each holds the lock for
-// milliseconds), and a later attempt of a save that could not be made, which comes again every
-// second until it is made.
+// milliseconds), and a later attempt of a save that could not be made, which comes again (every
+// second, less often while the file cannot be written) until it is made.
 constexpr std::chrono::milliseconds savePatience{500};
 constexpr std::chrono::milliseconds retryPatience{100};
-constexpr int retryIntervalMs = 1000;
-// A lock that has not changed for this long was left behind (by a crashed instance, or one
-// stopped in the middle of its save), whoever holds it.
-constexpr std::chrono::milliseconds staleLock{3000};
 
 // Holds off the shortcut saves of other instances of the application on a configuration file
-// while it lives, and reads the file again once it has the lock: what they saved until now is
-// seen, and nothing they save comes between what is read here and what is written.
+// while it lives: nothing they save comes between what is read here and what is written.
 class SaveLock
 {
 public:
     // A save made again later makes no folder: one that went meanwhile is not made again.
-    SaveLock(NConfig *file, QDeadlineTimer deadline, bool makeFolder)
-    {
-        if (!file) {
-            m_result = Vantile::FileLock::Result::Locked;
-            return;
-        }
-        const QFileInfo info(file->name());
+    SaveLock(const QString &file, QDeadlineTimer deadline, bool makeFolder)
         // Not the lock of the configuration file itself: the sync of the save takes that one.
-        m_lock.emplace(info.filePath() + QLatin1String(".shortcuts.lock"), staleLock);
-        const bool folder = makeFolder ? QDir().mkpath(info.absolutePath()) : QFileInfo(info.absolutePath()).isDir();
-        m_result = folder ? m_lock->lock(deadline) : Vantile::FileLock::Result::Unavailable;
-        if (m_result == Vantile::FileLock::Result::Locked)
-            file->reload();
+        : m_lock(file + QLatin1String(".shortcuts.lock"), Vantile::SaveTiming::current().staleLock)
+    {
+        const QString folder = QFileInfo(file).absolutePath();
+        const bool ready = makeFolder ? QDir().mkpath(folder) : QFileInfo(folder).isDir();
+        m_result = ready ? m_lock.lock(deadline) : Vantile::FileLock::Result::Unavailable;
     }
 
     Vantile::FileLock::Result result() const
@@ -117,10 +108,25 @@ public:
         return m_result;
     }
 
+    // False once another instance took the lock over (this one stopped for long meanwhile).
+    bool isStillHeld() const
+    {
+        return m_lock.isStillHeld();
+    }
+
 private:
-    std::optional<Vantile::FileLock> m_lock;
+    Vantile::FileLock m_lock;
     Vantile::FileLock::Result m_result = Vantile::FileLock::Result::Unavailable;
 };
+
+// The text a save of the action's shortcuts leaves in its entry; empty for no entry.
+QString entryFor(QAction *action, bool writeAll)
+{
+    const QList<QKeySequence> shortcuts = action->shortcuts();
+    if (writeAll || shortcuts != TesseraActionCollection::defaultShortcuts(action))
+        return shortcutsText(shortcuts);
+    return {};
+}
 }
 
 // The entry of an action as this instance last read or wrote it, and the action's shortcuts
@@ -135,6 +141,28 @@ struct StoredShortcuts {
 class TesseraActionCollectionPrivate
 {
 public:
+    // A save asked for and not yet written: the entry it leaves (empty for none) and the
+    // shortcuts it stands for, and the entry the file held when it was asked for (read at the
+    // first look at the file after that).
+    struct Choice {
+        QString entry;
+        QList<QKeySequence> shortcuts;
+        std::optional<QString> madeAgainst;
+        // When the user made it (milliseconds since the epoch); 0 for a save of shortcuts left
+        // unchanged here, which gives way to any change made elsewhere.
+        qint64 madeAt = 0;
+        // Not written when it was made.
+        bool deferred = false;
+    };
+    // By file and group, the choices by action name: they outlive their actions.
+    struct PendingSave {
+        QString file;
+        QString group;
+        QMap<QString, Choice> choices;
+        // The configuration object the saves write through until they are written: between
+        // them it holds nothing unwritten.
+        std::shared_ptr<NConfig> config;
+    };
     explicit TesseraActionCollectionPrivate(TesseraActionCollection *q)
         : q(q)
     {
@@ -175,31 +203,22 @@ public:
     bool isPending(const QString &where, const QString &name) const
     {
         const auto save = pendingSaves.constFind(where);
-        return save != pendingSaves.cend() && save->names.contains(name);
+        return save != pendingSaves.cend() && save->choices.contains(name);
     }
 
-    // Saves the shortcuts of the actions named, in ascending name order, or nothing: without the
-    // lock of the instances' saves nothing is read, compared or written, and the save is made
-    // again later. An entry counts as stored once it is on disk.
-    void save(NConfigGroup &config, const QStringList &names, bool writeAll, QDeadlineTimer deadline, bool later = false)
+    // Records the shortcuts of the actions named as chosen now, and saves them: in ascending name
+    // order, or nothing. A handed configuration gets the entries; without one the step writes
+    // through a configuration object of its own.
+    void save(NConfigGroup &config, const QStringList &names, bool writeAll, QDeadlineTimer deadline, NConfig *handed)
     {
         if (!config.config() || names.isEmpty())
             return;
         const QString where = whereOf(config);
-        const SaveLock lock(config.config(), deadline, !later);
-        if (lock.result() != Vantile::FileLock::Result::Locked) {
-            const bool held = lock.result() == Vantile::FileLock::Result::Held;
-            saveLater(config, names, writeAll,
-                      held ? QStringLiteral("another instance of the application is saving its shortcuts")
-                           : QStringLiteral("no lock can be made beside the configuration file"));
-            return;
-        }
-
-        NConfig::WriteConfigFlags flags = NConfig::Persistent;
-        if (configIsGlobal)
-            flags |= NConfig::Global;
+        PendingSave &save = pendingSaves[where];
+        save.file = config.config()->name();
+        save.group = config.name();
         const QSet<QString> wanted(names.cbegin(), names.cend());
-        QHash<QString, StoredShortcuts> written;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it) {
             QAction *action = it.value();
             const QString &name = it.key();
@@ -211,53 +230,215 @@ public:
             }
             if (!TesseraActionCollection::isShortcutsConfigurable(action))
                 continue;
-            QString entry = config.readEntry(name, QString());
-            if (changedElsewhere(where, name, entry, action)) {
-                qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere";
-                continue;
+            const QString entry = entryFor(action, writeAll);
+            const auto pending = save.choices.constFind(name);
+            const auto known = stored.constFind(name);
+            if (pending != save.choices.cend()) {
+                // Unchanged since its save was asked for: still that choice, of that moment.
+                if (pending->shortcuts == action->shortcuts() && pending->entry == entry)
+                    continue;
+                save.choices.insert(name, {entry, action->shortcuts(), std::nullopt, now});
+            } else if (known == stored.cend() || known->where != where || known->shortcuts != action->shortcuts()) {
+                // Changed here since last read or written: the user's latest choice.
+                save.choices.insert(name, {entry, action->shortcuts(), std::nullopt, now});
+            } else if (entry != known->entry) {
+                // Unchanged here (written in full now): only where nobody else changed it since.
+                save.choices.insert(name, {entry, action->shortcuts(), known->entry, 0});
             }
-            const QList<QKeySequence> shortcuts = action->shortcuts();
-            if (writeAll || shortcuts != TesseraActionCollection::defaultShortcuts(action)) {
-                // An entry that holds this already is left as it is: a save that another
-                // instance took over while this one was stopped must not write it back.
-                const QString text = shortcutsText(shortcuts);
-                if (text != entry) {
-                    qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + text;
-                    config.writeEntry(name, text, flags);
-                    entry = text;
-                }
-            } else if (!entry.isEmpty()) {
-                qCDebug(STATEFULAPP).noquote() << "\tremoving " + name + " because == default";
-                config.deleteEntry(name, flags);
-                entry.clear();
-            }
-            written.insert(name, {where, entry, shortcuts});
         }
-        if (!config.sync()) {
-            saveLater(config, names, writeAll, QStringLiteral("the configuration file could not be written"));
+        if (save.choices.isEmpty()) {
+            pendingSaves.remove(where);
             return;
         }
-        for (auto it = written.cbegin(); it != written.cend(); ++it)
-            stored.insert(it.key(), it.value());
-        auto save = pendingSaves.find(where);
-        if (save != pendingSaves.end()) {
-            for (const QString &name : names)
-                save->names.remove(name);
-            if (save->names.isEmpty())
-                pendingSaves.erase(save);
-        }
-        if (pendingSaves.isEmpty())
-            lastWarning.clear();
+        write(where, deadline, handed, config.config(), false);
     }
 
-    void saveLater(const NConfigGroup &config, const QStringList &names, bool writeAll, const QString &reason)
+    // Writes the choices pending for a file and group, or nothing: without the lock of the
+    // instances' saves nothing is read, compared or written, and they are written later. A
+    // choice made against an entry that another instance changed since gives way to that later
+    // change. An entry counts as stored once it is on disk.
+    void write(const QString &where, QDeadlineTimer deadline, NConfig *handed, NConfig *shared, bool later)
     {
-        const QString where = whereOf(config);
-        PendingSave &save = pendingSaves[where];
-        save.file = config.config()->name();
-        save.group = config.name();
-        for (const QString &name : names)
-            save.names[name] = save.names.value(name) || writeAll;
+        const auto found = pendingSaves.find(where);
+        if (found == pendingSaves.end())
+            return;
+        PendingSave &save = *found;
+        const SaveLock lock(save.file, deadline, !later);
+        if (lock.result() != Vantile::FileLock::Result::Locked) {
+            // What the file holds now is what the choices made now were made against.
+            if (std::any_of(save.choices.cbegin(), save.choices.cend(), [](const Choice &choice) {
+                    return !choice.madeAgainst;
+                })) {
+                NConfig file(save.file, NConfig::SimpleConfig);
+                const NConfigGroup group(&file, save.group);
+                for (auto it = save.choices.begin(); it != save.choices.end(); ++it) {
+                    if (!it->madeAgainst)
+                        it->madeAgainst = group.readEntry(it.key(), QString());
+                }
+            }
+            const bool held = lock.result() == Vantile::FileLock::Result::Held;
+            saveLater(save, held,
+                      held ? QStringLiteral("another instance of the application is saving its shortcuts")
+                           : QStringLiteral("no lock can be made beside the configuration file"));
+            return;
+        }
+
+        // The entries are in a configuration object only from here to the sync: should the sync
+        // fail, they leave it again, so that no later sync of it (the library's own, the
+        // application's) writes them outside this step.
+        NConfig *target = handed;
+        if (!target) {
+            if (save.config)
+                save.config->reload();
+            else
+                save.config = std::make_shared<NConfig>(save.file, NConfig::SimpleConfig);
+            target = save.config.get();
+        } else {
+            target->reload();
+        }
+        NConfigGroup group(target, save.group);
+        NConfig::WriteConfigFlags flags = NConfig::Persistent;
+        if (configIsGlobal)
+            flags |= NConfig::Global;
+        struct Undo {
+            QString name;
+            bool existed;
+            QString entry;
+        };
+        QList<Undo> undo;
+        QMap<QString, QString> superseded;
+        std::optional<NConfig> times;
+        for (auto it = save.choices.begin(); it != save.choices.end(); ++it) {
+            const QString &name = it.key();
+            Choice &choice = *it;
+            const bool existed = group.hasKey(name);
+            const QString entry = group.readEntry(name, QString());
+            if (!choice.madeAgainst)
+                choice.madeAgainst = entry;
+            if (entry != *choice.madeAgainst && !isLater(choice, name, save, times)) {
+                qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere since";
+                superseded.insert(name, entry);
+                continue;
+            }
+            if (choice.entry == entry)
+                continue;
+            if (choice.entry.isEmpty()) {
+                qCDebug(STATEFULAPP).noquote() << "\tremoving " + name + " because == default";
+                group.deleteEntry(name, flags);
+            } else {
+                qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + choice.entry;
+                group.writeEntry(name, choice.entry, flags);
+            }
+            undo.append({name, existed, entry});
+        }
+        // A step taken over while this instance was stopped must not write after its taker.
+        target->setSyncGuard([&lock] {
+            return lock.isStillHeld();
+        });
+        const bool written = (undo.isEmpty() && !handed) || group.sync();
+        target->setSyncGuard({});
+        for (auto it = superseded.cbegin(); it != superseded.cend(); ++it)
+            giveWay(where, it.key(), it.value());
+        for (auto it = superseded.cbegin(); it != superseded.cend(); ++it)
+            save.choices.remove(it.key());
+        if (!written) {
+            for (const Undo &entry : std::as_const(undo)) {
+                if (entry.existed)
+                    group.writeEntry(entry.name, entry.entry, flags);
+                else
+                    group.deleteEntry(entry.name, flags);
+            }
+            saveLater(save, false, QStringLiteral("the configuration file could not be written"));
+            return;
+        }
+        for (auto it = save.choices.cbegin(); it != save.choices.cend(); ++it) {
+            if (actionByName.contains(it.key()))
+                stored.insert(it.key(), {where, it->entry, it->shortcuts});
+        }
+        noteWhenChosen(save, undo, times);
+        pendingSaves.erase(found);
+        if (!undo.isEmpty() && !handed && shared)
+            shared->reload();
+        if (pendingSaves.isEmpty()) {
+            lastWarning.clear();
+            failures = 0;
+        }
+    }
+
+    // When the choices now in the file were made, kept beside it by the instances' saves: a
+    // choice that could not be written at once is written over another instance's change made
+    // before it, and gives way to one made after it.
+    static QString timesFile(const PendingSave &save)
+    {
+        return save.file + QLatin1String(".shortcuts-chosen");
+    }
+
+    static NConfig &openTimes(const PendingSave &save, std::optional<NConfig> &times)
+    {
+        if (!times)
+            times.emplace(timesFile(save), NConfig::SimpleConfig);
+        return *times;
+    }
+
+    // Whether the choice was made after the one the file holds now for that entry; not when that
+    // one's time is unknown (written by a program that does not note it).
+    static bool isLater(const Choice &choice, const QString &name, const PendingSave &save, std::optional<NConfig> &times)
+    {
+        if (choice.madeAt <= 0)
+            return false;
+        bool known = false;
+        const qint64 other = NConfigGroup(&openTimes(save, times), save.group).readEntry(name, QString()).toLongLong(&known);
+        return known && other < choice.madeAt;
+    }
+
+    // Notes when the choices written were made where they were written later: a choice written
+    // when it was made is later than every other one pending, as an entry without a time is.
+    template<typename Written>
+    static void noteWhenChosen(const PendingSave &save, const Written &written, std::optional<NConfig> &times)
+    {
+        if (written.isEmpty())
+            return;
+        NConfig &config = openTimes(save, times);
+        NConfigGroup group(&config, save.group);
+        for (const auto &entry : written) {
+            const auto choice = save.choices.constFind(entry.name);
+            if (choice == save.choices.cend())
+                continue;
+            if (choice->deferred && choice->madeAt > 0)
+                group.writeEntry(entry.name, QString::number(choice->madeAt), NConfig::Persistent);
+            else if (group.hasKey(entry.name))
+                group.deleteEntry(entry.name, NConfig::Persistent);
+        }
+        if (config.isDirty() && !config.sync())
+            qCDebug(STATEFULAPP) << "The times of the shortcuts saved could not be noted beside" << save.file;
+    }
+
+    // Another instance saved the entry after this one's choice: the action takes that on.
+    void giveWay(const QString &where, const QString &name, const QString &entry)
+    {
+        QAction *action = actionByName.value(name);
+        if (!action)
+            return;
+        applyEntry(action, name, entry);
+        stored.insert(name, {where, entry, action->shortcuts()});
+    }
+
+    static void applyEntry(QAction *action, const QString &name, const QString &entry)
+    {
+        if (entry == QLatin1String("none")) {
+            // Cleared by the user: names no key, and must not read as "use the defaults".
+            action->setShortcuts({});
+        } else if (!entry.isEmpty()) {
+            action->setShortcuts(storedShortcuts(name, entry));
+        } else {
+            action->setShortcuts(TesseraActionCollection::defaultShortcuts(action));
+        }
+    }
+
+    void saveLater(PendingSave &save, bool held, const QString &reason)
+    {
+        for (Choice &choice : save.choices)
+            choice.deferred = true;
         if (quitting) {
             // Saved once more when the collection goes.
             savedWhileQuitting = true;
@@ -269,40 +450,36 @@ public:
                                              << reason + QLatin1String(" - saving them again shortly");
             lastWarning = reason;
         }
+        failures = held ? 0 : failures + 1;
         if (!retryTimer) {
             retryTimer = new QTimer(q);
             retryTimer->setSingleShot(true);
-            retryTimer->setInterval(retryIntervalMs);
             QObject::connect(retryTimer, &QTimer::timeout, q, [this] {
                 saveAgain(QDeadlineTimer(retryPatience));
             });
         }
-        if (!retryTimer->isActive())
-            retryTimer->start();
+        const int wait = int(Vantile::SaveTiming::current().retryAfter(held, failures).count());
+        if (!retryTimer->isActive() || retryTimer->remainingTime() > wait)
+            retryTimer->start(wait);
     }
 
-    // Makes the saves that could not be made, with the actions' shortcuts as they are now and
-    // checked against the file again; what still cannot be made is made later.
+    // Writes the choices that could not be written yet; what still cannot be is written later.
     void saveAgain(QDeadlineTimer deadline)
     {
-        const QHash<QString, PendingSave> saves = std::exchange(pendingSaves, {});
-        for (const PendingSave &save : saves) {
-            NConfigGroup config(NSharedConfig::openConfig(save.file), save.group);
-            for (const bool writeAll : {false, true}) {
-                QStringList names;
-                for (auto it = save.names.cbegin(); it != save.names.cend(); ++it) {
-                    if (it.value() == writeAll && actionByName.contains(it.key()))
-                        names.append(it.key());
-                }
-                this->save(config, names, writeAll, deadline, true);
-            }
+        const QStringList wheres = pendingSaves.keys();
+        for (const QString &where : wheres) {
+            const auto save = pendingSaves.constFind(where);
+            if (save == pendingSaves.cend())
+                continue;
+            const NSharedConfig::Ptr shared = NSharedConfig::openConfig(save->file);
+            write(where, deadline, nullptr, shared.data(), true);
         }
         if (pendingSaves.isEmpty())
             lastWarning.clear();
     }
 
-    // Makes the saves that could not be made yet, once: when the application quits, and when the
-    // collection goes for what was saved since.
+    // Writes the choices that could not be written yet, once: when the application quits, and
+    // when the collection goes for what was saved since. Names those still not written.
     void finish()
     {
         if (quitting && !savedWhileQuitting)
@@ -314,17 +491,9 @@ public:
         saveAgain(QDeadlineTimer(savePatience));
         for (const PendingSave &save : std::as_const(pendingSaves)) {
             qCWarning(STATEFULAPP).noquote() << "Shortcuts not saved in" << save.file + u':'
-                                             << QStringList(save.names.keys()).join(QLatin1String(", "));
+                                             << QStringList(save.choices.keys()).join(QLatin1String(", "));
         }
         savedWhileQuitting = false;
-    }
-
-    // Whether another instance changed the entry of an action whose shortcuts did not change
-    // here since this instance read or wrote that entry.
-    bool changedElsewhere(const QString &where, const QString &name, const QString &entry, QAction *action) const
-    {
-        const auto known = stored.constFind(name);
-        return known != stored.cend() && known->where == where && known->shortcuts == action->shortcuts() && known->entry != entry;
     }
 
     // The object is no longer a QAction here (not even a cast to one is allowed): its address
@@ -393,15 +562,10 @@ public:
     bool qmlComplete = false;
     // By registered name: what this instance last read from the file or wrote to it.
     QHash<QString, StoredShortcuts> stored;
-    // Saves that could not be made yet, by file and group: the names of the actions to save
-    // there, each with whether it is to be written even when equal to its defaults.
-    struct PendingSave {
-        QString file;
-        QString group;
-        QMap<QString, bool> names;
-    };
     QHash<QString, PendingSave> pendingSaves;
     QTimer *retryTimer = nullptr;
+    // Attempts in a row that failed for another reason than a lock held.
+    int failures = 0;
     QString lastWarning;
     // The application quits, or the collection goes: what cannot be saved then is not saved.
     bool quitting = false;
@@ -826,7 +990,7 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
         if (it.value() && (!oneAction || it.value() == oneAction))
             names.append(it.key());
     }
-    d->save(*config, names, writeAll, QDeadlineTimer(savePatience));
+    d->save(*config, names, writeAll, QDeadlineTimer(savePatience), config == &applicationGroup ? nullptr : config->config());
 }
 
 void TesseraActionCollection::slotActionTriggered()

@@ -97,7 +97,9 @@ public:
     // deletes the stored entries of the others; only oneAction when it is given. A save that
     // cannot be made now (another instance of the application is saving, the file cannot be
     // written) writes nothing and is made again later, from the event loop, and at the latest
-    // when the application quits or the collection goes.
+    // when the application quits or the collection goes, with the shortcuts chosen now, also
+    // for actions gone by then; what cannot be made even then is named in a warning. A save
+    // made later gives way to a change another instance saved after it was asked for.
     void writeSettings(NConfigGroup *config = nullptr, bool writeAll = false, QAction *oneAction = nullptr) const;
 
 Q_SIGNALS:

@@ -19,6 +19,7 @@
 #include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
+#include "stopbeforerename.h"
 
 #include <csignal>
 #include <cstdio>
@@ -45,8 +46,9 @@ using VantileTest::RecordingConfig;
 
 // A sync holds the application up for about a second at most, whoever holds the lock it takes.
 constexpr int longestSyncAllowedMs = 1000;
-// A lock nobody changed for this long counts as left behind (a sync keeps it for milliseconds).
-constexpr qint64 staleLockMs = 3000;
+using VantileTest::staleLockMs;
+// How long a live holder keeps a lock in the tests that make sure it is never taken over.
+constexpr int heldLiveMs = 5000;
 // How long a change that could not be written may take to reach the disk once it can.
 constexpr int writtenLaterWithinMs = 15000;
 
@@ -68,16 +70,17 @@ QString value(int writer, int round)
     return QStringLiteral("%1-%2").arg(writer).arg(round, 6, 10, QLatin1Char('0'));
 }
 
-// From the instant given on, with rounds counted from first on; without a number of rounds
+// At the barrier when asked to (else at once), with rounds counted from first on; without a number of rounds
 // until the stop file appears. Tells "written <round>" or "deferred <round>" for every sync, at
 // the end "failed <count> longest <milliseconds>".
-int write(const QString &path, int writer, int first, int rounds, qint64 instant, int cpus, const QString &stopFile)
+int write(const QString &path, int writer, int first, int rounds, bool atBarrier, int cpus, const QString &stopFile)
 {
     VantileTest::keepToCpus(cpus);
     NConfig config(path);
     NConfigGroup entries(&config, group);
     VantileTest::tellParent("ready");
-    VantileTest::waitForInstant(instant);
+    if (atBarrier && !VantileTest::waitForGo())
+        return 1;
     int failed = 0;
     qint64 longest = 0;
     for (int round = first; rounds < 0 ? !QFile::exists(stopFile) : round < first + rounds; ++round) {
@@ -100,7 +103,7 @@ int write(const QString &path, int writer, int first, int rounds, qint64 instant
     return done ? 0 : 2;
 }
 
-QProcess *start(const QString &path, int writer, int rounds, qint64 instant, int cpus = 0, const QString &stopFile = {}, int first = 0,
+QProcess *start(const QString &path, int writer, int rounds, bool atBarrier, int cpus = 0, const QString &stopFile = {}, int first = 0,
                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     auto *process = new QProcess;
@@ -108,7 +111,7 @@ QProcess *start(const QString &path, int writer, int rounds, qint64 instant, int
     process->setProcessEnvironment(environment);
     process->start(QCoreApplication::applicationFilePath(),
                    {QString::fromLatin1(argument), path, QString::number(writer), QString::number(first), QString::number(rounds),
-                    QString::number(instant), QString::number(cpus), stopFile});
+                    QString::number(int(atBarrier)), QString::number(cpus), stopFile});
     return process;
 }
 
@@ -572,9 +575,11 @@ private Q_SLOTS:
 
     // A lock that cannot be had: the sync writes nothing, says so, and returns false within a
     // second; the change stays pending and reaches the disk by itself within seconds of the lock
-    // coming free: let go by its holder, or taken over once nobody changed it for a few seconds
-    // (left empty by a crash, of another machine, of a holder stopped or hung). A folder that
-    // takes no lock file keeps the file as it is until the folder can be written again.
+    // coming free: let go by its holder, taken over at once when its holder is gone, or once
+    // nobody changed it for a while when its holder cannot be told (left empty by a crash, of
+    // another machine). A live holder keeps it however long it hangs: nothing is written through
+    // it. A folder that takes no lock file keeps the file as it is until the folder can be
+    // written again.
     void lockedFileIsWrittenLater_data()
     {
         QTest::addColumn<QString>("lock");
@@ -582,7 +587,7 @@ private Q_SLOTS:
         QTest::newRow("of another machine") << QStringLiteral("other-host");
         QTest::newRow("of a process that is gone") << QStringLiteral("dead");
         QTest::newRow("held by a live process that lets go") << QStringLiteral("live");
-        QTest::newRow("held by a live process that never lets go") << QStringLiteral("hung");
+        QTest::newRow("held by a live process that hangs, then crashes") << QStringLiteral("hung");
         QTest::newRow("no lock possible (read-only folder)") << QStringLiteral("read-only");
     }
 
@@ -629,15 +634,26 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry("new", ""), QStringLiteral("Ctrl+N"));
         QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
 
-        // Another attempt while the lock cannot be had changes nothing, and says nothing again.
-        QVERIFY(!config.sync());
-        QCOMPARE(fileContents(path), before);
-        QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
+        // Another attempt while the lock cannot be had changes nothing, and says nothing again
+        // (a lock left behind may count as such by then).
+        if (lock == QLatin1String("live") || lock == QLatin1String("hung") || lock == QLatin1String("read-only")) {
+            QVERIFY(!config.sync());
+            QCOMPARE(fileContents(path), before);
+            QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
+        }
 
         // The moment the lock came free, or counted as left behind.
         qint64 free = stampOf(lockPath) + staleLockMs;
         if (lock == QLatin1String("live")) {
             free = locks->letGo();
+        } else if (lock == QLatin1String("hung")) {
+            // A live holder keeps its lock however long it takes: nothing is written through it.
+            QVERIFY(VantileTest::holdsFor(heldLiveMs, [&] {
+                return fileContents(path) == before;
+            }));
+            QVERIFY(config.isDirty());
+            locks->crash();
+            free = QDateTime::currentMSecsSinceEpoch();
         } else if (lock == QLatin1String("read-only")) {
             // Nothing is written while the folder takes no new file, also not in place.
             QVERIFY(!config.sync());
@@ -651,7 +667,7 @@ private Q_SLOTS:
         QVERIFY(!config.isDirty());
         QVERIFY(fileContents(path).contains("keep=Ctrl+K"));
         // The lock is gone with the sync that took it over.
-        QVERIFY(!QFile::exists(lockPath) || lock == QLatin1String("hung"));
+        QVERIFY(!QFile::exists(lockPath));
     }
 
     // The last reference to a shared configuration goes while its lock cannot be had: the
@@ -711,7 +727,7 @@ private Q_SLOTS:
         QCOMPARE(errors.contains("are lost"), !lockFreeByThen);
     }
 
-    // Many writers of one file on few CPUs, starting within one millisecond, each syncing its own
+    // Many writers of one file on few CPUs, starting together, each syncing its own
     // entry round after round: every writer's last entry is in the file, whether a sync wrote it
     // at once or later; no sync holds its writer up for long. Also where the file's lock was left
     // behind at the start (all of them wait for it to be taken over), and with coarse time stamps.
@@ -740,10 +756,9 @@ private Q_SLOTS:
             NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
             QVERIFY(config.sync());
         }
-        const qint64 instant = VantileTest::instantAhead(1500 + 50 * writers);
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int writer = 0; writer < writers; ++writer)
-            processes.emplace_back(Writer::start(path, writer, rounds, instant, 3));
+            processes.emplace_back(Writer::start(path, writer, rounds, true, 3));
         const auto stop = qScopeGuard([&] {
             for (const auto &process : processes) {
                 process->kill();
@@ -751,16 +766,11 @@ private Q_SLOTS:
             }
         });
         for (const auto &process : processes)
-            QCOMPARE(VantileTest::lineFrom(*process), QByteArray("ready"));
+            QCOMPARE(VantileTest::lineFrom(*process, 120000), QByteArray("ready"));
         // Left at the moment they start.
-        if (!leftLock.isEmpty()) {
-            const QString lockPath = path + QStringLiteral(".lock");
-            QVERIFY(VantileTest::writeLeftLock(lockPath, leftLock));
-            QFile lock(lockPath);
-            QVERIFY(lock.open(QIODevice::ReadWrite));
-            QVERIFY(lock.setFileTime(QDateTime::fromMSecsSinceEpoch(instant), QFileDevice::FileModificationTime));
-        }
-        QVERIFY2(QDateTime::currentMSecsSinceEpoch() < instant, "the writers were not ready in time");
+        if (!leftLock.isEmpty())
+            QVERIFY(VantileTest::writeLeftLock(path + QStringLiteral(".lock"), leftLock));
+        VantileTest::go(processes);
         int failed = 0;
         int longest = 0;
         for (const auto &process : processes) {
@@ -799,7 +809,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("stoppedrc"));
         const QString lockPath = path + QStringLiteral(".lock");
         const QString stopFile = dir.filePath(QStringLiteral("stop"));
-        std::unique_ptr<QProcess> stopped(Writer::start(path, 0, -1, 0, 0, stopFile));
+        std::unique_ptr<QProcess> stopped(Writer::start(path, 0, -1, false, 0, stopFile));
         QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
         const auto cleanup = qScopeGuard([&] {
             ::kill(pid_t(stopped->processId()), SIGCONT);
@@ -816,16 +826,14 @@ private Q_SLOTS:
                                        }),
                  "the writer was never stopped inside its sync");
 
-        std::unique_ptr<QProcess> other(Writer::start(path, 1, 1, 0));
+        std::unique_ptr<QProcess> other(Writer::start(path, 1, 1, false));
         QCOMPARE(VantileTest::lineFrom(*other), QByteArray("ready"));
         const QByteArray first = VantileTest::lineFrom(*other);
         qInfo("The other writer's sync: %s", first.constData());
-        if (untilTakenOver) {
+        // Deferred while the stopped writer's lock is fresh, written once it is taken over: which
+        // of the two it was depends on how long starting the other writer took.
+        if (untilTakenOver)
             QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains(Writer::value(1, 0).toUtf8()), writtenLaterWithinMs);
-        } else {
-            // It did not write over the stopped writer, nor report so.
-            QCOMPARE(first, QByteArray("deferred 0"));
-        }
         QCOMPARE(::kill(pid, SIGCONT), 0);
         writeFile(stopFile, "stop");
         QVERIFY(!VantileTest::valueFrom(*stopped, "failed").isEmpty());
@@ -838,6 +846,77 @@ private Q_SLOTS:
         QCOMPARE(entries.readEntry(Writer::key(1), QString()), Writer::value(1, 0));
         QVERIFY(entries.readEntry(Writer::key(0), QString()).startsWith(QStringLiteral("0-")));
         QVERIFY(isIntact(path, 2));
+    }
+
+    // A writer stopped at its last moment, just before it replaces the file, for longer than a
+    // lock is kept (whatever the age of the new file it is about to put in place): another writer
+    // takes its lock over and writes. Resumed, the stopped writer
+    // does not put its older text in place over that; it writes its entry into what is there.
+    void resumedWriterNeverWritesOverTaker_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("a small file") << 0;
+        QTest::newRow("5,000 entries") << 5000;
+    }
+
+    void resumedWriterNeverWritesOverTaker()
+    {
+        QFETCH(int, entries);
+        constexpr int rounds = 3;
+        int overwritten = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            const QString path = dir.filePath(QStringLiteral("resumedrc"));
+            {
+                NConfig config(path);
+                NConfigGroup filler(&config, QStringLiteral("Filler"));
+                for (int entry = 0; entry < entries; ++entry)
+                    filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
+                NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
+                QVERIFY(config.sync());
+            }
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
+            std::unique_ptr<QProcess> stopped(Writer::start(path, 0, 1, false, 0, {}, 0, environment));
+            const auto cleanup = qScopeGuard([&] {
+                ::kill(pid_t(stopped->processId()), SIGCONT);
+                stopped->kill();
+                stopped->waitForFinished();
+            });
+            QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
+            QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
+            // It has held its lock for a minute (a slow save), its new file only a moment.
+            {
+                QFile lock(path + QStringLiteral(".lock"));
+                QVERIFY(lock.open(QIODevice::ReadWrite));
+                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            }
+
+            std::unique_ptr<QProcess> taker(Writer::start(path, 1, 1, false));
+            QCOMPARE(VantileTest::lineFrom(*taker), QByteArray("ready"));
+            QVERIFY(!VantileTest::valueFrom(*taker, "failed", 60000).isEmpty());
+            QVERIFY(taker->waitForFinished());
+            QCOMPARE(taker->exitCode(), 0);
+            QVERIFY(fileContents(path).contains(Writer::value(1, 0).toUtf8()));
+
+            QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
+            QVERIFY(!VantileTest::valueFrom(*stopped, "failed", 60000).isEmpty());
+            QVERIFY(stopped->waitForFinished());
+            QCOMPARE(stopped->exitCode(), 0);
+
+            NConfig file(path);
+            const NConfigGroup writers(&file, Writer::group);
+            if (writers.readEntry(Writer::key(1), QString()) != Writer::value(1, 0))
+                ++overwritten;
+            QCOMPARE(writers.readEntry(Writer::key(0), QString()), Writer::value(0, 0));
+            QCOMPARE(NConfigGroup(&file, QStringLiteral("Other")).readEntry("keep", QString()), QStringLiteral("kept"));
+            QVERIFY(isIntact(path, 2));
+            const QStringList left = QDir(dir.path()).entryList({QStringLiteral("resumedrc.*")}, QDir::Files | QDir::Hidden);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+        }
+        qInfo("The taker's entry was written over in %d of %d rounds", overwritten, rounds);
+        QCOMPARE(overwritten, 0);
     }
 
     // Writers killed at random moments (kill -9), also in the middle of a sync: the file is never
@@ -884,7 +963,7 @@ private Q_SLOTS:
         for (int round = 0; round < 15; ++round) {
             std::vector<std::unique_ptr<QProcess>> processes;
             for (int writer = 0; writer < writers; ++writer)
-                processes.emplace_back(Writer::start(path, writer, -1, 0, 0, stopFile, 1000 * (round + 1), environment));
+                processes.emplace_back(Writer::start(path, writer, -1, false, 0, stopFile, 1000 * (round + 1), environment));
             for (int writer = 0; writer < writers; ++writer) {
                 QCOMPARE(VantileTest::lineFrom(*processes.at(writer)), QByteArray("ready"));
                 QThread::usleep(QRandomGenerator::global()->bounded(30000));
@@ -1090,6 +1169,7 @@ static int quitAfterSync(QCoreApplication &application, const QString &path)
 
 int main(int argc, char **argv)
 {
+    VantileTest::useShortSaveTimes();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tst_ledger"));
@@ -1106,7 +1186,7 @@ int main(int argc, char **argv)
         return readAndWrite(app.arguments().at(2));
     if (argc == 9 && qstrcmp(argv[1], Writer::argument) == 0)
         return Writer::write(app.arguments().at(2), app.arguments().at(3).toInt(), app.arguments().at(4).toInt(),
-                             app.arguments().at(5).toInt(), app.arguments().at(6).toLongLong(), app.arguments().at(7).toInt(),
+                             app.arguments().at(5).toInt(), app.arguments().at(6).toInt() != 0, app.arguments().at(7).toInt(),
                              app.arguments().at(8));
     LedgerTest test;
     return QTest::qExec(&test, argc, argv);

@@ -57,15 +57,37 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-// Whether the holder a lock file names is known to be gone: a process of this machine, since
-// it last started, that no longer runs (or whose number another program has now).
-bool holderIsGone(const QByteArray &text)
+enum class Holder {
+    // A process of this machine that runs.
+    Running,
+    // A process of this machine that is stopped (by a signal, or traced by a debugger).
+    Stopped,
+    // Known to be gone: a process of this machine, since it last started, that no longer runs
+    // (or whose number another program has now).
+    Gone,
+    // Not to be told: an empty or broken lock file, a holder of another machine.
+    Unknown,
+};
+
+// The state of a process as /proc tells it ('R', 'S', 'D', 'T', 't', 'Z', ...); '?' when unknown.
+char stateOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    // "<pid> (<program, which may hold anything>) <state> ...".
+    const QByteArray text = stat.read(4096);
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
+}
+
+Holder holderOf(const QByteArray &text)
 {
     const QList<QByteArray> lines = text.split('\n');
     bool ok = false;
     const qint64 pid = lines.value(0).toLongLong(&ok);
     if (!ok || pid <= 0)
-        return false;
+        return Holder::Unknown;
     const QByteArray program = lines.value(1);
     const QByteArray host = lines.value(2);
     const QByteArray machine = lines.value(3);
@@ -73,14 +95,53 @@ bool holderIsGone(const QByteArray &text)
     const bool thisMachine =
         machine.isEmpty() ? host.isEmpty() || host == QSysInfo::machineHostName().toUtf8() : machine == QSysInfo::machineUniqueId();
     if (!thisMachine)
-        return false;
+        return Holder::Unknown;
     if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId())
-        return true;
+        return Holder::Gone;
     if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
-        return true;
+        return Holder::Gone;
     const QString running = programOf(pid);
-    return !program.isEmpty() && !running.isEmpty() && running.toUtf8() != program;
+    if (!program.isEmpty() && !running.isEmpty() && running.toUtf8() != program)
+        return Holder::Gone;
+    switch (stateOf(pid)) {
+    case 'T':
+    case 't':
+        return Holder::Stopped;
+    case 'Z':
+    case 'X':
+        // Ended, only not yet reaped by its parent.
+        return Holder::Gone;
+    default:
+        return Holder::Running;
+    }
 }
+
+std::chrono::milliseconds fromEnvironment(const QList<QByteArray> &fields, int index, std::chrono::milliseconds fallback)
+{
+    bool ok = false;
+    const qint64 ms = fields.value(index).trimmed().toLongLong(&ok);
+    return ok && ms > 0 ? std::chrono::milliseconds(ms) : fallback;
+}
+}
+
+const SaveTiming &SaveTiming::current()
+{
+    static const SaveTiming timing = [] {
+        SaveTiming result;
+        const QList<QByteArray> fields = qgetenv("VANTILE_SAVE_TIMING").split(',');
+        result.staleLock = fromEnvironment(fields, 0, result.staleLock);
+        result.retryInterval = fromEnvironment(fields, 1, result.retryInterval);
+        result.longestRetryInterval = qMax(result.retryInterval, fromEnvironment(fields, 2, result.longestRetryInterval));
+        return result;
+    }();
+    return timing;
+}
+
+std::chrono::milliseconds SaveTiming::retryAfter(bool held, int failures) const
+{
+    if (held || failures <= 1)
+        return retryInterval;
+    return qMin(std::chrono::milliseconds(retryInterval.count() << qMin(failures - 1, 16)), longestRetryInterval);
 }
 
 FileLock::FileLock(const QString &path, std::chrono::milliseconds staleAfter)
@@ -163,7 +224,18 @@ bool FileLock::isLeftBehind() const
     ::clock_gettime(CLOCK_REALTIME, &now);
     const qint64 ageMs = (qint64(now.tv_sec) - qint64(status.st_mtim.tv_sec)) * 1000 + (now.tv_nsec - status.st_mtim.tv_nsec) / 1000000;
     // A time stamp in the future (clocks of machines sharing the folder disagree) counts as well.
-    return std::abs(ageMs) > m_staleAfter.count() || holderIsGone(text);
+    const bool stale = std::abs(ageMs) > m_staleAfter.count();
+    switch (holderOf(text)) {
+    case Holder::Gone:
+        return true;
+    case Holder::Running:
+        // However long it works: what it writes must not be overtaken.
+        return false;
+    case Holder::Stopped:
+    case Holder::Unknown:
+        return stale;
+    }
+    return false;
 }
 
 bool FileLock::removeLeftBehind()
@@ -175,6 +247,17 @@ bool FileLock::removeLeftBehind()
     if (!guard.tryLock(0) || !isLeftBehind())
         return false;
     return ::unlink(QFile::encodeName(m_path).constData()) == 0;
+}
+
+bool FileLock::isStillHeld() const
+{
+    if (m_fd < 0)
+        return false;
+    struct stat own = {};
+    struct stat there = {};
+    // Taken over, the file this object made is gone (no link left), whatever now has its name.
+    return ::fstat(m_fd, &own) == 0 && own.st_nlink > 0 && ::stat(QFile::encodeName(m_path).constData(), &there) == 0
+        && there.st_dev == m_device && there.st_ino == m_inode;
 }
 
 void FileLock::unlock()
