@@ -172,6 +172,49 @@ public:
         return group.config() ? group.config()->name() + u'\n' + group.name() : QString();
     }
 
+    // Reads the shortcuts of the action registered under the name from the group (which holds
+    // entries or not).
+    void readShortcuts(NConfigGroup &config, const QString &where, bool exists, const QString &name, QAction *action)
+    {
+        if (!action || !TesseraActionCollection::isShortcutsConfigurable(action))
+            return;
+        // Shortcuts whose save is still to be made are the user's latest: the file has older ones.
+        if (isPending(where, name))
+            return;
+        // Without the group the actions keep what they have; only that no entry was there is
+        // remembered.
+        QString entry;
+        if (exists) {
+            entry = config.readEntry(name, QString());
+            if (entry == QLatin1String("none")) {
+                // Cleared by the user: names no key, and must not read as "use the defaults".
+                action->setShortcuts({});
+            } else if (!entry.isEmpty()) {
+                action->setShortcuts(storedShortcuts(name, entry));
+            } else {
+                action->setShortcuts(TesseraActionCollection::defaultShortcuts(action));
+            }
+        }
+        stored.insert(name, {where, entry, action->shortcuts()});
+    }
+
+    // Registers the declared actions. Each insertion reads the shortcuts of the action it
+    // registers, the others' once all are in (what each insertion would read of them again, but
+    // once: an application's start-up registers thousands), from one look at the file.
+    void insertDeclared()
+    {
+        const NSharedConfig::Ptr config = NSharedConfig::openConfig();
+        const bool outermost = !std::exchange(insertingDeclared, true);
+        const auto declared = declaredActions;
+        for (const auto &data : declared)
+            q->insertAction(data);
+        if (!outermost)
+            return;
+        insertingDeclared = false;
+        if (std::exchange(readAllAfterwards, false))
+            q->readSettings();
+    }
+
     bool isPending(const QString &where, const QString &name) const
     {
         const auto save = pendingSaves.constFind(where);
@@ -391,6 +434,9 @@ public:
     QList<ActionMenu *> menus;
     QString text;
     bool qmlComplete = false;
+    // Declared actions are being registered, and whether one was.
+    bool insertingDeclared = false;
+    bool readAllAfterwards = false;
     // By registered name: what this instance last read from the file or wrote to it.
     QHash<QString, StoredShortcuts> stored;
     // Saves that could not be made yet, by file and group: the names of the actions to save
@@ -506,11 +552,8 @@ void TesseraActionCollection::setApplication(AbstractTesseraApplication *applica
             invokeCollectionsChanged(application);
         });
     }
-    if (d->qmlComplete) {
-        const auto declared = d->declaredActions;
-        for (const auto &data : declared)
-            insertAction(data);
-    }
+    if (d->qmlComplete)
+        d->insertDeclared();
     Q_EMIT applicationChanged();
     invokeCollectionsChanged(previous);
     invokeCollectionsChanged(d->application);
@@ -659,7 +702,13 @@ void TesseraActionCollection::insertAction(ActionData *data)
         return;
     addAction(data->name(), data);
     setComponentDisplayName(text());
-    readSettings();
+    if (d->insertingDeclared) {
+        NConfigGroup config = d->applicationGroup();
+        d->readShortcuts(config, TesseraActionCollectionPrivate::whereOf(config), config.exists(), data->name(), data);
+        d->readAllAfterwards = true;
+    } else {
+        readSettings();
+    }
 }
 
 QQmlListProperty<ActionData> TesseraActionCollection::qmlActions()
@@ -704,9 +753,7 @@ void TesseraActionCollection::componentComplete()
     d->qmlComplete = true;
     if (!d->application)
         return;
-    const auto declared = d->declaredActions;
-    for (const auto &data : declared)
-        insertAction(data);
+    d->insertDeclared();
 }
 
 bool TesseraActionCollection::isQmlComplete() const
@@ -788,30 +835,8 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
     }
     const QString where = TesseraActionCollectionPrivate::whereOf(*config);
     const bool exists = config->exists();
-
-    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
-        QAction *action = it.value();
-        if (!action || !isShortcutsConfigurable(action))
-            continue;
-        // Shortcuts whose save is still to be made are the user's latest: the file has older ones.
-        if (d->isPending(where, it.key()))
-            continue;
-        // Without the group the actions keep what they have; only that no entry was there is
-        // remembered.
-        QString entry;
-        if (exists) {
-            entry = config->readEntry(it.key(), QString());
-            if (entry == QLatin1String("none")) {
-                // Cleared by the user: names no key, and must not read as "use the defaults".
-                action->setShortcuts({});
-            } else if (!entry.isEmpty()) {
-                action->setShortcuts(storedShortcuts(it.key(), entry));
-            } else {
-                action->setShortcuts(defaultShortcuts(action));
-            }
-        }
-        d->stored.insert(it.key(), {where, entry, action->shortcuts()});
-    }
+    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it)
+        d->readShortcuts(*config, where, exists, it.key(), it.value());
 }
 
 void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll, QAction *oneAction) const
