@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -653,6 +654,37 @@ IniDocument::IniDocument(const QByteArray &text)
     }
 }
 
+namespace
+{
+// The last few documents parsed through IniDocument::parsed() or made by a change.
+QMutex s_recentMutex;
+QList<IniDocument> s_recent;
+
+void remember(const IniDocument &document)
+{
+    const QMutexLocker locker(&s_recentMutex);
+    s_recent.prepend(document);
+    if (s_recent.size() > 4)
+        s_recent.removeLast();
+}
+}
+
+IniDocument IniDocument::parsed(const QByteArray &text)
+{
+    {
+        const QMutexLocker locker(&s_recentMutex);
+        for (qsizetype i = 0; i < s_recent.size(); ++i) {
+            if (s_recent.at(i).m_text == text) {
+                s_recent.move(i, 0);
+                return s_recent.constFirst();
+            }
+        }
+    }
+    const IniDocument document(text);
+    remember(document);
+    return document;
+}
+
 std::pair<int, int> IniDocument::linesOf(int section) const
 {
     if (section >= 0)
@@ -934,8 +966,12 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 result += line + eol;
         }
     }
-    if (sameReachable(IniDocument(result).m_entries, expected))
+    const IniDocument changedDocument(result);
+    if (sameReachable(changedDocument.m_entries, expected)) {
+        // What a sync reads back once it wrote it.
+        remember(changedDocument);
         return result;
+    }
 
     // The text around the changes reads otherwise once they are made (a quote or an escaped
     // line break left open at its end): written anew, as QSettings would, from what it holds

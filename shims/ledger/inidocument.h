@@ -46,6 +46,9 @@ public:
 
     IniDocument() = default;
     explicit IniDocument(const QByteArray &text);
+    // The same, for a text read or made lately again as it was (a file opened again, the text
+    // a change made and that was written) without parsing it again.
+    static IniDocument parsed(const QByteArray &text);
 
     // False when a line could not be read (a line without '=', a section name without ']'); the
     // entries of the other lines are there all the same.

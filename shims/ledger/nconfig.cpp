@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -127,33 +126,6 @@ void removeLeftovers(const QFileInfo &target)
     }
 }
 
-// The document of a file's text. The last few read are kept: a file opened again as it was (an
-// object made for each look at it) is read from disk again, but not parsed again.
-IniDocument parsed(const QString &path, const QByteArray &text)
-{
-    struct Parsed {
-        QString path;
-        QByteArray text;
-        IniDocument document;
-    };
-    static QMutex mutex;
-    static QList<Parsed> recent;
-    QMutexLocker locker(&mutex);
-    for (qsizetype i = 0; i < recent.size(); ++i) {
-        if (recent.at(i).path == path && recent.at(i).text == text) {
-            recent.move(i, 0);
-            return recent.constFirst().document;
-        }
-    }
-    locker.unlock();
-    const IniDocument document(text);
-    locker.relock();
-    recent.prepend({path, text, document});
-    if (recent.size() > 4)
-        recent.removeLast();
-    return document;
-}
-
 IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 {
     IniDocument::Changes result;
@@ -168,7 +140,7 @@ IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 void NConfigPrivate::load(const QByteArray &newText, bool warn)
 {
     text = newText;
-    stored = parsed(filePath, text);
+    stored = IniDocument::parsed(text);
     if (warn && !stored.isWellFormed())
         qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
 }

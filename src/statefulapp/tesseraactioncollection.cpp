@@ -174,7 +174,10 @@ public:
 
     // Reads the shortcuts of the action registered under the name from the group (which holds
     // entries or not).
-    void readShortcuts(NConfigGroup &config, const QString &where, bool exists, const QString &name, QAction *action)
+    // Passing over those read while the declared actions were registered that still have what
+    // they read then, from the entry as it is.
+    void readShortcuts(NConfigGroup &config, const QString &where, bool exists, const QString &name, QAction *action,
+                       bool passOverUnchanged = false)
     {
         if (!action || !TesseraActionCollection::isShortcutsConfigurable(action))
             return;
@@ -186,6 +189,11 @@ public:
         QString entry;
         if (exists) {
             entry = config.readEntry(name, QString());
+            if (passOverUnchanged && readWhileInserting.contains(name)) {
+                const auto known = stored.constFind(name);
+                if (known != stored.cend() && known->where == where && known->entry == entry && known->shortcuts == action->shortcuts())
+                    return;
+            }
             if (entry == QLatin1String("none")) {
                 // Cleared by the user: names no key, and must not read as "use the defaults".
                 action->setShortcuts({});
@@ -211,8 +219,16 @@ public:
         if (!outermost)
             return;
         insertingDeclared = false;
-        if (std::exchange(readAllAfterwards, false))
-            q->readSettings();
+        const QSet<QString> read = std::exchange(readWhileInserting, {});
+        if (read.isEmpty())
+            return;
+        readWhileInserting = read;
+        NConfigGroup group = applicationGroup();
+        const QString where = whereOf(group);
+        const bool exists = group.exists();
+        for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it)
+            readShortcuts(group, where, exists, it.key(), it.value(), true);
+        readWhileInserting.clear();
     }
 
     bool isPending(const QString &where, const QString &name) const
@@ -434,9 +450,9 @@ public:
     QList<ActionMenu *> menus;
     QString text;
     bool qmlComplete = false;
-    // Declared actions are being registered, and whether one was.
+    // Declared actions are being registered, and the names of those registered meanwhile.
     bool insertingDeclared = false;
-    bool readAllAfterwards = false;
+    QSet<QString> readWhileInserting;
     // By registered name: what this instance last read from the file or wrote to it.
     QHash<QString, StoredShortcuts> stored;
     // Saves that could not be made yet, by file and group: the names of the actions to save
@@ -705,7 +721,7 @@ void TesseraActionCollection::insertAction(ActionData *data)
     if (d->insertingDeclared) {
         NConfigGroup config = d->applicationGroup();
         d->readShortcuts(config, TesseraActionCollectionPrivate::whereOf(config), config.exists(), data->name(), data);
-        d->readAllAfterwards = true;
+        d->readWhileInserting.insert(data->name());
     } else {
         readSettings();
     }
