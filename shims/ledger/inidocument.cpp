@@ -932,11 +932,12 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
     });
     qsizetype limit = m_text.size();
     QList<Edit> made;
+    bool meet = false;
     for (Edit &edit : edits) {
         if (edit.end > limit) {
-            // Within or across a part that went already: only removals may meet.
-            if (!edit.text.isEmpty())
-                return std::nullopt;
+            // Within or across a part that went already: only removals may meet (else the text
+            // is written anew, below).
+            meet = meet || !edit.text.isEmpty();
             if (edit.start < limit)
                 made.append({edit.start, limit, {}});
         } else {
@@ -966,8 +967,8 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 result += line + eol;
         }
     }
-    const IniDocument changedDocument(result);
-    if (sameReachable(changedDocument.m_entries, expected)) {
+    const IniDocument changedDocument(meet ? QByteArray() : result);
+    if (!meet && sameReachable(changedDocument.m_entries, expected)) {
         // What a sync reads back once it wrote it.
         remember(changedDocument);
         return result;
