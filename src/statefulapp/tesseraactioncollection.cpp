@@ -206,6 +206,24 @@ public:
         stored.insert(name, {where, entry, action->shortcuts()});
     }
 
+    // Registers a declared action once the collection is complete and has its application.
+    void registerDeclared(ActionData *data)
+    {
+        if (!qmlComplete || !application)
+            return;
+        if (q->action(data->name()) == data)
+            return;
+        q->addAction(data->name(), data);
+        q->setComponentDisplayName(q->text());
+        if (insertingDeclared) {
+            NConfigGroup config = applicationGroup();
+            readShortcuts(config, whereOf(config), config.exists(), data->name(), data);
+            readWhileInserting.insert(data->name());
+        } else {
+            q->readSettings();
+        }
+    }
+
     // Registers the declared actions. Each insertion reads the shortcuts of the action it
     // registers, the others' once all are in (what each insertion would read of them again, but
     // once: an application's start-up registers thousands), from one look at the file.
@@ -214,8 +232,10 @@ public:
         const NSharedConfig::Ptr config = NSharedConfig::openConfig();
         const bool outermost = !std::exchange(insertingDeclared, true);
         const auto declared = declaredActions;
-        for (const auto &data : declared)
-            q->insertAction(data);
+        for (const auto &data : declared) {
+            if (data)
+                registerDeclared(data);
+        }
         if (!outermost)
             return;
         insertingDeclared = false;
@@ -712,19 +732,7 @@ void TesseraActionCollection::insertAction(ActionData *data)
         d->declaredActions.append(data);
         data->setParent(this);
     }
-    if (!d->qmlComplete || !d->application)
-        return;
-    if (action(data->name()) == data)
-        return;
-    addAction(data->name(), data);
-    setComponentDisplayName(text());
-    if (d->insertingDeclared) {
-        NConfigGroup config = d->applicationGroup();
-        d->readShortcuts(config, TesseraActionCollectionPrivate::whereOf(config), config.exists(), data->name(), data);
-        d->readWhileInserting.insert(data->name());
-    } else {
-        readSettings();
-    }
+    d->registerDeclared(data);
 }
 
 QQmlListProperty<ActionData> TesseraActionCollection::qmlActions()
