@@ -7,6 +7,7 @@
 #include "tesseraactioncollection.h"
 
 #include "inidocument.h"
+#include "lineargrowth.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +70,7 @@ private Q_SLOTS:
             }
             return work;
         };
-        const quint64 small = work(200);
-        const quint64 large = work(800);
-        QVERIFY(small > 0);
-        QVERIFY(large > 0);
-        QVERIFY2(large < 6 * small, qPrintable(QStringLiteral("%1 lines looked at for 200 actions, %2 for 800").arg(small).arg(large)));
+        verifyLinearGrowth(work, 200, QStringLiteral("actions"));
         QFile::remove(path);
     }
 };

@@ -6,6 +6,7 @@
 
 #include "filecontents.h"
 #include "inidocument.h"
+#include "lineargrowth.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -439,11 +440,7 @@ private Q_SLOTS:
             QFile::remove(path);
             return work;
         };
-        const quint64 small = work(500);
-        const quint64 large = work(2000);
-        QVERIFY(small > 0);
-        QVERIFY(large > 0);
-        QVERIFY2(large < 6 * small, qPrintable(QStringLiteral("%1 lines looked at for 500 entries, %2 for 2000").arg(small).arg(large)));
+        verifyLinearGrowth(work, 500, QStringLiteral("entries"));
     }
 
     // The entries before the first section all go while new ones come: they take their place.
