@@ -656,16 +656,24 @@ IniDocument::IniDocument(const QByteArray &text)
 
 namespace
 {
-// The last few documents parsed through IniDocument::parsed() or made by a change.
+// The last few documents parsed through IniDocument::parsed() or made by a change, with the size
+// of their texts: four at most, and of large files the last one only.
 QMutex s_recentMutex;
-QList<IniDocument> s_recent;
+QList<std::pair<qsizetype, IniDocument>> s_recent;
+constexpr qsizetype recentTexts = 8 * 1024 * 1024;
 
-void remember(const IniDocument &document)
+void remember(const IniDocument &document, qsizetype size)
 {
     const QMutexLocker locker(&s_recentMutex);
-    s_recent.prepend(document);
-    if (s_recent.size() > 4)
-        s_recent.removeLast();
+    s_recent.prepend({size, document});
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < s_recent.size(); ++i) {
+        total += s_recent.at(i).first;
+        if (i == 4 || (i > 0 && total > recentTexts)) {
+            s_recent.resize(i);
+            break;
+        }
+    }
 }
 }
 
@@ -674,14 +682,14 @@ IniDocument IniDocument::parsed(const QByteArray &text)
     {
         const QMutexLocker locker(&s_recentMutex);
         for (qsizetype i = 0; i < s_recent.size(); ++i) {
-            if (s_recent.at(i).m_text == text) {
+            if (s_recent.at(i).second.m_text == text) {
                 s_recent.move(i, 0);
-                return s_recent.constFirst();
+                return s_recent.constFirst().second;
             }
         }
     }
     const IniDocument document(text);
-    remember(document);
+    remember(document, text.size());
     return document;
 }
 
@@ -970,7 +978,7 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
     const IniDocument changedDocument(meet ? QByteArray() : result);
     if (!meet && sameReachable(changedDocument.m_entries, expected)) {
         // What a sync reads back once it wrote it.
-        remember(changedDocument);
+        remember(changedDocument, result.size());
         return result;
     }
 
