@@ -15,5 +15,6 @@ inline void verifyLinearGrowth(const std::function<quint64(int)> &work, int coun
     QVERIFY(small > 0);
     QVERIFY(large > 0);
     QVERIFY2(large < 6 * small,
-             qPrintable(QStringLiteral("%1 lines looked at for %2 %3, %4 for %5").arg(small).arg(count).arg(what).arg(large).arg(4 * count)));
+             qPrintable(
+                 QStringLiteral("%1 lines looked at for %2 %3, %4 for %5").arg(small).arg(count).arg(what).arg(large).arg(4 * count)));
 }

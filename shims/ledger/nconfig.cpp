@@ -184,7 +184,7 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
             *reason = QStringLiteral("it cannot be read");
             return Outcome::Failed;
         }
-        const std::optional<QByteArray> result = IniDocument(*base).withChanges(changes);
+        const std::optional<QByteArray> result = IniDocument::parsed(*base).withChanges(changes);
         if (!result) {
             *reason = QStringLiteral("the changes cannot be written into its text");
             return Outcome::Failed;
