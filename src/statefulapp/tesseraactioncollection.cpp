@@ -173,9 +173,8 @@ public:
     }
 
     // Reads the shortcuts of the action registered under the name from the group (which holds
-    // entries or not).
-    // Passing over those read while the declared actions were registered that still have what
-    // they read then, from the entry as it is.
+    // entries or not). Passes over an action read while the declared actions were registered
+    // that still has what it read then, from the entry as it is now: reading gives it that.
     void readShortcuts(NConfigGroup &config, const QString &where, bool exists, const QString &name, QAction *action,
                        bool passOverUnchanged = false)
     {
@@ -239,10 +238,8 @@ public:
         if (!outermost)
             return;
         insertingDeclared = false;
-        const QSet<QString> read = std::exchange(readWhileInserting, {});
-        if (read.isEmpty())
+        if (readWhileInserting.isEmpty())
             return;
-        readWhileInserting = read;
         NConfigGroup group = applicationGroup();
         const QString where = whereOf(group);
         const bool exists = group.exists();
