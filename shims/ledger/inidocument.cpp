@@ -87,8 +87,15 @@ done:
 }
 
 // Appends the name of a key or section as it is written: '\' for '/', %XX and %UXXXX escapes.
-void appendUnescapedKey(const QByteArray &key, QString &result)
+void appendUnescapedKey(QByteArrayView key, QString &result)
 {
+    // Most names are plain ASCII, without escapes.
+    if (std::all_of(key.begin(), key.end(), [](char c) {
+            return c != '\\' && c != '%' && uchar(c) < 0x80;
+        })) {
+        result += QLatin1String(key.data(), key.size());
+        return;
+    }
     const QString decoded = QString::fromUtf8(key);
     const qsizetype size = decoded.size();
     qsizetype i = 0;
@@ -617,7 +624,7 @@ IniDocument::IniDocument(const QByteArray &text)
                 line.kind = Line::Entry;
                 line.equals = equals;
                 line.key = prefix;
-                appendUnescapedKey(text.mid(start, keyEnd - start), line.key);
+                appendUnescapedKey(QByteArrayView(text).sliced(start, keyEnd - start), line.key);
                 const auto last = m_lastLineOfKey.find(line.key);
                 line.previousOfKey = last == m_lastLineOfKey.end() ? -1 : *last;
                 m_lastLineOfKey.insert(line.key, int(m_lines.size()));
@@ -744,6 +751,8 @@ bool IniDocument::hasEntriesIn(const QString &group, const std::function<bool(co
 
 QString IniDocument::normalizedKey(const QString &key)
 {
+    if (isReachable(key))
+        return key;
     QString result;
     result.reserve(key.size());
     for (const QChar c : key) {
