@@ -14,11 +14,11 @@
 
 #include <nconfiggroup.h>
 
+#include <QAction>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAction>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QSettings>
