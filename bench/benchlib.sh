@@ -33,7 +33,7 @@ bench_callgrind() {
   local out
   out="$(mktemp -p "$bench_work" callgrind.XXXXXX)"
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" "$@" >/dev/null 2>"$out.log"
-  sed -n 's/^totals: *//p' "$out" | awk -v d="$divisor" '{ printf "%d", $1 / d }'
+  sed -n 's/^totals: *//p' "$out" | awk -v d="$divisor" '{ printf "%.0f", $1 / d }'
 }
 
 # bench_measure <key> <benchmark> <subject> <arguments...>
@@ -56,8 +56,8 @@ bench_report() {
       -v io="${instructions[$3]}" -v ip="${instructions[$4]}" 'BEGIN {
     printf "%s, median of %d\n", title, n
     printf "%-8s %12s %16s\n", column, "median ms", "instructions"
-    printf "%-8s %12.3f %16d\n", "ours", to / 1e6, io
-    printf "%-8s %12.3f %16d\n", "plain", tp / 1e6, ip
+    printf "%-8s %12.3f %16.0f\n", "ours", to / 1e6, io
+    printf "%-8s %12.3f %16.0f\n", "plain", tp / 1e6, ip
     printf "%-8s %12s %16.2f\n\n", "ratio", (tp > 0 ? sprintf("%.2f", to / tp) : "-"), io / ip
   }'
 }

@@ -44,6 +44,7 @@ run settings/run.sh "${quick[@]}"
 run pickers/run.sh "${quick[@]}"
 run dateandtime/run.sh
 run statefulapp/run.sh
+run ledger/run.sh "${quick[@]}"
 
 # Large instruction counts in millions; the rest as measured.
 awk -F'\t' '

@@ -2,9 +2,12 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QSize>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -77,14 +80,22 @@ bool readLine(const QByteArray &data, qsizetype size, qsizetype &pos, qsizetype 
         }
     }
 done:
+    Ledger::lookAt();
     pos = i;
     end = i;
     return end > start;
 }
 
 // Appends the name of a key or section as it is written: '\' for '/', %XX and %UXXXX escapes.
-void appendUnescapedKey(const QByteArray &key, QString &result)
+void appendUnescapedKey(QByteArrayView key, QString &result)
 {
+    // Most names are plain ASCII, without escapes.
+    if (std::all_of(key.begin(), key.end(), [](char c) {
+            return c != '\\' && c != '%' && uchar(c) < 0x80;
+        })) {
+        result += QLatin1String(key.data(), key.size());
+        return;
+    }
     const QString decoded = QString::fromUtf8(key);
     const qsizetype size = decoded.size();
     qsizetype i = 0;
@@ -143,6 +154,9 @@ IniDocument::Value unescapedValue(const QByteArray &data, qsizetype from, qsizet
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     IniDocument::Value value;
     QString text;
+    // One decoder for the whole value, as QSettings has: a sequence cut by an escape, a quote or
+    // a comma goes on after it, and one cut at the end is left out.
+    QStringDecoder decoder(QStringDecoder::Utf8);
     bool inQuotes = false;
     bool quoted = false;
     qsizetype i = from;
@@ -225,7 +239,7 @@ IniDocument::Value unescapedValue(const QByteArray &data, qsizetype from, qsizet
                 qsizetype j = i + 1;
                 while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
                     ++j;
-                text += QString::fromUtf8(data.constData() + i, j - i);
+                text += decoder(QByteArrayView(data.constData() + i, j - i));
                 i = j;
             }
         }
@@ -486,14 +500,48 @@ bool isLineBreak(char c)
     return c == '\n' || c == '\r';
 }
 
-// The entries a key can name: a key read from a file may hold a leading, trailing or doubled
-// '/', which no key asked for has.
-QMap<QString, IniDocument::Value> reachable(QMap<QString, IniDocument::Value> entries)
+// Whether a key read from a file is one a key asked for can name: those hold no leading,
+// trailing or doubled '/'.
+bool isReachable(const QString &key)
 {
-    entries.removeIf([](const auto &entry) {
-        return IniDocument::normalizedKey(entry.key()) != entry.key();
-    });
-    return entries;
+    return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
+}
+
+// Whether both hold the same entries that a key can name.
+bool sameReachable(const QMap<QString, IniDocument::Value> &a, const QMap<QString, IniDocument::Value> &b)
+{
+    auto i = a.cbegin();
+    auto j = b.cbegin();
+    while (true) {
+        while (i != a.cend() && !isReachable(i.key()))
+            ++i;
+        while (j != b.cend() && !isReachable(j.key()))
+            ++j;
+        if (i == a.cend() || j == b.cend())
+            return i == a.cend() && j == b.cend();
+        if (i.key() != j.key() || i.value() != j.value())
+            return false;
+        ++i;
+        ++j;
+    }
+}
+}
+
+namespace Ledger
+{
+namespace
+{
+quint64 s_linesLookedAt = 0;
+}
+
+quint64 linesLookedAt()
+{
+    return s_linesLookedAt;
+}
+
+void lookAt(qsizetype lines)
+{
+    s_linesLookedAt += quint64(lines);
 }
 }
 
@@ -506,8 +554,12 @@ IniDocument::IniDocument(const QByteArray &text)
         qsizetype start;
         qsizetype end;
         int section;
+        // Its entries: [first, end) of those read.
+        qsizetype firstRead = 0;
+        qsizetype endRead = 0;
     };
     QList<Part> parts;
+    QList<Line> headers;
     qsizetype pos = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
     qsizetype partStart = 0;
     qsizetype start = 0;
@@ -539,20 +591,22 @@ IniDocument::IniDocument(const QByteArray &text)
         line.start = start;
         line.end = end;
         line.section = int(m_sections.size());
-        m_sections.append({prefix, -1});
-        m_lines.append(line);
+        m_sections.append({prefix, -1, -1});
+        headers.append(line);
         partStart = end;
     }
     parts.append({partStart, text.size(), int(m_sections.size()) - 1});
 
     struct Read {
-        QString section;
         QString key;
         Value value;
     };
     QList<Read> read;
-    for (const Part &part : std::as_const(parts)) {
+    // The parts and the headers between them, in the order of the file.
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        Part &part = parts[p];
         const QString prefix = part.section < 0 ? QString() : m_sections.at(part.section).prefix;
+        part.firstRead = read.size();
         pos = part.start;
         while (readLine(text, part.end, pos, start, end, equals)) {
             Line line;
@@ -570,26 +624,98 @@ IniDocument::IniDocument(const QByteArray &text)
                 line.kind = Line::Entry;
                 line.equals = equals;
                 line.key = prefix;
-                appendUnescapedKey(text.mid(start, keyEnd - start), line.key);
-                read.append({prefix, line.key, unescapedValue(text, equals + 1, end)});
+                appendUnescapedKey(QByteArrayView(text).sliced(start, keyEnd - start), line.key);
+                const auto last = m_lastLineOfKey.find(line.key);
+                line.previousOfKey = last == m_lastLineOfKey.end() ? -1 : *last;
+                m_lastLineOfKey.insert(line.key, int(m_lines.size()));
+                if (line.section == -1)
+                    m_entriesBeforeSections = true;
+                read.append({line.key, unescapedValue(text, equals + 1, end)});
             }
             m_lines.append(line);
         }
+        part.endRead = read.size();
+        if (p < headers.size()) {
+            Section &section = m_sections[headers.at(p).section];
+            section.header = int(m_lines.size());
+            m_lastSectionOf.insert(section.prefix, headers.at(p).section);
+            m_lines.append(headers.at(p));
+        }
     }
-    std::stable_sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) {
-        return a.start < b.start;
-    });
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (m_lines.at(i).kind == Line::Header)
-            m_sections[m_lines.at(i).section].header = i;
-    }
+    for (int s = 0; s < m_sections.size(); ++s)
+        m_sections[s].linesEnd = s + 1 < m_sections.size() ? m_sections.at(s + 1).header : int(m_lines.size());
+
     // QSettings reads the sections in the order of their names, and the entries of a section in
     // the order of the file; of the same key, the last one read counts.
-    std::stable_sort(read.begin(), read.end(), [](const Read &a, const Read &b) {
-        return a.section < b.section;
+    QList<qsizetype> order(parts.size());
+    for (qsizetype p = 0; p < parts.size(); ++p)
+        order[p] = p;
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int sa = parts.at(a).section;
+        const int sb = parts.at(b).section;
+        return (sa < 0 ? QString() : m_sections.at(sa).prefix) < (sb < 0 ? QString() : m_sections.at(sb).prefix);
     });
-    for (const Read &entry : std::as_const(read))
-        m_entries.insert(entry.key, entry.value);
+    for (const qsizetype p : std::as_const(order)) {
+        for (qsizetype r = parts.at(p).firstRead; r < parts.at(p).endRead; ++r)
+            m_entries.insert(read.at(r).key, read.at(r).value);
+    }
+}
+
+namespace
+{
+// The last few documents parsed through IniDocument::parsed() or made by a change, with the size
+// of their texts: four at most, and of large files the last one only.
+QMutex s_recentMutex;
+QList<std::pair<qsizetype, IniDocument>> s_recent;
+constexpr qsizetype recentTexts = 8 * 1024 * 1024;
+
+void remember(const IniDocument &document, qsizetype size)
+{
+    const QMutexLocker locker(&s_recentMutex);
+    s_recent.prepend({size, document});
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < s_recent.size(); ++i) {
+        total += s_recent.at(i).first;
+        if (i == 4 || (i > 0 && total > recentTexts)) {
+            s_recent.resize(i);
+            break;
+        }
+    }
+}
+}
+
+IniDocument IniDocument::parsed(const QByteArray &text)
+{
+    {
+        const QMutexLocker locker(&s_recentMutex);
+        for (qsizetype i = 0; i < s_recent.size(); ++i) {
+            if (s_recent.at(i).second.m_text == text) {
+                s_recent.move(i, 0);
+                return s_recent.constFirst().second;
+            }
+        }
+    }
+    const IniDocument document(text);
+    remember(document, text.size());
+    return document;
+}
+
+std::pair<int, int> IniDocument::linesOf(int section) const
+{
+    if (section >= 0)
+        return {m_sections.at(section).header + 1, m_sections.at(section).linesEnd};
+    return {0, m_sections.isEmpty() ? int(m_lines.size()) : m_sections.first().header};
+}
+
+QByteArray IniDocument::lineBreak() const
+{
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        if (m_text.at(i) == '\n')
+            return QByteArrayLiteral("\n");
+        if (m_text.at(i) == '\r')
+            return i + 1 < m_text.size() && m_text.at(i + 1) == '\n' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r");
+    }
+    return QByteArrayLiteral("\n");
 }
 
 bool IniDocument::isWellFormed() const
@@ -604,14 +730,29 @@ QStringList IniDocument::keys() const
 
 QVariant IniDocument::value(const QString &key) const
 {
+    Ledger::lookAt();
     const auto found = m_entries.constFind(normalizedKey(key));
     if (found == m_entries.cend())
         return QVariant();
     return found->isList ? listToVariant(found->texts) : textToVariant(found->texts.value(0));
 }
 
+bool IniDocument::hasEntriesIn(const QString &group, const std::function<bool(const QString &)> &counts) const
+{
+    const QString prefix = normalizedKey(group);
+    const QString start = prefix.isEmpty() ? QString() : prefix + u'/';
+    for (auto it = m_entries.lowerBound(start); it != m_entries.cend() && it.key().startsWith(start); ++it) {
+        Ledger::lookAt();
+        if (counts(it.key().mid(start.size())))
+            return true;
+    }
+    return false;
+}
+
 QString IniDocument::normalizedKey(const QString &key)
 {
+    if (isReachable(key))
+        return key;
     QString result;
     result.reserve(key.size());
     for (const QChar c : key) {
@@ -628,6 +769,7 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
 {
     QMap<QString, Value> expected = m_entries;
     QStringList changed;
+    QSet<QString> seen;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         const QString key = normalizedKey(it.key());
         if (key.isEmpty())
@@ -636,11 +778,14 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             expected.insert(key, storedValue(**it));
         else
             expected.remove(key);
-        if (!changed.contains(key))
+        if (!seen.contains(key)) {
+            seen.insert(key);
             changed.append(key);
+        }
     }
 
     const qsizetype bom = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const QByteArray eol = lineBreak();
     // Where the line of the file holding a position begins, and where a line ends with its line
     // break.
     const auto lineBegin = [&](qsizetype pos) {
@@ -665,24 +810,26 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
     };
     QList<Edit> edits;
     QList<bool> removed(m_lines.size(), false);
+    QList<int> removedLines;
     QMap<int, QList<QByteArray>> added; // section (-1: the entries before the first one) -> lines
     QMap<QString, QList<QByteArray>> newSections;
 
     for (const QString &key : std::as_const(changed)) {
-        QList<int> lines;
-        for (int i = 0; i < m_lines.size(); ++i) {
-            if (m_lines.at(i).kind == Line::Entry && m_lines.at(i).key == key)
-                lines.append(i);
-        }
+        Ledger::lookAt();
         const bool keep = expected.contains(key);
         // Of several lines of the key, the one the file reads last stays.
-        for (int i = 0; i < lines.size(); ++i)
-            removed[lines.at(i)] = !keep || i + 1 < lines.size();
+        const int last = m_lastLineOfKey.value(key, -1);
+        for (int i = last; i >= 0; i = m_lines.at(i).previousOfKey) {
+            Ledger::lookAt();
+            removed[i] = !keep || i != last;
+            if (removed.at(i))
+                removedLines.append(i);
+        }
         if (!keep)
             continue;
-        if (!lines.isEmpty()) {
+        if (last >= 0) {
             // The key as the file spells it stays; the value is written anew.
-            const Line &line = m_lines.at(lines.last());
+            const Line &line = m_lines.at(last);
             QByteArray text = m_text.mid(line.start, line.equals + 1 - line.start);
             appendEscapedValue(expected.value(key), text);
             edits.append({line.start, line.end, text});
@@ -690,18 +837,9 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         }
         // A new entry goes at the end of the last part of its section, or into a new section.
         const QString prefix = key.contains(u'/') ? sectionOf(key) + u'/' : QString();
-        int target = -2;
-        for (int s = m_sections.size() - 1; s >= 0 && target == -2; --s) {
-            if (m_sections.at(s).prefix == prefix)
-                target = s;
-        }
-        if (target == -2 && prefix.isEmpty()) {
-            const bool entriesBeforeSections = std::any_of(m_lines.cbegin(), m_lines.cend(), [](const Line &line) {
-                return line.section == -1 && line.kind == Line::Entry;
-            });
-            if (entriesBeforeSections)
-                target = -1;
-        }
+        int target = m_lastSectionOf.value(prefix, -2);
+        if (target == -2 && prefix.isEmpty() && m_entriesBeforeSections)
+            target = -1;
         const QByteArray line = entryLine(keyInSection(key), expected.value(key));
         if (target == -2)
             newSections[sectionOf(key)].append(line);
@@ -712,16 +850,19 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
     // A section all of whose entries go, with nothing else in it (a comment, a line of
     // something else), goes as a whole.
     QList<bool> sectionGone(m_sections.size(), false);
-    for (int s = 0; s < m_sections.size(); ++s) {
-        if (added.contains(s))
+    QList<bool> sectionChecked(m_sections.size(), false);
+    for (const int removedLine : std::as_const(removedLines)) {
+        const int s = m_lines.at(removedLine).section;
+        if (s < 0 || sectionChecked.at(s) || added.contains(s))
             continue;
+        sectionChecked[s] = true;
         const int header = m_sections.at(s).header;
+        const auto [first, linesEnd] = linesOf(s);
         QList<std::pair<qsizetype, qsizetype>> covered{{lineBegin(m_lines.at(header).start), withLineBreak(m_lines.at(header).end)}};
-        bool anyEntry = false;
         bool allGone = true;
-        for (int i = header + 1; i < m_lines.size() && m_lines.at(i).section == s; ++i) {
-            anyEntry = anyEntry || m_lines.at(i).kind == Line::Entry;
-            allGone = allGone && m_lines.at(i).kind == Line::Entry && removed.at(i);
+        for (int i = first; allGone && i < linesEnd; ++i) {
+            Ledger::lookAt();
+            allGone = m_lines.at(i).kind == Line::Entry && removed.at(i);
             covered.append({lineBegin(m_lines.at(i).start), withLineBreak(m_lines.at(i).end)});
         }
         const qsizetype regionEnd = s + 1 < m_sections.size() ? lineBegin(m_lines.at(m_sections.at(s + 1).header).start) : m_text.size();
@@ -733,36 +874,46 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         }
         for (; allGone && pos < regionEnd; ++pos)
             allGone = isBlank(m_text.at(pos));
-        sectionGone[s] = anyEntry && allGone;
-    }
-    for (int s = 0; s < m_sections.size(); ++s) {
-        if (!sectionGone.at(s))
+        if (!allGone)
             continue;
-        qsizetype start = lineBegin(m_lines.at(m_sections.at(s).header).start);
+        sectionGone[s] = true;
+        qsizetype start = lineBegin(m_lines.at(header).start);
         qsizetype end = m_text.size();
         if (s + 1 < m_sections.size()) {
-            end = lineBegin(m_lines.at(m_sections.at(s + 1).header).start);
+            end = regionEnd;
         } else {
             // The last section: the blank lines before it go too, the line break of the line
             // before it stays.
-            while (start > bom && isBlank(m_text.at(start - 1)))
-                --start;
-            if (start > bom)
-                start = withLineBreak(start);
+            while (start > bom) {
+                qsizetype previous = start - 1;
+                if (m_text.at(previous) == '\n' && previous > bom && m_text.at(previous - 1) == '\r')
+                    --previous;
+                const qsizetype begin = lineBegin(previous);
+                bool blank = true;
+                for (qsizetype i = begin; blank && i < previous; ++i)
+                    blank = m_text.at(i) == ' ' || m_text.at(i) == '\t';
+                if (!blank)
+                    break;
+                start = begin;
+            }
         }
         edits.append({start, end, {}});
     }
-    for (int i = 0; i < m_lines.size(); ++i) {
+    for (const int i : std::as_const(removedLines)) {
         const Line &line = m_lines.at(i);
-        if (removed.at(i) && !(line.section >= 0 && sectionGone.at(line.section)))
+        if (!(line.section >= 0 && sectionGone.at(line.section)))
             edits.append({lineBegin(line.start), withLineBreak(line.end), {}});
     }
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
         // After the last entry that stays, else after the header.
+        const auto [first, linesEnd] = linesOf(it.key());
         int anchor = it.key() >= 0 ? m_sections.at(it.key()).header : -1;
-        for (int i = 0; i < m_lines.size(); ++i) {
-            if (m_lines.at(i).section == it.key() && m_lines.at(i).kind == Line::Entry && !removed.at(i))
+        for (int i = linesEnd - 1; i >= first; --i) {
+            Ledger::lookAt();
+            if (m_lines.at(i).kind == Line::Entry && !removed.at(i)) {
                 anchor = i;
+                break;
+            }
         }
         QByteArray text;
         if (anchor < 0) {
@@ -770,65 +921,99 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             // section (or at the end), where nothing goes.
             const qsizetype at = m_sections.isEmpty() ? m_text.size() : lineBegin(m_lines.at(m_sections.first().header).start);
             if (at > bom && !isLineBreak(m_text.at(at - 1)))
-                text += '\n';
+                text += eol;
             for (const QByteArray &line : it.value())
-                text += line + '\n';
+                text += line + eol;
             edits.append({at, at, text});
             continue;
         }
-        for (const QByteArray &line : it.value())
-            text += '\n' + line;
-        edits.append({m_lines.at(anchor).end, m_lines.at(anchor).end, text});
+        // On lines of their own after the anchor's, which stays as it is (with what follows it
+        // on its line, a comment).
+        qsizetype at = m_lines.at(anchor).end;
+        while (at < m_text.size() && !isLineBreak(m_text.at(at)))
+            ++at;
+        if (at < m_text.size()) {
+            at = withLineBreak(at);
+            for (const QByteArray &line : it.value())
+                text += line + eol;
+        } else {
+            for (const QByteArray &line : it.value())
+                text += eol + line;
+        }
+        edits.append({at, at, text});
     }
 
     // From the end of the text to its start; what goes as a whole takes what goes within it.
     std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
         return a.start > b.start || (a.start == b.start && a.end > b.end);
     });
-    QByteArray result = m_text;
-    qsizetype limit = result.size();
-    for (const Edit &edit : std::as_const(edits)) {
+    qsizetype limit = m_text.size();
+    QList<Edit> made;
+    bool meet = false;
+    for (Edit &edit : edits) {
         if (edit.end > limit) {
-            // Within or across a part that went already: only removals may meet.
-            if (!edit.text.isEmpty())
-                return std::nullopt;
+            // Within or across a part that went already: only removals may meet (else the text
+            // is written anew, below).
+            meet = meet || !edit.text.isEmpty();
             if (edit.start < limit)
-                result.remove(edit.start, limit - edit.start);
+                made.append({edit.start, limit, {}});
         } else {
-            result.replace(edit.start, edit.end - edit.start, edit.text);
+            made.append(std::move(edit));
         }
         limit = qMin(limit, edit.start);
     }
+    QByteArray result;
+    result.reserve(m_text.size() + 64 * qsizetype(changed.size()));
+    qsizetype done = 0;
+    for (auto it = made.crbegin(); it != made.crend(); ++it) {
+        result.append(m_text.constData() + done, it->start - done);
+        result += it->text;
+        done = it->end;
+    }
+    result.append(m_text.constData() + done, m_text.size() - done);
     if (!newSections.isEmpty()) {
         if (result.size() > bom && !isLineBreak(result.back()))
-            result += '\n';
-        bool blankBefore = result.size() <= bom || result.endsWith("\n\n") || result.endsWith("\r\n\r\n");
+            result += eol;
+        bool blankBefore = result.size() <= bom || result.endsWith(eol + eol) || result.endsWith("\n\n") || result.endsWith("\r\n\r\n");
         for (auto it = newSections.cbegin(); it != newSections.cend(); ++it) {
             if (!blankBefore)
-                result += '\n';
+                result += eol;
             blankBefore = false;
-            result += sectionHeader(it.key()) + '\n';
+            result += sectionHeader(it.key()) + eol;
             for (const QByteArray &line : it.value())
-                result += line + '\n';
+                result += line + eol;
         }
     }
-    if (reachable(IniDocument(result).m_entries) == reachable(expected))
+    const IniDocument changedDocument(meet ? QByteArray() : result);
+    if (!meet && sameReachable(changedDocument.m_entries, expected)) {
+        // What a sync reads back once it wrote it.
+        remember(changedDocument, result.size());
         return result;
+    }
 
     // The text around the changes reads otherwise once they are made (a quote or an escaped
     // line break left open at its end): written anew, as QSettings would, from what it holds
     // (but for entries no key can name).
-    expected = reachable(expected);
     QStringList order;
+    QSet<QString> ordered;
     for (const Line &line : m_lines) {
-        if (line.kind == Line::Entry && !order.contains(sectionOf(line.key)))
-            order.append(sectionOf(line.key));
+        if (line.kind == Line::Entry) {
+            const QString section = sectionOf(line.key);
+            if (!ordered.contains(section)) {
+                ordered.insert(section);
+                order.append(section);
+            }
+        }
     }
     QMap<QString, QList<QByteArray>> sections;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!isReachable(it.key()))
+            continue;
         const QString section = sectionOf(it.key());
-        if (!order.contains(section))
+        if (!ordered.contains(section)) {
+            ordered.insert(section);
             order.append(section);
+        }
         sections[section].append(entryLine(keyInSection(it.key()), it.value()));
     }
     QByteArray rewritten;
@@ -836,12 +1021,12 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         if (!sections.contains(section))
             continue;
         if (!rewritten.isEmpty())
-            rewritten += '\n';
-        rewritten += sectionHeader(section) + '\n';
+            rewritten += eol;
+        rewritten += sectionHeader(section) + eol;
         for (const QByteArray &line : sections.value(section))
-            rewritten += line + '\n';
+            rewritten += line + eol;
     }
-    if (reachable(IniDocument(rewritten).m_entries) == reachable(expected))
+    if (sameReachable(IniDocument(rewritten).m_entries, expected))
         return rewritten;
     return std::nullopt;
 }

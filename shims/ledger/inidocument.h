@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ledger_export.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // The text of a configuration file in the INI format of QSettings (IniFormat), read and changed
@@ -42,6 +46,9 @@ public:
 
     IniDocument() = default;
     explicit IniDocument(const QByteArray &text);
+    // The same, for a text read or made lately again as it was (a file opened again, the text
+    // a change made and that was written) without parsing it again.
+    static IniDocument parsed(const QByteArray &text);
 
     // False when a line could not be read (a line without '=', a section name without ']'); the
     // entries of the other lines are there all the same.
@@ -52,6 +59,10 @@ public:
     // other types when an item names one ("@Invalid()"), a value of another type for "@Rect(...)",
     // "@ByteArray(...)", "@Variant(...)" and the like; invalid when missing.
     QVariant value(const QString &key) const;
+
+    // Whether the group holds an entry that counts (given the key within the group), of those the
+    // text holds: the entries of the empty group are all of them.
+    bool hasEntriesIn(const QString &group, const std::function<bool(const QString &)> &counts) const;
 
     // The text with the changes made, or nothing when they could not be made into text that reads
     // back as it should (never the case for text that QSettings wrote).
@@ -72,6 +83,8 @@ private:
         qsizetype equals = -1;
         // The section (index into m_sections) the line belongs to, -1 before the first one.
         int section = -1;
+        // The line of the same key before this one, -1 for none.
+        int previousOfKey = -1;
         // An entry's full key.
         QString key;
     };
@@ -80,11 +93,30 @@ private:
         // name and '/'.
         QString prefix;
         int header; // index into m_lines
+        int linesEnd; // index into m_lines after its last line
     };
 
+    // The lines of the section, -1 for those before the first one: [first, end).
+    std::pair<int, int> linesOf(int section) const;
+    // The line break the file uses: that of its first line.
+    QByteArray lineBreak() const;
+
     QByteArray m_text;
+    // In the order of the file.
     QList<Line> m_lines;
     QList<Section> m_sections;
     QMap<QString, Value> m_entries;
+    // Full key -> its last line; section prefix -> its last section.
+    QHash<QString, int> m_lastLineOfKey;
+    QHash<QString, int> m_lastSectionOf;
+    bool m_entriesBeforeSections = false;
     bool m_wellFormed = true;
 };
+
+namespace Ledger
+{
+// How many lines of configuration text, and entries of configurations, were looked at in this
+// process: the work reading and changing files takes, which tests hold against their sizes.
+LEDGER_EXPORT quint64 linesLookedAt();
+void lookAt(qsizetype lines = 1);
+}

@@ -148,7 +148,7 @@ IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 void NConfigPrivate::load(const QByteArray &newText, bool warn)
 {
     text = newText;
-    stored = IniDocument(text);
+    stored = IniDocument::parsed(text);
     if (warn && !stored.isWellFormed())
         qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
 }
@@ -193,7 +193,7 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
             *reason = QStringLiteral("it cannot be read");
             return Outcome::Failed;
         }
-        const std::optional<QByteArray> result = IniDocument(*base).withChanges(changes);
+        const std::optional<QByteArray> result = IniDocument::parsed(*base).withChanges(changes);
         if (!result) {
             *reason = QStringLiteral("the changes cannot be written into its text");
             return Outcome::Failed;
@@ -331,13 +331,15 @@ NConfig::OpenFlags NConfig::openFlags() const
 
 QStringList NConfig::groupList() const
 {
+    // In the order of the keys, those of a group come one after the other.
     QStringList stored;
     for (const QString &key : d->stored.keys()) {
         const qsizetype slash = key.indexOf(u'/');
-        if (slash > 0 && !stored.contains(key.left(slash)))
+        if (slash > 0 && (stored.isEmpty() || QStringView(key).left(slash) != stored.constLast()))
             stored.append(key.left(slash));
     }
     stored.sort();
+    stored.removeDuplicates();
     QStringList groups;
     for (const QString &group : std::as_const(stored)) {
         if (groupHasEntries(group))
@@ -400,26 +402,30 @@ void NConfig::removeEntry(const QString &group, const QString &key, WriteConfigF
 
 bool NConfig::groupHasEntries(const QString &group) const
 {
-    const QString prefix = IniDocument::normalizedKey(group);
-    QStringList keys;
-    for (const QString &key : d->stored.keys()) {
-        if (prefix.isEmpty())
-            keys.append(key);
-        else if (key.startsWith(prefix) && key.size() > prefix.size() && key.at(prefix.size()) == u'/')
-            keys.append(key.mid(prefix.size() + 1));
-    }
-    for (const NConfigPrivate::Changes *changes : {&d->pending, &d->volatileChanges}) {
-        const auto g = changes->constFind(group);
-        if (g == changes->cend())
+    // What this object changed counts over what the file holds: of volatile changes first.
+    const auto changesOf = [this, &group](const NConfigPrivate::Changes &changes) {
+        const auto g = changes.constFind(group);
+        return g == changes.cend() ? nullptr : &*g;
+    };
+    const auto *volatileChanges = changesOf(d->volatileChanges);
+    const auto *pending = changesOf(d->pending);
+    for (const auto *changes : {volatileChanges, pending}) {
+        if (!changes)
             continue;
-        for (auto k = g->cbegin(); k != g->cend(); ++k) {
-            if (k->has_value()) {
-                if (!keys.contains(k.key()))
-                    keys.append(k.key());
-            } else {
-                keys.removeAll(k.key());
-            }
+        for (auto k = changes->cbegin(); k != changes->cend(); ++k) {
+            Ledger::lookAt();
+            if (k->has_value() && (changes == volatileChanges || !volatileChanges || !volatileChanges->contains(k.key())))
+                return true;
         }
     }
-    return !keys.isEmpty();
+    return d->stored.hasEntriesIn(group, [&](const QString &key) {
+        for (const auto *changes : {volatileChanges, pending}) {
+            if (!changes)
+                continue;
+            const auto change = changes->constFind(key);
+            if (change != changes->cend())
+                return change->has_value();
+        }
+        return true;
+    });
 }

@@ -200,6 +200,82 @@ public:
         return group.config() ? group.config()->name() + u'\n' + group.name() : QString();
     }
 
+    // Reads the shortcuts of the action registered under the name from the group (which holds
+    // entries or not). Passes over an action read while the declared actions were registered
+    // that still has what it read then, from the entry as it is now: reading gives it that.
+    void readShortcuts(NConfigGroup &config, const QString &where, bool exists, const QString &name, QAction *action,
+                       bool passOverUnchanged = false)
+    {
+        if (!action || !TesseraActionCollection::isShortcutsConfigurable(action))
+            return;
+        // Shortcuts whose save is still to be made are the user's latest: the file has older ones.
+        if (isPending(where, name))
+            return;
+        // Without the group the actions keep what they have; only that no entry was there is
+        // remembered.
+        QString entry;
+        if (exists) {
+            entry = config.readEntry(name, QString());
+            if (passOverUnchanged && readWhileInserting.contains(name)) {
+                const auto known = stored.constFind(name);
+                if (known != stored.cend() && known->where == where && known->entry == entry && known->shortcuts == action->shortcuts())
+                    return;
+            }
+            if (entry == QLatin1String("none")) {
+                // Cleared by the user: names no key, and must not read as "use the defaults".
+                action->setShortcuts({});
+            } else if (!entry.isEmpty()) {
+                action->setShortcuts(storedShortcuts(name, entry));
+            } else {
+                action->setShortcuts(TesseraActionCollection::defaultShortcuts(action));
+            }
+        }
+        stored.insert(name, {where, entry, action->shortcuts()});
+    }
+
+    // Registers a declared action once the collection is complete and has its application.
+    void registerDeclared(ActionData *data)
+    {
+        if (!qmlComplete || !application)
+            return;
+        if (q->action(data->name()) == data)
+            return;
+        q->addAction(data->name(), data);
+        q->setComponentDisplayName(q->text());
+        if (insertingDeclared) {
+            NConfigGroup config = applicationGroup();
+            readShortcuts(config, whereOf(config), config.exists(), data->name(), data);
+            readWhileInserting.insert(data->name());
+        } else {
+            q->readSettings();
+        }
+    }
+
+    // Registers the declared actions. Each insertion reads the shortcuts of the action it
+    // registers, the others' once all are in (what each insertion would read of them again, but
+    // once: an application's start-up registers thousands), from one look at the file.
+    void insertDeclared()
+    {
+        const NSharedConfig::Ptr config = NSharedConfig::openConfig();
+        const bool outermost = !std::exchange(insertingDeclared, true);
+        const auto declared = declaredActions;
+        for (const auto &data : declared) {
+            if (data)
+                registerDeclared(data);
+        }
+        if (!outermost)
+            return;
+        insertingDeclared = false;
+        if (readWhileInserting.isEmpty())
+            return;
+        NConfigGroup group = applicationGroup();
+        const QString where = whereOf(group);
+        const bool exists = group.exists();
+        for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it)
+            readShortcuts(group, where, exists, it.key(), it.value(), true);
+        readWhileInserting.clear();
+    }
+
     bool isPending(const QString &where, const QString &name) const
     {
         const auto save = pendingSaves.constFind(where);
@@ -560,6 +636,9 @@ public:
     QList<ActionMenu *> menus;
     QString text;
     bool qmlComplete = false;
+    // Declared actions are being registered, and the names of those registered meanwhile.
+    bool insertingDeclared = false;
+    QSet<QString> readWhileInserting;
     // By registered name: what this instance last read from the file or wrote to it.
     QHash<QString, StoredShortcuts> stored;
     QHash<QString, PendingSave> pendingSaves;
@@ -670,11 +749,8 @@ void TesseraActionCollection::setApplication(AbstractTesseraApplication *applica
             invokeCollectionsChanged(application);
         });
     }
-    if (d->qmlComplete) {
-        const auto declared = d->declaredActions;
-        for (const auto &data : declared)
-            insertAction(data);
-    }
+    if (d->qmlComplete)
+        d->insertDeclared();
     Q_EMIT applicationChanged();
     invokeCollectionsChanged(previous);
     invokeCollectionsChanged(d->application);
@@ -817,13 +893,7 @@ void TesseraActionCollection::insertAction(ActionData *data)
         d->declaredActions.append(data);
         data->setParent(this);
     }
-    if (!d->qmlComplete || !d->application)
-        return;
-    if (action(data->name()) == data)
-        return;
-    addAction(data->name(), data);
-    setComponentDisplayName(text());
-    readSettings();
+    d->registerDeclared(data);
 }
 
 QQmlListProperty<ActionData> TesseraActionCollection::qmlActions()
@@ -868,9 +938,7 @@ void TesseraActionCollection::componentComplete()
     d->qmlComplete = true;
     if (!d->application)
         return;
-    const auto declared = d->declaredActions;
-    for (const auto &data : declared)
-        insertAction(data);
+    d->insertDeclared();
 }
 
 bool TesseraActionCollection::isQmlComplete() const
@@ -952,30 +1020,8 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
     }
     const QString where = TesseraActionCollectionPrivate::whereOf(*config);
     const bool exists = config->exists();
-
-    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
-        QAction *action = it.value();
-        if (!action || !isShortcutsConfigurable(action))
-            continue;
-        // Shortcuts whose save is still to be made are the user's latest: the file has older ones.
-        if (d->isPending(where, it.key()))
-            continue;
-        // Without the group the actions keep what they have; only that no entry was there is
-        // remembered.
-        QString entry;
-        if (exists) {
-            entry = config->readEntry(it.key(), QString());
-            if (entry == QLatin1String("none")) {
-                // Cleared by the user: names no key, and must not read as "use the defaults".
-                action->setShortcuts({});
-            } else if (!entry.isEmpty()) {
-                action->setShortcuts(storedShortcuts(it.key(), entry));
-            } else {
-                action->setShortcuts(defaultShortcuts(action));
-            }
-        }
-        d->stored.insert(it.key(), {where, entry, action->shortcuts()});
-    }
+    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it)
+        d->readShortcuts(*config, where, exists, it.key(), it.value());
 }
 
 void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll, QAction *oneAction) const

@@ -5,6 +5,8 @@
 #include <nconfiggroup.h>
 
 #include "filecontents.h"
+#include "inidocument.h"
+#include "lineargrowth.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -230,6 +232,11 @@ private Q_SLOTS:
         QTest::newRow("nul bytes") << QByteArrayLiteral("[g]\nk=a\0b\n[general\0x]\ny=1\n");
         QTest::newRow("a section named nothing") << QByteArray("[]\nk=v\n[ spaced ]\nj=w\n");
         QTest::newRow("no line break at the end") << QByteArray("[g]\nk=v");
+        // One decoder for a whole value: a sequence cut at the end is left out, one cut by an
+        // escape, a quote or a comma goes on after it.
+        QTest::newRow("cut UTF-8 sequences") << QByteArray(
+            "[g]\nk=ab\xc3\nl=a\xc3, b\nm=\xc3\\x41\nn=\"ab\xc3\"\no=\xc3\"\xa4\"\np=ab\xc3  \nq=\xc3,\xa4\n"
+            "r=a,\xef\xbb\xbfx\ns=\xef\xbb\xbfx\nt=\xe8\xa8\nu=\xe8\xa8 \nv=ab\xc3");
 
         QRandomGenerator random(20261216);
         for (int i = 0; i < 1000; ++i)
@@ -241,6 +248,79 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!.*(Could not read|QVariant::load|invalid type)).*")));
         compareWithQSettings(text);
+    }
+
+    // The case of a value with a cut UTF-8 sequence at its end, on its own.
+    void cutSequenceAtTheEnd()
+    {
+        const QString path = freshPath();
+        writeFile(path, "[g]\nk=ab\xc3\n");
+        NConfig config(path);
+        QCOMPARE(NConfigGroup(&config, QStringLiteral("g")).readEntry("k", QString()), QStringLiteral("ab"));
+        QCOMPARE(readByQSettings("[g]\nk=ab\xc3\n").value(QStringLiteral("g/k")), QVariant(QStringLiteral("ab")));
+    }
+
+    // In a file of CRLF or CR line breaks as in one of LF: what a sync adds takes the file's line
+    // break, and every line it does not change stays byte for byte (a comment after an entry, the
+    // blanks at a line's end, no line break at the file's end).
+    void changesTakeTheFilesLineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // empty: the entry is deleted
+        QTest::addColumn<QByteArray>("expected");
+
+        struct Case {
+            const char *name;
+            QByteArray text;
+            QString group;
+            QString key;
+            QString value;
+            QByteArray expected;
+        };
+        const QList<Case> cases = {
+            {"a key added to a group", "[g]\nk1=first\nk1=second wins\n\n[h]\nx=1\n", "g", "added", "1",
+             "[g]\nk1=first\nk1=second wins\nadded=1\n\n[h]\nx=1\n"},
+            {"a key added to the last group", "[g]\nk1=first\nk1=second wins\n", "g", "added", "1",
+             "[g]\nk1=first\nk1=second wins\nadded=1\n"},
+            {"a key added after a comment", "[g]\na=1 ;note\n[h]\nb=2\n", "g", "c", "3", "[g]\na=1 ;note\nc=3\n[h]\nb=2\n"},
+            {"a key added where the file has no last line break", "[g]\na=1", "g", "c", "3", "[g]\na=1\nc=3"},
+            {"a key added to the entries before the groups", "top=1\n[g]\nk=v\n", QString(), "new", "2", "top=1\nnew=2\n[g]\nk=v\n"},
+            {"a new group", "[g]\na=1\n", "h", "b", "2", "[g]\na=1\n\n[h]\nb=2\n"},
+            {"a new group after a blank line", "[g]\na=1\n\n", "h", "b", "2", "[g]\na=1\n\n[h]\nb=2\n"},
+            {"a value changed", "[g]\na=1  \nb=2\n", "g", "b", "3", "[g]\na=1  \nb=3\n"},
+            {"an entry deleted", "[g]\na=1\nb=2\nc=3\n", "g", "b", QString(), "[g]\na=1\nc=3\n"},
+            {"the last group's last entry deleted", "[a]\nx=1  \n  \n\n[b]\ny=2\n", "b", "y", QString(), "[a]\nx=1  \n"},
+            {"a group's last entry deleted", "[a]\nx=1\n\n[b]\ny=2\n\n[c]\nz=3\n", "b", "y", QString(), "[a]\nx=1\n\n[c]\nz=3\n"},
+        };
+        for (const Case &each : cases) {
+            for (const QByteArray &lineBreak : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+                const QByteArray name = lineBreak == "\n" ? "LF" : lineBreak == "\r" ? "CR" : "CRLF";
+                QByteArray text = each.text;
+                QByteArray expected = each.expected;
+                QTest::addRow("%s, %s", each.name, name.constData())
+                    << text.replace("\n", lineBreak) << each.group << each.key << each.value << expected.replace("\n", lineBreak);
+            }
+        }
+    }
+
+    void changesTakeTheFilesLineBreaks()
+    {
+        changesKeepTheRestOfTheText();
+        QFETCH(QByteArray, expected);
+        // And QSettings reads what it did before, with the change.
+        QFETCH(QByteArray, text);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QMap<QString, QVariant> entries = readByQSettings(text);
+        const QString fullKey = group.isEmpty() ? key : group + u'/' + key;
+        if (value.isEmpty())
+            entries.remove(fullKey);
+        else
+            entries.insert(fullKey, value);
+        QCOMPARE(readByQSettings(expected), entries);
     }
 
     // A sync rewrites the lines of the entries it changes and nothing else: the spelling of their
@@ -302,6 +382,65 @@ private Q_SLOTS:
             QVERIFY(config.sync());
         }
         QCOMPARE(fileContents(path), expected);
+    }
+
+    // Reading a file and writing changes into it looks at each line a bounded number of times:
+    // four times the entries in a file four times as large take about four times the work
+    // (sixteen times where each entry read or changed looks at the whole file).
+    void workGrowsLinearly_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("reading each entry of a group") << "read";
+        QTest::newRow("adding as many entries") << "add";
+        QTest::newRow("changing every entry") << "change";
+        QTest::newRow("deleting every other entry") << "delete";
+        QTest::newRow("adding an entry to each of as many groups") << "groups";
+    }
+
+    void workGrowsLinearly()
+    {
+        QFETCH(QString, what);
+        const auto work = [&what](int count) -> quint64 {
+            QByteArray text;
+            if (what == QLatin1String("groups")) {
+                for (int i = 0; i < count; ++i)
+                    text += "[group" + QByteArray::number(i) + "]\nold=Ctrl+" + QByteArray::number(i) + "\n\n";
+            } else {
+                text = "[Shortcuts]\n";
+                for (int i = 0; i < count; ++i)
+                    text += "action_" + QByteArray::number(i) + "=Ctrl+" + QByteArray::number(i) + "\n";
+            }
+            const QString path = freshPath();
+            writeFile(path, text);
+            const quint64 before = Ledger::linesLookedAt();
+            {
+                NConfig config(path);
+                NConfigGroup group(&config, QStringLiteral("Shortcuts"));
+                for (int i = 0; i < count; ++i) {
+                    const QString key = QStringLiteral("action_%1").arg(i);
+                    if (what == QLatin1String("read")) {
+                        if (!group.exists() || group.readEntry(key, QString()) != QStringLiteral("Ctrl+%1").arg(i))
+                            return 0;
+                    } else if (what == QLatin1String("add")) {
+                        group.writeEntry(QStringLiteral("new_%1").arg(i), QStringLiteral("Alt+%1").arg(i));
+                    } else if (what == QLatin1String("change")) {
+                        group.writeEntry(key, QStringLiteral("Alt+%1").arg(i));
+                    } else if (what == QLatin1String("delete")) {
+                        if (i % 2 == 0)
+                            group.deleteEntry(key);
+                    } else {
+                        NConfigGroup(&config, QStringLiteral("group%1").arg(i))
+                            .writeEntry(QStringLiteral("new"), QStringLiteral("Alt+%1").arg(i));
+                    }
+                }
+                if (what != QLatin1String("read") && !config.sync())
+                    return 0;
+            }
+            const quint64 work = Ledger::linesLookedAt() - before;
+            QFile::remove(path);
+            return work;
+        };
+        verifyLinearGrowth(work, 500, QStringLiteral("entries"));
     }
 
     // The entries before the first section all go while new ones come: they take their place.
