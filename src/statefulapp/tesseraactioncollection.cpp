@@ -191,7 +191,8 @@ public:
                 ++it;
             }
         }
-        actions.removeAll(action);
+        if (listedActions.remove(action))
+            actions.removeAll(action);
     }
 
     // The file and group an entry lives in.
@@ -576,7 +577,7 @@ public:
     // is only compared.
     void actionDestroyed(QAction *action)
     {
-        if (!actions.contains(action))
+        if (!listedActions.contains(action))
             return;
         removeEntries(action);
         Q_EMIT q->actionsChanged();
@@ -626,6 +627,8 @@ public:
     QString componentDisplayName;
     QMap<QString, QAction *> actionByName;
     QList<QAction *> actions;
+    // The same actions, to tell in constant time whether one is listed.
+    QSet<QAction *> listedActions;
     QString configGroup = QStringLiteral("Shortcuts");
     bool configIsGlobal = false;
     bool forwardTriggered = false;
@@ -833,11 +836,12 @@ QAction *TesseraActionCollection::addAction(const QString &name, QAction *action
 
     if (QAction *previous = d->actionByName.value(indexName))
         takeAction(previous);
-    if (d->actions.contains(action))
+    if (d->listedActions.contains(action))
         d->removeEntries(action);
 
     d->actionByName.insert(indexName, action);
     d->actions.append(action);
+    d->listedActions.insert(action);
 
     connect(action, &QObject::destroyed, this, [this, action] {
         d->actionDestroyed(action);
@@ -858,7 +862,7 @@ void TesseraActionCollection::addActions(const QList<QAction *> &actions)
 
 QAction *TesseraActionCollection::takeAction(QAction *action)
 {
-    if (!action || !d->actions.contains(action))
+    if (!action || !d->listedActions.contains(action))
         return nullptr;
     // Every entry pointing at the action goes, also one left under a former object name.
     d->removeEntries(action);
@@ -876,6 +880,7 @@ void TesseraActionCollection::removeAction(QAction *action)
 void TesseraActionCollection::clear()
 {
     const QList<QAction *> listed = std::exchange(d->actions, {});
+    d->listedActions.clear();
     d->actionByName.clear();
     d->stored.clear();
     for (QAction *action : listed) {
