@@ -222,14 +222,7 @@ public:
                 if (known != stored.cend() && known->where == where && known->entry == entry && known->shortcuts == action->shortcuts())
                     return;
             }
-            if (entry == QLatin1String("none")) {
-                // Cleared by the user: names no key, and must not read as "use the defaults".
-                action->setShortcuts({});
-            } else if (!entry.isEmpty()) {
-                action->setShortcuts(storedShortcuts(name, entry));
-            } else {
-                action->setShortcuts(TesseraActionCollection::defaultShortcuts(action));
-            }
+            applyEntry(action, name, entry);
         }
         stored.insert(name, {where, entry, action->shortcuts()});
     }
