@@ -322,7 +322,7 @@ using SingleSaves::addActions;
 QString freshFile(const QString &application)
 {
     const QString path = Concurrent::configPath(application);
-    for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen"})
+    for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen", ".shortcuts-waiting"})
         QFile::remove(path + QLatin1String(file));
     QDir().mkpath(QFileInfo(path).absolutePath());
     return path;
@@ -385,9 +385,11 @@ int saveAndReturn(const QString &name)
     return VantileTest::waitForGo() ? 0 : 1;
 }
 
-QProcess *start(const QString &argument, const QString &application)
+QProcess *start(const QString &argument, const QString &application, const QProcessEnvironment &environment = {})
 {
     auto *process = new QProcess;
+    if (!environment.isEmpty())
+        process->setProcessEnvironment(environment);
     process->start(QCoreApplication::applicationFilePath(), {argument, application});
     return process;
 }
@@ -1414,6 +1416,49 @@ private Q_SLOTS:
         const QString missing = QStringLiteral("<missing>");
         QCOMPARE(group.readEntry(QStringLiteral("act_x"), missing), expectedX);
         QCOMPARE(group.readEntry(QStringLiteral("act_y"), missing), expectedY);
+    }
+
+    // A choice made while another instance's save of the same entry is under way (that instance
+    // stopped just before it replaces the file, not long enough to lose its locks) is the later
+    // one: it is written over that save once that save has landed.
+    void choiceMadeDuringAnotherSaveWins()
+    {
+        const QString application = QStringLiteral("tst_actioncollection_inflight");
+        const QString path = Interactive::freshFile(application);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Nobody takes a lock over here, however long the machine takes.
+        environment.insert(QStringLiteral("VANTILE_SAVE_TIMING"), QStringLiteral("600000,100,400"));
+        QProcessEnvironment stopping = environment;
+        stopping.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
+
+        std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
+        std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application, environment));
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *instance : {first.get(), second.get()}) {
+                ::kill(pid_t(instance->processId()), SIGCONT);
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        QCOMPARE(lineFrom(*first), QByteArray("ready"));
+        QCOMPARE(lineFrom(*second), QByteArray("ready"));
+
+        first->write("set act_x Ctrl+B\n");
+        QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
+        QVERIFY(Interactive::tell(*second, "set act_x Ctrl+A"));
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(lineFrom(*first), QByteArray("done"));
+
+        for (QProcess *instance : {first.get(), second.get()}) {
+            QVERIFY(Interactive::tell(*instance, "quit"));
+            QVERIFY(instance->waitForFinished(30000));
+            QCOMPARE(instance->exitCode(), 0);
+            const QStringList lost = Interactive::lostNamed(instance->readAllStandardError(), path);
+            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+        }
+        NConfig fresh(path);
+        QCOMPARE(NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act_x"), QString()), QStringLiteral("Ctrl+A"));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".shortcuts-waiting")));
     }
 
     // A save deferred while another process holds the locks, whose action goes before it is

@@ -36,7 +36,9 @@ constexpr qint64 staleLockMs = 400;
 
 inline void useShortSaveTimes()
 {
-    qputenv("VANTILE_SAVE_TIMING", QByteArray::number(staleLockMs) + ",100,400");
+    // A child started with times of its own keeps them.
+    if (!qEnvironmentVariableIsSet("VANTILE_SAVE_TIMING"))
+        qputenv("VANTILE_SAVE_TIMING", QByteArray::number(staleLockMs) + ",100,400");
 }
 
 // Whether the process is stopped (by a signal or a debugger).

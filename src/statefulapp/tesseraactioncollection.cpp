@@ -335,6 +335,11 @@ public:
         PendingSave &save = *found;
         const SaveLock lock(save.file, deadline, !later);
         if (lock.result() != Vantile::FileLock::Result::Locked) {
+            const bool held = lock.result() == Vantile::FileLock::Result::Held;
+            // The save under way may land after the entries are read here, although its choices
+            // were made before these: it notes their times if it finds this mark once it landed.
+            if (held)
+                markWaiting(save);
             // What the file holds now is what the choices made now were made against.
             if (std::any_of(save.choices.cbegin(), save.choices.cend(), [](const Choice &choice) {
                     return !choice.madeAgainst;
@@ -346,7 +351,6 @@ public:
                         it->madeAgainst = group.readEntry(it.key(), QString());
                 }
             }
-            const bool held = lock.result() == Vantile::FileLock::Result::Held;
             saveLater(save, held,
                       held ? QStringLiteral("another instance of the application is saving its shortcuts")
                            : QStringLiteral("no lock can be made beside the configuration file"));
@@ -425,7 +429,12 @@ public:
             if (actionByName.contains(it.key()))
                 stored.insert(it.key(), {where, it->entry, it->shortcuts});
         }
-        noteWhenChosen(save, undo, times);
+        // Another instance waited for this save: its choices may have been read against the
+        // file as it was before, and are told from these by their times.
+        const QString waiting = waitingFile(save);
+        const bool othersWaiting = QFileInfo::exists(waiting);
+        if (noteWhenChosen(save, undo, times, othersWaiting) && othersWaiting)
+            QFile::remove(waiting);
         pendingSaves.erase(found);
         if (!undo.isEmpty() && !handed && shared)
             shared->reload();
@@ -441,6 +450,19 @@ public:
     static QString timesFile(const PendingSave &save)
     {
         return save.file + QLatin1String(".shortcuts-chosen");
+    }
+
+    static QString waitingFile(const PendingSave &save)
+    {
+        return save.file + QLatin1String(".shortcuts-waiting");
+    }
+
+    // An empty file, there while an instance waits for another's save.
+    static void markWaiting(const PendingSave &save)
+    {
+        QFile mark(waitingFile(save));
+        if (!mark.open(QIODevice::WriteOnly | QIODevice::Append))
+            qCDebug(STATEFULAPP) << "No mark of a save waiting can be made beside" << save.file;
     }
 
     static NConfig &openTimes(const PendingSave &save, std::optional<NConfig> &times)
@@ -461,26 +483,30 @@ public:
         return known && other < choice.madeAt;
     }
 
-    // Notes when the choices written were made where they were written later: a choice written
-    // when it was made is later than every other one pending, as an entry without a time is.
+    // Notes when the choices written were made where they were written later, or every one while
+    // others wait: a choice written when it was made, with nobody waiting, is later than every
+    // other one pending, as an entry without a time is. False when they could not be noted.
     template<typename Written>
-    static void noteWhenChosen(const PendingSave &save, const Written &written, std::optional<NConfig> &times)
+    static bool noteWhenChosen(const PendingSave &save, const Written &written, std::optional<NConfig> &times, bool everyChoice)
     {
         if (written.isEmpty())
-            return;
+            return true;
         NConfig &config = openTimes(save, times);
         NConfigGroup group(&config, save.group);
         for (const auto &entry : written) {
             const auto choice = save.choices.constFind(entry.name);
             if (choice == save.choices.cend())
                 continue;
-            if (choice->deferred && choice->madeAt > 0)
+            if ((choice->deferred || everyChoice) && choice->madeAt > 0)
                 group.writeEntry(entry.name, QString::number(choice->madeAt), NConfig::Persistent);
             else if (group.hasKey(entry.name))
                 group.deleteEntry(entry.name, NConfig::Persistent);
         }
-        if (config.isDirty() && !config.sync())
+        if (config.isDirty() && !config.sync()) {
             qCDebug(STATEFULAPP) << "The times of the shortcuts saved could not be noted beside" << save.file;
+            return false;
+        }
+        return true;
     }
 
     // Another instance saved the entry after this one's choice: the action takes that on.
