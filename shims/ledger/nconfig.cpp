@@ -185,8 +185,8 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
                 *reason = QStringLiteral("no lock can be made beside it");
                 return Outcome::Failed;
             }
+            removeUnfinished(info);
         }
-        removeUnfinished(info);
         // What the file holds now, whatever its size and time stamp say.
         const std::optional<QByteArray> base = readText(target);
         if (!base) {
