@@ -3,17 +3,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace Vantile
@@ -31,16 +27,12 @@ QElapsedTimer &lastRelease()
     return timer;
 }
 
-QString programOf(qint64 pid)
-{
-    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().section(u'/', -1);
-}
-
 // What QLockFile writes into its lock files.
 QByteArray holderText()
 {
-    return QByteArray::number(qint64(::getpid())) + '\n' + programOf(::getpid()).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
-        + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    static const QByteArray rest = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section(u'/', -1).toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    return QByteArray::number(qint64(::getpid())) + '\n' + rest;
 }
 
 bool writeAll(int fd, const QByteArray &data)
@@ -57,64 +49,36 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-enum class Holder {
-    // A process of this machine that runs.
-    Running,
-    // A process of this machine that is stopped (by a signal, or traced by a debugger).
-    Stopped,
-    // Known to be gone: a process of this machine, since it last started, that no longer runs
-    // (or whose number another program has now).
-    Gone,
-    // Not to be told: an empty or broken lock file, a holder of another machine.
-    Unknown,
+// The same file, still under that name: not removed, nor replaced, since it was opened.
+bool isAtPath(int fd, const QByteArray &path)
+{
+    struct stat own = {};
+    struct stat there = {};
+    return ::fstat(fd, &own) == 0 && own.st_nlink > 0 && ::stat(path.constData(), &there) == 0 && there.st_dev == own.st_dev
+        && there.st_ino == own.st_ino;
+}
+
+enum class Lockable {
+    Taken,
+    Held,
+    // The kernel lock cannot be taken here at all (no locks on this file system).
+    Unsupported,
 };
 
-// The state of a process as /proc tells it ('R', 'S', 'D', 'T', 't', 'Z', ...); '?' when unknown.
-char stateOf(qint64 pid)
+Lockable takeKernelLock(int fd)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return '?';
-    // "<pid> (<program, which may hold anything>) <state> ...".
-    const QByteArray text = stat.read(4096);
-    const qsizetype close = text.lastIndexOf(')');
-    return close >= 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
-}
-
-Holder holderOf(const QByteArray &text)
-{
-    const QList<QByteArray> lines = text.split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
-    if (!ok || pid <= 0)
-        return Holder::Unknown;
-    const QByteArray program = lines.value(1);
-    const QByteArray host = lines.value(2);
-    const QByteArray machine = lines.value(3);
-    const QByteArray boot = lines.value(4);
-    const bool thisMachine =
-        machine.isEmpty() ? host.isEmpty() || host == QSysInfo::machineHostName().toUtf8() : machine == QSysInfo::machineUniqueId();
-    if (!thisMachine)
-        return Holder::Unknown;
-    if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId())
-        return Holder::Gone;
-    if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
-        return Holder::Gone;
-    const QString running = programOf(pid);
-    if (!program.isEmpty() && !running.isEmpty() && running.toUtf8() != program)
-        return Holder::Gone;
-    switch (stateOf(pid)) {
-    case 'T':
-    case 't':
-        return Holder::Stopped;
-    case 'Z':
-    case 'X':
-        // Ended, only not yet reaped by its parent.
-        return Holder::Gone;
-    default:
-        return Holder::Running;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Lockable::Taken;
+        if (errno == EINTR)
+            continue;
+        return errno == EWOULDBLOCK ? Lockable::Held : Lockable::Unsupported;
     }
 }
+
+// A QLockFile holder lets go of its kernel lock a moment before it removes its file: one whose
+// lock can be had is left behind only once it stays in place for this long.
+constexpr qint64 letGoMs = 10;
 
 std::chrono::milliseconds fromEnvironment(const QList<QByteArray> &fields, int index, std::chrono::milliseconds fallback)
 {
@@ -128,10 +92,11 @@ const SaveTiming &SaveTiming::current()
 {
     static const SaveTiming timing = [] {
         SaveTiming result;
-        const QList<QByteArray> fields = qgetenv("VANTILE_SAVE_TIMING").split(',');
-        result.staleLock = fromEnvironment(fields, 0, result.staleLock);
-        result.retryInterval = fromEnvironment(fields, 1, result.retryInterval);
-        result.longestRetryInterval = qMax(result.retryInterval, fromEnvironment(fields, 2, result.longestRetryInterval));
+        QList<QByteArray> fields = qgetenv("VANTILE_SAVE_TIMING").split(',');
+        if (fields.size() > 2)
+            fields.removeFirst();
+        result.retryInterval = fromEnvironment(fields, 0, result.retryInterval);
+        result.longestRetryInterval = qMax(result.retryInterval, fromEnvironment(fields, 1, result.longestRetryInterval));
         return result;
     }();
     return timing;
@@ -144,9 +109,8 @@ std::chrono::milliseconds SaveTiming::retryAfter(bool held, int failures) const
     return qMin(std::chrono::milliseconds(retryInterval.count() << qMin(failures - 1, 16)), longestRetryInterval);
 }
 
-FileLock::FileLock(const QString &path, std::chrono::milliseconds staleAfter)
+FileLock::FileLock(const QString &path)
     : m_path(path)
-    , m_staleAfter(staleAfter)
 {
 }
 
@@ -174,100 +138,120 @@ FileLock::Result FileLock::lock(QDeadlineTimer deadline)
     }
 }
 
+int FileLock::createLocked(const QByteArray &path, Result *result)
+{
+    // Made without a name, locked and written, then given the lock's name at once: nobody ever
+    // sees it unlocked or half written.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (takeKernelLock(fd) != Lockable::Taken || !writeAll(fd, holderText())) {
+            ::close(fd);
+            *result = Result::Unavailable;
+            return -1;
+        }
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, link.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            *result = Result::Locked;
+            return fd;
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error == EEXIST) {
+            *result = Result::Held;
+            return -1;
+        }
+        // Without /proc the file is made under its name, as below.
+        if (error != ENOENT) {
+            *result = Result::Unavailable;
+            return -1;
+        }
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        *result = Result::Unavailable;
+        return -1;
+    }
+
+    // A file system without unnamed files: the file is there unlocked and empty for a moment, in
+    // which another may take it for left behind and lock it first.
+    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *result = errno == EEXIST ? Result::Held : Result::Unavailable;
+        return -1;
+    }
+    if (takeKernelLock(fd) != Lockable::Taken || !isAtPath(fd, path)) {
+        ::close(fd);
+        *result = Result::Held;
+        return -1;
+    }
+    if (!writeAll(fd, holderText())) {
+        ::unlink(path.constData());
+        ::close(fd);
+        *result = Result::Unavailable;
+        return -1;
+    }
+    *result = Result::Locked;
+    return fd;
+}
+
 FileLock::Result FileLock::tryLock()
 {
     const QByteArray path = QFile::encodeName(m_path);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno != EEXIST)
-                return Result::Unavailable;
-            if (attempt > 0 || !isLeftBehind() || !removeLeftBehind())
-                return Result::Held;
-            continue;
+    // Each round ends in a lock made, one found held, or a file that went or was left behind and
+    // is gone now; the next round makes one again.
+    for (int round = 0; round < 4; ++round) {
+        Result made = Result::Unavailable;
+        m_fd = createLocked(path, &made);
+        if (made != Result::Held)
+            return made;
+
+        // There already: held, or left behind by a holder that is gone.
+        bool writable = true;
+        int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+            writable = false;
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         }
-        // The native locks QLockFile takes: it removes no lock file while they are held.
-        ::flock(fd, LOCK_EX | LOCK_NB);
-        struct flock region = {};
-        region.l_type = F_WRLCK;
-        region.l_whence = SEEK_SET;
-        ::fcntl(fd, F_SETLK, &region);
-        struct stat status = {};
-        if (!writeAll(fd, holderText()) || ::fstat(fd, &status) != 0) {
-            ::unlink(path.constData());
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;
+            return Result::Unavailable;
+        }
+        switch (takeKernelLock(fd)) {
+        case Lockable::Taken:
+            break;
+        case Lockable::Held:
+            ::close(fd);
+            return Result::Held;
+        case Lockable::Unsupported:
             ::close(fd);
             return Result::Unavailable;
         }
-        m_fd = fd;
-        m_device = status.st_dev;
-        m_inode = status.st_ino;
-        return Result::Locked;
+        if (isAtPath(fd, path)) {
+            QThread::msleep(letGoMs);
+            if (isAtPath(fd, path)) {
+                // Left behind, whatever it names: the lock is ours, and so is the file.
+                if (writable && ::ftruncate(fd, 0) == 0) {
+                    // Should the text not fit on a full disk, the kernel lock still holds.
+                    writeAll(fd, holderText());
+                    m_fd = fd;
+                    return Result::Locked;
+                }
+                // Not ours to write: it goes, and a new one is made.
+                ::unlink(path.constData());
+            }
+        }
+        ::close(fd);
     }
     return Result::Held;
-}
-
-bool FileLock::isLeftBehind() const
-{
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status = {};
-    QByteArray text(1024, Qt::Uninitialized);
-    const bool stated = ::fstat(fd, &status) == 0;
-    const ssize_t length = ::read(fd, text.data(), size_t(text.size()));
-    ::close(fd);
-    if (!stated)
-        return false;
-    text.truncate(qMax<ssize_t>(length, 0));
-
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 ageMs = (qint64(now.tv_sec) - qint64(status.st_mtim.tv_sec)) * 1000 + (now.tv_nsec - status.st_mtim.tv_nsec) / 1000000;
-    // A time stamp in the future (clocks of machines sharing the folder disagree) counts as well.
-    const bool stale = std::abs(ageMs) > m_staleAfter.count();
-    switch (holderOf(text)) {
-    case Holder::Gone:
-        return true;
-    case Holder::Running:
-        // However long it works: what it writes must not be overtaken.
-        return false;
-    case Holder::Stopped:
-    case Holder::Unknown:
-        return stale;
-    }
-    return false;
-}
-
-bool FileLock::removeLeftBehind()
-{
-    // One process at a time takes a lock over, and only after looking at it again: another may
-    // have done so a moment ago, its new lock then being anything but left behind.
-    QLockFile guard(m_path + QLatin1String(".rmlock"));
-    guard.setStaleLockTime(int(m_staleAfter.count()));
-    if (!guard.tryLock(0) || !isLeftBehind())
-        return false;
-    return ::unlink(QFile::encodeName(m_path).constData()) == 0;
-}
-
-bool FileLock::isStillHeld() const
-{
-    if (m_fd < 0)
-        return false;
-    struct stat own = {};
-    struct stat there = {};
-    // Taken over, the file this object made is gone (no link left), whatever now has its name.
-    return ::fstat(m_fd, &own) == 0 && own.st_nlink > 0 && ::stat(QFile::encodeName(m_path).constData(), &there) == 0
-        && there.st_dev == m_device && there.st_ino == m_inode;
 }
 
 void FileLock::unlock()
 {
     if (m_fd < 0)
         return;
+    // Removed while the kernel lock is still held: whoever finds it there finds it locked.
     const QByteArray path = QFile::encodeName(m_path);
-    struct stat status = {};
-    // A lock taken over while its holder was stopped belongs to the new holder now.
-    if (::stat(path.constData(), &status) == 0 && status.st_dev == m_device && status.st_ino == m_inode)
+    if (isAtPath(m_fd, path))
         ::unlink(path.constData());
     ::close(m_fd);
     m_fd = -1;

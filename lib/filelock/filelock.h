@@ -4,21 +4,21 @@
 #include <QString>
 
 #include <chrono>
-#include <sys/types.h>
 
 namespace Vantile
 {
 
-// The times of the saves made under such locks: how long a lock that nobody changed must stay so
-// before a stopped holder's or an unknown holder's lock counts as left behind, and how often a
-// save that could not be made is tried again (every retryInterval while another process holds
-// the lock, backing off up to longestRetryInterval while the file cannot be written). Tests set
-// shorter ones with the environment variable VANTILE_SAVE_TIMING="<stale>,<retry>,<longest>" in
-// milliseconds, read once.
+// The times of the saves made under such locks: how often a save that could not be made is
+// tried again (every retryInterval while another process holds the lock, backing off up to
+// longestRetryInterval while the file cannot be written), and how long such a later attempt waits
+// for the lock. Tests set shorter intervals with the environment variable
+// VANTILE_SAVE_TIMING="<retry>,<longest>" in milliseconds, read once (an older form with a third
+// field in front, "<unused>,<retry>,<longest>", is read too).
 struct SaveTiming {
-    std::chrono::milliseconds staleLock{3000};
     std::chrono::milliseconds retryInterval{1000};
     std::chrono::milliseconds longestRetryInterval{4000};
+    // A later attempt, made from the event loop, waits no longer than this for the lock.
+    static constexpr std::chrono::milliseconds retryPatience{100};
 
     static const SaveTiming &current();
     // The wait before the next attempt of a save: while another process holds the lock, the
@@ -28,31 +28,27 @@ struct SaveTiming {
 };
 
 // A lock file that keeps other processes (and other objects of this one) out of a short step,
-// such as the save of a file: the file exists while the lock is held, and names its holder as
-// QLockFile writes it (process id, program, host, machine and boot ids), under the same native
-// lock, so that QLockFile and QSettings see it held and take it over by the same rules.
+// such as the save of a file. The lock is the kernel's: its holder holds an exclusive flock() on
+// the lock file for as long as it holds the lock, and the kernel lets go of it the moment the
+// holder ends, however it ends. The file names its holder as QLockFile writes it (process id,
+// program, host, machine and boot ids), and QLockFile takes the same kernel lock, so the two
+// exclude each other both ways.
 //
-// A holder that is alive and running keeps its lock however long it works. A lock whose holder
-// is gone (a process of this machine that no longer runs, the machine started again since) is
-// taken over at once; one whose holder is stopped (a debugger, a suspended job) once nobody
-// changed it for staleAfter, as one whose holder cannot be told (an empty file, as a crash
-// between creating and writing it leaves, or a lock of another machine).
-//
-// A holder whose lock was taken over does not notice by itself: before every step that must
-// not come after a takeover it asks isStillHeld(), and whoever takes the lock over must undo
-// what such a holder may still finish (the step it protects must not rely on the lock alone).
+// Nobody ever judges a holder by what the file says: a holder that is alive keeps its lock,
+// running or stopped, however long it takes. A lock file whose kernel lock can be had was left
+// behind (its holder is gone), whatever it names or holds, and is taken at once.
 class FileLock
 {
 public:
     enum class Result {
         Locked,
-        // Held by someone else, and not yet left behind.
+        // Held by another holder that is alive.
         Held,
         // No lock file can be made here (a folder that takes no new file, a full disk).
         Unavailable,
     };
 
-    FileLock(const QString &path, std::chrono::milliseconds staleAfter);
+    explicit FileLock(const QString &path);
     ~FileLock();
 
     FileLock(const FileLock &) = delete;
@@ -63,22 +59,16 @@ public:
     // attempts and so misses the short moments in which busy holders leave it free).
     Result lock(QDeadlineTimer deadline);
     bool isLocked() const;
-    // Whether the lock file there is still the one this object made: false once another
-    // process took it over (and whether or not it let go since).
-    bool isStillHeld() const;
     void unlock();
 
 private:
     Result tryLock();
-    // Whether the lock file there now was left behind; false also when it is gone already.
-    bool isLeftBehind() const;
-    bool removeLeftBehind();
+    // A new lock file under the path, locked; its descriptor, or -1 with why not (Held: there is
+    // one already).
+    int createLocked(const QByteArray &path, Result *result);
 
     QString m_path;
-    std::chrono::milliseconds m_staleAfter;
     int m_fd = -1;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
 };
 
 }

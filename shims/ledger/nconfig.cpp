@@ -113,25 +113,14 @@ void syncFolder(const QString &folder)
     }
 }
 
-// The new files earlier holders of the lock left beside the target unfinished: killed, or
-// stopped until their lock was taken over. Removed by whoever holds the lock before it reads the
-// target: a stopped holder that resumes then finds its new file gone and cannot put it in place
-// over what was written since.
+// The new files that earlier holders of the lock, killed while they wrote, left beside the
+// target unfinished. Removed by whoever holds the lock, before it reads the target.
 void removeUnfinished(const QFileInfo &target)
 {
     const QFileInfoList files =
         target.dir().entryInfoList({target.fileName() + newFileInfix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &file : files)
         QFile::remove(file.filePath());
-}
-
-// Whether the value is what the file holds, also as the text a list written by hand without
-// quotes reads as.
-bool isStored(const QVariant &stored, const QVariant &value)
-{
-    if (stored.typeId() == QMetaType::QStringList && value.typeId() == QMetaType::QString)
-        return stored.toStringList().join(QLatin1Char(',')) == value.toString();
-    return stored == value;
 }
 
 IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
@@ -171,7 +160,7 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
     }
     // The lock QSettings takes to write the file: no other writer of the file, this library or
     // QSettings itself, writes between what is read here and what is written.
-    Vantile::FileLock lock(filePath + QLatin1String(".lock"), Vantile::SaveTiming::current().staleLock);
+    Vantile::FileLock lock(filePath + QLatin1String(".lock"));
     const IniDocument::Changes changes = flattened(pending);
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (!lock.isLocked()) {
@@ -207,26 +196,9 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
             QFile::remove(written);
             continue;
         }
-        if (syncGuard && !syncGuard()) {
-            QFile::remove(written);
-            *reason = QStringLiteral("its writer lost its turn to write it");
-            return Outcome::Deferred;
-        }
-        // Stopped for long enough, this sync lost its lock to another: what that one wrote stays,
-        // and these changes go into it once the lock is had again. Taken over after this look,
-        // the taker removed the new file, and the rename below finds it gone.
-        if (!lock.isStillHeld()) {
-            QFile::remove(written);
-            lock.unlock();
-            continue;
-        }
         if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
             const int error = errno;
             QFile::remove(written);
-            if (error == ENOENT) {
-                lock.unlock();
-                continue;
-            }
             *reason = QStringLiteral("it cannot be replaced (%1)").arg(errorText(error));
             return Outcome::Failed;
         }
@@ -303,9 +275,42 @@ bool NConfig::sync()
     return d->sync(this, QDeadlineTimer(Ledger::syncPatience));
 }
 
-void NConfig::setSyncGuard(std::function<bool()> guard)
+NConfig::SyncResult NConfig::trySync(QDeadlineTimer lockDeadline, QString *reason)
 {
-    d->syncGuard = std::move(guard);
+    if (d->pending.isEmpty())
+        return SyncResult::Written;
+    QString why;
+    switch (d->write(lockDeadline, true, &why)) {
+    case NConfigPrivate::Outcome::Written:
+        return SyncResult::Written;
+    case NConfigPrivate::Outcome::Deferred:
+        if (reason)
+            *reason = why;
+        return SyncResult::Held;
+    case NConfigPrivate::Outcome::Failed:
+        break;
+    }
+    if (reason)
+        *reason = why;
+    return SyncResult::Failed;
+}
+
+void NConfig::discardChanges()
+{
+    d->pending.clear();
+    PendingWrites::forget(this);
+}
+
+void NConfig::discardChange(const QString &group, const QString &key)
+{
+    const auto g = d->pending.find(group);
+    if (g == d->pending.end())
+        return;
+    g->remove(key);
+    if (g->isEmpty())
+        d->pending.erase(g);
+    if (d->pending.isEmpty())
+        PendingWrites::forget(this);
 }
 
 void NConfig::reload()
@@ -370,14 +375,9 @@ QVariant NConfig::entry(const QString &group, const QString &key) const
 void NConfig::putEntry(const QString &group, const QString &key, const QVariant &value, WriteConfigFlags flags)
 {
     if (flags & Persistent) {
+        // The latest write, whatever its value: another process may have changed the entry since
+        // it was read.
         d->volatileChanges[group].remove(key);
-        // An unwritten change set back to what the file held when read is no change any more.
-        if (findChange(d->pending, group, key) && isStored(d->stored.value(settingsKey(group, key)), value)) {
-            d->pending[group].remove(key);
-            if (d->pending[group].isEmpty())
-                d->pending.remove(group);
-            return;
-        }
         d->pending[group][key] = value;
     } else {
         d->volatileChanges[group][key] = value;
@@ -388,12 +388,6 @@ void NConfig::removeEntry(const QString &group, const QString &key, WriteConfigF
 {
     if (flags & Persistent) {
         d->volatileChanges[group].remove(key);
-        if (findChange(d->pending, group, key) && !d->stored.value(settingsKey(group, key)).isValid()) {
-            d->pending[group].remove(key);
-            if (d->pending[group].isEmpty())
-                d->pending.remove(group);
-            return;
-        }
         d->pending[group][key] = std::nullopt;
     } else {
         d->volatileChanges[group][key] = std::nullopt;

@@ -2,11 +2,11 @@
 
 #include "ledger_export.h"
 
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 class NConfigPrivate;
@@ -54,10 +54,20 @@ public:
     bool sync();
     bool isDirty() const;
 
-    // A condition a sync checks under the file's lock just before it replaces the file: when it
-    // no longer holds, the sync writes nothing and returns false, and the changes stay pending.
-    // For a caller that writes under a lock of its own, which it may have lost meanwhile.
-    void setSyncGuard(std::function<bool()> guard);
+    enum class SyncResult {
+        Written,
+        // Another process is writing the file.
+        Held,
+        // The file cannot be written.
+        Failed,
+    };
+    // Writes the pending changes now, waiting for the file's lock until the deadline, or writes
+    // nothing. Unlike sync() it warns of nothing and leaves a later attempt to the caller: the
+    // changes stay pending, and reason (when given) says why they were not written.
+    SyncResult trySync(QDeadlineTimer lockDeadline, QString *reason = nullptr);
+    // Forgets unwritten changes, all of them or those of one entry: nothing of them is written.
+    void discardChanges();
+    void discardChange(const QString &group, const QString &key);
 
     // Reads the file again, whatever its size and time stamp say: what other processes wrote
     // since it was read becomes visible. Changes still pending here keep their place over what

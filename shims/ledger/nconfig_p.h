@@ -7,15 +7,13 @@
 #include <QMap>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace Ledger
 {
 // How long a sync waits for another process's sync of the same file (a sync holds the lock for
-// milliseconds), and a later attempt made by the event loop, which comes again if it must.
+// milliseconds); a later attempt made by the event loop waits SaveTiming::retryPatience.
 constexpr std::chrono::milliseconds syncPatience{250};
-constexpr std::chrono::milliseconds retryPatience{100};
 }
 
 class NConfigPrivate
@@ -48,8 +46,6 @@ public:
     // Why the changes were not written when last tried; Written since they were.
     Outcome lastOutcome = Outcome::Written;
     QString lastReason;
-    std::function<bool()> syncGuard;
 
-private:
     Outcome write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason);
 };

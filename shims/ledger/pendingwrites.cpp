@@ -91,7 +91,7 @@ void PendingWrites::tryAgain()
         if (entry == m_configs.cend() || !entry->since.hasExpired(entry->waitMs))
             continue;
         // A later attempt that fails schedules the next one itself.
-        if (config->d->sync(config, QDeadlineTimer(Ledger::retryPatience), true))
+        if (config->d->sync(config, QDeadlineTimer(Vantile::SaveTiming::retryPatience), true))
             m_configs.remove(config);
     }
     arm();

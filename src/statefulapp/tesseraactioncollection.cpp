@@ -96,7 +96,7 @@ public:
     // A save made again later makes no folder: one that went meanwhile is not made again.
     SaveLock(const QString &file, QDeadlineTimer deadline, bool makeFolder)
         // Not the lock of the configuration file itself: the sync of the save takes that one.
-        : m_lock(file + QLatin1String(".shortcuts.lock"), Vantile::SaveTiming::current().staleLock)
+        : m_lock(file + QLatin1String(".shortcuts.lock"))
     {
         const QString folder = QFileInfo(file).absolutePath();
         const bool ready = makeFolder ? QDir().mkpath(folder) : QFileInfo(folder).isDir();
@@ -106,12 +106,6 @@ public:
     Vantile::FileLock::Result result() const
     {
         return m_result;
-    }
-
-    // False once another instance took the lock over (this one stopped for long meanwhile).
-    bool isStillHeld() const
-    {
-        return m_lock.isStillHeld();
     }
 
 private:
@@ -405,12 +399,7 @@ public:
             }
             undo.append({name, existed, entry});
         }
-        // A step taken over while this instance was stopped must not write after its taker.
-        target->setSyncGuard([&lock] {
-            return lock.isStillHeld();
-        });
         const bool written = (undo.isEmpty() && !handed) || group.sync();
-        target->setSyncGuard({});
         for (auto it = superseded.cbegin(); it != superseded.cend(); ++it)
             giveWay(where, it.key(), it.value());
         for (auto it = superseded.cbegin(); it != superseded.cend(); ++it)
