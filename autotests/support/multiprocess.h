@@ -29,16 +29,64 @@ namespace VantileTest
 {
 
 // Short times for the saves of this process and of the processes it starts, set before the
-// first save: a lock whose holder is stopped or cannot be told counts as left behind once nobody
-// changed it for this long, and saves that could not be made are tried again every 100 ms
-// (up to every 400 ms).
-constexpr qint64 staleLockMs = 400;
-
+// first save: saves that could not be made are tried again every 100 ms (up to every 400 ms).
 inline void useShortSaveTimes()
 {
     // A child started with times of its own keeps them.
     if (!qEnvironmentVariableIsSet("VANTILE_SAVE_TIMING"))
-        qputenv("VANTILE_SAVE_TIMING", QByteArray::number(staleLockMs) + ",100,400");
+        qputenv("VANTILE_SAVE_TIMING", "100,400");
+}
+
+// What starts a program in a pid namespace of its own, as a sandbox starts an application: the
+// same process number on every start. The namespace's first process is a shell (a first process
+// ignores the signals it does not handle, also those it sends itself), the program its second;
+// both go when the process started goes.
+inline QStringList inOwnPidNamespace(const QString &program, const QStringList &arguments)
+{
+    return QStringList{QStringLiteral("--pid"),
+                       QStringLiteral("--fork"),
+                       QStringLiteral("--kill-child"),
+                       QStringLiteral("sh"),
+                       QStringLiteral("-c"),
+                       QStringLiteral("\"$0\" \"$@\"; exit $?"),
+                       program}
+    + arguments;
+}
+
+inline const QString &unshareProgram()
+{
+    static const QString program = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    return program;
+}
+
+// Whether pid namespaces can be made here (the superuser of a system that allows it).
+inline bool canMakePidNamespaces()
+{
+    static const bool can = [] {
+        if (unshareProgram().isEmpty())
+            return false;
+        QProcess probe;
+        probe.start(unshareProgram(), inOwnPidNamespace(QStringLiteral("true"), {}));
+        return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }();
+    return can;
+}
+
+// The innermost process started under the one given (one child each), as this namespace numbers
+// it: the program of a start in a namespace of its own; 0 while there is none yet.
+inline qint64 innermostProcess(qint64 pid)
+{
+    qint64 innermost = 0;
+    for (qint64 current = pid; current > 0;) {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(current));
+        if (!children.open(QIODevice::ReadOnly))
+            break;
+        const QByteArray first = children.readAll().trimmed().split(' ').value(0);
+        current = first.toLongLong();
+        if (current > 0)
+            innermost = current;
+    }
+    return innermost;
 }
 
 // Whether the process is stopped (by a signal or a debugger).
@@ -229,22 +277,39 @@ inline int hold(const QStringList &paths)
 }
 }
 
-// Lock files that cannot be had, of one kind, while the object lives: left behind as
-// writeLeftLock() leaves them, "live" or "hung" (held by a process of its own, which lets go of
-// them on letGo() or never), "crashed" (left by such a process, killed), "other-process" (naming
-// a live process of another program, which is not their holder).
+// Lock files in the way, of one kind, while the object lives. Left behind, as writeLeftLock()
+// leaves them or "crashed" (left by a holder of their own, killed), or naming a live process that
+// is not their holder: "other-process" (of another program) or "this-program" (of this program,
+// as a sandboxed application that started again with the number its crashed run had). Held by a
+// live holder of their own, which lets go of them on letGo() or never: "live", "hung",
+// "live-in-namespace" (in a pid namespace of its own, whose number is free or another's here),
+// "live-replaced" (whose program file was replaced while it runs, as an update does).
 class LocksInTheWay
 {
 public:
     LocksInTheWay(const QStringList &paths, const QString &kind)
     {
         m_holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QStringList holding = QStringList{QString::fromLatin1(LockHolder::argument)} + paths;
         if (kind == QLatin1String("live") || kind == QLatin1String("hung") || kind == QLatin1String("crashed")) {
-            m_holder.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(LockHolder::argument)} + paths);
+            m_holder.start(QCoreApplication::applicationFilePath(), holding);
+        } else if (kind == QLatin1String("live-in-namespace")) {
+            if (!canMakePidNamespaces())
+                return;
+            m_holder.start(unshareProgram(), inOwnPidNamespace(QCoreApplication::applicationFilePath(), holding));
+        } else if (kind == QLatin1String("live-replaced")) {
+            m_copy = paths.value(0) + QStringLiteral(".program");
+            if (!QFile::copy(QCoreApplication::applicationFilePath(), m_copy))
+                return;
+            m_holder.start(m_copy, holding);
+        }
+        if (m_holder.state() != QProcess::NotRunning || !m_holder.program().isEmpty()) {
             m_ready = lineFrom(m_holder) == "locked";
-            if (kind == QLatin1String("crashed")) {
-                m_holder.kill();
-                m_holder.waitForFinished();
+            if (kind == QLatin1String("crashed"))
+                crash();
+            if (kind == QLatin1String("live-replaced")) {
+                // Replaced by a new version of itself: the running program's file is gone.
+                m_ready = m_ready && QFile::remove(m_copy) && QFile::copy(QCoreApplication::applicationFilePath(), m_copy);
             }
             return;
         }
@@ -257,10 +322,20 @@ public:
             if (!m_holder.waitForStarted())
                 return;
             pid = m_holder.processId();
+        } else if (kind == QLatin1String("this-program")) {
+            m_holder.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(LockHolder::argument)});
+            if (lineFrom(m_holder) != "locked")
+                return;
+            pid = m_holder.processId();
         }
         m_ready = true;
-        for (const QString &path : paths)
+        for (const QString &path : paths) {
             m_ready = m_ready && writeLeftLock(path, pid ? QStringLiteral("process") : kind, pid);
+            // Left ten seconds ago.
+            QFile file(path);
+            m_ready = m_ready && file.open(QIODevice::ReadWrite)
+                && file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+        }
     }
 
     ~LocksInTheWay()
@@ -269,6 +344,8 @@ public:
             m_holder.kill();
             m_holder.waitForFinished();
         }
+        if (!m_copy.isEmpty())
+            QFile::remove(m_copy);
     }
 
     LocksInTheWay(const LocksInTheWay &) = delete;
@@ -296,6 +373,7 @@ public:
 
 private:
     QProcess m_holder;
+    QString m_copy;
     bool m_ready = false;
 };
 

@@ -46,7 +46,6 @@ using VantileTest::RecordingConfig;
 
 // A sync holds the application up for about a second at most, whoever holds the lock it takes.
 constexpr int longestSyncAllowedMs = 1000;
-using VantileTest::staleLockMs;
 // How long a live holder keeps a lock in the tests that make sure it is never taken over.
 constexpr int heldLiveMs = 5000;
 // How long a change that could not be written may take to reach the disk once it can.
@@ -70,12 +69,40 @@ QString value(int writer, int round)
     return QStringLiteral("%1-%2").arg(writer).arg(round, 6, 10, QLatin1Char('0'));
 }
 
+// The same rounds written by QSettings, which takes the same lock.
+int writeWithSettings(const QString &path, int writer, int first, int rounds, bool atBarrier)
+{
+    VantileTest::tellParent("ready");
+    if (atBarrier && !VantileTest::waitForGo())
+        return 1;
+    int failed = 0;
+    qint64 longest = 0;
+    for (int round = first; round < first + rounds; ++round) {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(group + u'/' + key(writer), value(writer, round));
+        QElapsedTimer wait;
+        wait.start();
+        settings.sync();
+        longest = qMax(longest, wait.elapsed());
+        const bool written = settings.status() == QSettings::NoError;
+        if (!written)
+            ++failed;
+        VantileTest::tellParent((written ? "written " : "deferred ") + QByteArray::number(round));
+    }
+    // How long QSettings waits for a lock is its own affair: only ours are timed.
+    qInfo("QSettings writer %d waited %lld ms at the most", writer, longest);
+    VantileTest::tellParent("failed " + QByteArray::number(failed) + " longest 0");
+    return failed ? 2 : 0;
+}
+
 // At the barrier when asked to (else at once), with rounds counted from first on; without a number of rounds
 // until the stop file appears. Tells "written <round>" or "deferred <round>" for every sync, at
 // the end "failed <count> longest <milliseconds>".
 int write(const QString &path, int writer, int first, int rounds, bool atBarrier, int cpus, const QString &stopFile)
 {
     VantileTest::keepToCpus(cpus);
+    if (qEnvironmentVariableIsSet("VANTILE_TEST_WRITE_WITH_QSETTINGS"))
+        return writeWithSettings(path, writer, first, rounds, atBarrier);
     NConfig config(path);
     NConfigGroup entries(&config, group);
     VantileTest::tellParent("ready");
@@ -573,27 +600,36 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    // A lock that cannot be had: the sync writes nothing, says so, and returns false within a
-    // second; the change stays pending and reaches the disk by itself within seconds of the lock
-    // coming free: let go by its holder, taken over at once when its holder is gone, or once
-    // nobody changed it for a while when its holder cannot be told (left empty by a crash, of
-    // another machine). A live holder keeps it however long it hangs: nothing is written through
-    // it. A folder that takes no lock file keeps the file as it is until the folder can be
-    // written again.
+    // A lock in the way of a sync. Left behind by a holder that is gone, whatever the file names
+    // (nothing, another machine, a process that is gone, a live process that is not its holder:
+    // of another program, or of this one, as a sandboxed application started again has the number
+    // of its crashed run): it is taken at once. Held by a live holder, however long it takes and
+    // whatever the file names (a holder in a pid namespace of its own, one whose program was
+    // replaced while it runs): the sync writes nothing, says so, and returns false within a
+    // second; the change stays pending and reaches the disk by itself within moments of the lock
+    // coming free, let go or left by a crash. A folder that takes no lock file keeps the file as
+    // it is until the folder can be written again.
     void lockedFileIsWrittenLater_data()
     {
         QTest::addColumn<QString>("lock");
-        QTest::newRow("left empty by a crash") << QStringLiteral("empty");
-        QTest::newRow("of another machine") << QStringLiteral("other-host");
-        QTest::newRow("of a process that is gone") << QStringLiteral("dead");
-        QTest::newRow("held by a live process that lets go") << QStringLiteral("live");
-        QTest::newRow("held by a live process that hangs, then crashes") << QStringLiteral("hung");
-        QTest::newRow("no lock possible (read-only folder)") << QStringLiteral("read-only");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("left empty by a crash") << QStringLiteral("empty") << false;
+        QTest::newRow("left by a crash, of another machine") << QStringLiteral("other-host") << false;
+        QTest::newRow("left by a process that is gone") << QStringLiteral("dead") << false;
+        QTest::newRow("left by a holder killed") << QStringLiteral("crashed") << false;
+        QTest::newRow("left, naming a live process of another program") << QStringLiteral("other-process") << false;
+        QTest::newRow("left, naming a live process of this program") << QStringLiteral("this-program") << false;
+        QTest::newRow("held by a live process that lets go") << QStringLiteral("live") << true;
+        QTest::newRow("held by a live process that hangs, then crashes") << QStringLiteral("hung") << true;
+        QTest::newRow("held by a live process in a pid namespace of its own") << QStringLiteral("live-in-namespace") << true;
+        QTest::newRow("held by a live process whose program was replaced") << QStringLiteral("live-replaced") << true;
+        QTest::newRow("no lock possible (read-only folder)") << QStringLiteral("read-only") << true;
     }
 
     void lockedFileIsWrittenLater()
     {
         QFETCH(QString, lock);
+        QFETCH(bool, held);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("lockedrc"));
@@ -608,6 +644,8 @@ private Q_SLOTS:
             if (!readOnlyFolder->isReadOnly())
                 QSKIP("the folder cannot be made read-only here");
         } else {
+            if (lock == QLatin1String("live-in-namespace") && !VantileTest::canMakePidNamespaces())
+                QSKIP("no pid namespace can be made here");
             locks.emplace(QStringList{lockPath}, lock);
             QVERIFY(locks->isReady());
         }
@@ -622,10 +660,12 @@ private Q_SLOTS:
         const qint64 waited = wait.elapsed();
         qInfo("The sync waited %lld ms", waited);
         QVERIFY2(waited < longestSyncAllowedMs, qPrintable(QStringLiteral("%1 ms").arg(waited)));
-        if (lock == QLatin1String("dead")) {
-            // Its holder is gone: the lock is taken over at once.
-            QVERIFY(written);
+        if (!held) {
+            // Its holder is gone: the lock is taken at once.
+            QVERIFY2(written, qPrintable(log.messages.join(u'\n')));
             QVERIFY(fileContents(path).contains("new=Ctrl+N"));
+            QVERIFY(fileContents(path).contains("keep=Ctrl+K"));
+            QVERIFY(!QFile::exists(lockPath));
             return;
         }
         QVERIFY2(!written, "a sync without the lock reported the change written");
@@ -634,19 +674,22 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry("new", ""), QStringLiteral("Ctrl+N"));
         QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
 
-        // Another attempt while the lock cannot be had changes nothing, and says nothing again
-        // (a lock left behind may count as such by then).
-        if (lock == QLatin1String("live") || lock == QLatin1String("hung") || lock == QLatin1String("read-only")) {
-            QVERIFY(!config.sync());
-            QCOMPARE(fileContents(path), before);
-            QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
-        }
+        // Another attempt while the lock cannot be had changes nothing, and says nothing again.
+        QVERIFY(!config.sync());
+        QCOMPARE(fileContents(path), before);
+        QCOMPARE(log.messages.filter(QStringLiteral("Could not write the configuration file")).size(), 1);
 
-        // The moment the lock came free, or counted as left behind.
-        qint64 free = stampOf(lockPath) + staleLockMs;
+        // The moment the lock came free.
+        qint64 free = 0;
         if (lock == QLatin1String("live")) {
             free = locks->letGo();
-        } else if (lock == QLatin1String("hung")) {
+        } else if (lock == QLatin1String("read-only")) {
+            // Nothing is written while the folder takes no new file, also not in place.
+            QVERIFY(!config.sync());
+            QCOMPARE(fileContents(path), before);
+            readOnlyFolder.reset();
+            free = QDateTime::currentMSecsSinceEpoch();
+        } else {
             // A live holder keeps its lock however long it takes: nothing is written through it.
             QVERIFY(VantileTest::holdsFor(heldLiveMs, [&] {
                 return fileContents(path) == before;
@@ -654,19 +697,12 @@ private Q_SLOTS:
             QVERIFY(config.isDirty());
             locks->crash();
             free = QDateTime::currentMSecsSinceEpoch();
-        } else if (lock == QLatin1String("read-only")) {
-            // Nothing is written while the folder takes no new file, also not in place.
-            QVERIFY(!config.sync());
-            QCOMPARE(fileContents(path), before);
-            readOnlyFolder.reset();
-            free = QDateTime::currentMSecsSinceEpoch();
         }
         QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains("new=Ctrl+N"), writtenLaterWithinMs);
         const qint64 latency = QDateTime::currentMSecsSinceEpoch() - free;
         qInfo("On disk %lld ms after the lock came free", latency);
         QVERIFY(!config.isDirty());
         QVERIFY(fileContents(path).contains("keep=Ctrl+K"));
-        // The lock is gone with the sync that took it over.
         QVERIFY(!QFile::exists(lockPath));
     }
 
@@ -736,9 +772,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("writers");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<QString>("leftLock");
-        QTest::newRow("30 writers on 3 CPUs") << 30 << 8 << QString();
-        QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty");
-        QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host");
+        QTest::addColumn<int>("settingsWriters");
+        QTest::newRow("30 writers on 3 CPUs") << 30 << 8 << QString() << 0;
+        QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty") << 0;
+        QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host") << 0;
+        QTest::newRow("20 writers on 3 CPUs, half of them QSettings") << 20 << 8 << QString() << 10;
     }
 
     void concurrentWritersKeepEveryEntry()
@@ -746,9 +784,12 @@ private Q_SLOTS:
         QFETCH(int, writers);
         QFETCH(int, rounds);
         QFETCH(QString, leftLock);
+        QFETCH(int, settingsWriters);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("writersrc"));
+        QProcessEnvironment withSettings = QProcessEnvironment::systemEnvironment();
+        withSettings.insert(QStringLiteral("VANTILE_TEST_WRITE_WITH_QSETTINGS"), QStringLiteral("1"));
         {
             NConfig config(path);
             for (int writer = 0; writer < writers; ++writer)
@@ -758,7 +799,8 @@ private Q_SLOTS:
         }
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int writer = 0; writer < writers; ++writer)
-            processes.emplace_back(Writer::start(path, writer, rounds, true, 3));
+            processes.emplace_back(Writer::start(path, writer, rounds, true, 3, {}, 0,
+                                                 writer < settingsWriters ? withSettings : QProcessEnvironment::systemEnvironment()));
         const auto stop = qScopeGuard([&] {
             for (const auto &process : processes) {
                 process->kill();
@@ -790,20 +832,22 @@ private Q_SLOTS:
         QVERIFY2(longest < longestSyncAllowedMs, qPrintable(QStringLiteral("a sync took %1 ms").arg(longest)));
     }
 
-    // A writer stopped in the middle of its sync (a debugger, a suspended laptop, a process
-    // swapped out), resumed later: what others wrote meanwhile stays. Stopped briefly, the others
-    // wait for it; stopped for longer than a lock is kept, they take its lock over, and it finds
-    // the file changed when it resumes and writes its entry into what is there.
+    // A writer stopped (SIGSTOP) in the middle of its sync, while it holds the lock: the other
+    // writers wait for it, however long it stays stopped, and write nothing meanwhile (its lock
+    // is never taken over, also once it is old). Resumed, it writes its entry, and theirs follow.
     void stoppedWriterKeepsOthersEntries_data()
     {
-        QTest::addColumn<bool>("untilTakenOver");
-        QTest::newRow("stopped briefly") << false;
-        QTest::newRow("stopped until its lock is taken over") << true;
+        QTest::addColumn<bool>("forLong");
+        QTest::addColumn<bool>("otherWithSettings");
+        QTest::newRow("stopped briefly") << false << false;
+        QTest::newRow("stopped for long, its lock old") << true << false;
+        QTest::newRow("stopped for long, the other writing with QSettings") << true << true;
     }
 
     void stoppedWriterKeepsOthersEntries()
     {
-        QFETCH(bool, untilTakenOver);
+        QFETCH(bool, forLong);
+        QFETCH(bool, otherWithSettings);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("stoppedrc"));
@@ -826,14 +870,22 @@ private Q_SLOTS:
                                        }),
                  "the writer was never stopped inside its sync");
 
-        std::unique_ptr<QProcess> other(Writer::start(path, 1, 1, false));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (otherWithSettings)
+            environment.insert(QStringLiteral("VANTILE_TEST_WRITE_WITH_QSETTINGS"), QStringLiteral("1"));
+        std::unique_ptr<QProcess> other(Writer::start(path, 1, 1, false, 0, {}, 0, environment));
         QCOMPARE(VantileTest::lineFrom(*other), QByteArray("ready"));
-        const QByteArray first = VantileTest::lineFrom(*other);
-        qInfo("The other writer's sync: %s", first.constData());
-        // Deferred while the stopped writer's lock is fresh, written once it is taken over: which
-        // of the two it was depends on how long starting the other writer took.
-        if (untilTakenOver)
-            QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains(Writer::value(1, 0).toUtf8()), writtenLaterWithinMs);
+        // QSettings waits for the lock in its sync.
+        if (!otherWithSettings)
+            QCOMPARE(VantileTest::lineFrom(*other), QByteArray("deferred 0"));
+        if (forLong) {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            QVERIFY(VantileTest::holdsFor(2000, [&] {
+                return !fileContents(path).contains(Writer::value(1, 0).toUtf8()) && VantileTest::holderOf(lockPath) == pid;
+            }));
+        }
         QCOMPARE(::kill(pid, SIGCONT), 0);
         writeFile(stopFile, "stop");
         QVERIFY(!VantileTest::valueFrom(*stopped, "failed").isEmpty());
@@ -848,75 +900,158 @@ private Q_SLOTS:
         QVERIFY(isIntact(path, 2));
     }
 
-    // A writer stopped at its last moment, just before it replaces the file, for longer than a
-    // lock is kept (whatever the age of the new file it is about to put in place): another writer
-    // takes its lock over and writes. Resumed, the stopped writer
-    // does not put its older text in place over that; it writes its entry into what is there.
-    void resumedWriterNeverWritesOverTaker_data()
+    // A writer stopped at its last moment, just before it replaces the file, for as long as it
+    // may be (its lock a minute old): another writer never takes its lock over, writes nothing
+    // and keeps its change pending. Resumed, the stopped writer puts its file in place, and the
+    // other's change goes into it.
+    void stoppedWriterIsNeverTakenOver_data()
     {
         QTest::addColumn<int>("entries");
         QTest::newRow("a small file") << 0;
         QTest::newRow("5,000 entries") << 5000;
     }
 
-    void resumedWriterNeverWritesOverTaker()
+    void stoppedWriterIsNeverTakenOver()
     {
         QFETCH(int, entries);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("resumedrc"));
+        {
+            NConfig config(path);
+            NConfigGroup filler(&config, QStringLiteral("Filler"));
+            for (int entry = 0; entry < entries; ++entry)
+                filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
+            NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
+            QVERIFY(config.sync());
+        }
+        const QByteArray before = fileContents(path);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
+        std::unique_ptr<QProcess> stopped(Writer::start(path, 0, 1, false, 0, {}, 0, environment));
+        const auto cleanup = qScopeGuard([&] {
+            ::kill(pid_t(stopped->processId()), SIGCONT);
+            stopped->kill();
+            stopped->waitForFinished();
+        });
+        QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
+        QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
+        {
+            QFile lock(path + QStringLiteral(".lock"));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+
+        std::unique_ptr<QProcess> other(Writer::start(path, 1, 1, false));
+        QCOMPARE(VantileTest::lineFrom(*other), QByteArray("ready"));
+        QCOMPARE(VantileTest::lineFrom(*other), QByteArray("deferred 0"));
+        QVERIFY(VantileTest::holdsFor(2000, [&] {
+            return fileContents(path) == before && other->state() == QProcess::Running;
+        }));
+
+        QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
+        QVERIFY(!VantileTest::valueFrom(*stopped, "failed", 60000).isEmpty());
+        QVERIFY(stopped->waitForFinished());
+        QCOMPARE(stopped->exitCode(), 0);
+        QVERIFY(!VantileTest::valueFrom(*other, "failed", 60000).isEmpty());
+        QVERIFY(other->waitForFinished());
+        QCOMPARE(other->exitCode(), 0);
+
+        NConfig file(path);
+        const NConfigGroup writers(&file, Writer::group);
+        QCOMPARE(writers.readEntry(Writer::key(0), QString()), Writer::value(0, 0));
+        QCOMPARE(writers.readEntry(Writer::key(1), QString()), Writer::value(1, 0));
+        QCOMPARE(NConfigGroup(&file, QStringLiteral("Other")).readEntry("keep", QString()), QStringLiteral("kept"));
+        QVERIFY(isIntact(path, 2));
+        const QStringList left = QDir(dir.path()).entryList({QStringLiteral("resumedrc.*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
+
+    // An application in a sandbox (a pid namespace of its own, the same process number on every
+    // start) killed in the middle of a sync, while it holds the lock, then started again: the
+    // lock it left names a live process of this program, itself, and is taken at once all the
+    // same. Its change and the earlier ones are there; nothing is left beside the file.
+    void sandboxedWriterKilledInItsSyncWritesAgain()
+    {
+        if (!VantileTest::canMakePidNamespaces())
+            QSKIP("no pid namespace can be made here");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("sandboxedrc"));
+        const auto startSandboxed = [&](int round, const QProcessEnvironment &environment) {
+            auto *process = new QProcess;
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->setProcessEnvironment(environment);
+            process->start(VantileTest::unshareProgram(),
+                           VantileTest::inOwnPidNamespace(QCoreApplication::applicationFilePath(),
+                                                          {QString::fromLatin1(Writer::argument), path, QStringLiteral("0"),
+                                                           QString::number(round), QStringLiteral("1"), QStringLiteral("0"),
+                                                           QStringLiteral("0"), QString()}));
+            return std::unique_ptr<QProcess>(process);
+        };
         constexpr int rounds = 3;
-        int overwritten = 0;
-        for (int round = 0; round < rounds; ++round) {
-            QTemporaryDir dir;
-            QVERIFY(dir.isValid());
-            const QString path = dir.filePath(QStringLiteral("resumedrc"));
-            {
-                NConfig config(path);
-                NConfigGroup filler(&config, QStringLiteral("Filler"));
-                for (int entry = 0; entry < entries; ++entry)
-                    filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
-                NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
-                QVERIFY(config.sync());
-            }
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
-            std::unique_ptr<QProcess> stopped(Writer::start(path, 0, 1, false, 0, {}, 0, environment));
-            const auto cleanup = qScopeGuard([&] {
-                ::kill(pid_t(stopped->processId()), SIGCONT);
-                stopped->kill();
-                stopped->waitForFinished();
-            });
-            QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
-            QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
-            // It has held its lock for a minute (a slow save), its new file only a moment.
-            {
-                QFile lock(path + QStringLiteral(".lock"));
-                QVERIFY(lock.open(QIODevice::ReadWrite));
-                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-            }
+        int writtenAgain = 0;
+        for (int round = 1; round <= rounds; ++round) {
+            QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+            stopping.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
+            std::unique_ptr<QProcess> killed = startSandboxed(100 + round, stopping);
+            QCOMPARE(VantileTest::lineFrom(*killed), QByteArray("ready"));
+            qint64 writer = 0;
+            QTRY_VERIFY((writer = VantileTest::innermostProcess(killed->processId())) > 0 && VantileTest::isStopped(writer));
+            QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
+            QCOMPARE(::kill(pid_t(writer), SIGKILL), 0);
+            killed->waitForFinished();
 
-            std::unique_ptr<QProcess> taker(Writer::start(path, 1, 1, false));
-            QCOMPARE(VantileTest::lineFrom(*taker), QByteArray("ready"));
-            QVERIFY(!VantileTest::valueFrom(*taker, "failed", 60000).isEmpty());
-            QVERIFY(taker->waitForFinished());
-            QCOMPARE(taker->exitCode(), 0);
-            QVERIFY(fileContents(path).contains(Writer::value(1, 0).toUtf8()));
-
-            QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
-            QVERIFY(!VantileTest::valueFrom(*stopped, "failed", 60000).isEmpty());
-            QVERIFY(stopped->waitForFinished());
-            QCOMPARE(stopped->exitCode(), 0);
-
+            std::unique_ptr<QProcess> again = startSandboxed(round, QProcessEnvironment::systemEnvironment());
+            QCOMPARE(VantileTest::lineFrom(*again), QByteArray("ready"));
+            const QByteArray first = VantileTest::lineFrom(*again);
+            QVERIFY(!VantileTest::valueFrom(*again, "failed").isEmpty());
+            QVERIFY(again->waitForFinished());
+            if (first == "written " + QByteArray::number(round) && again->exitCode() == 0)
+                ++writtenAgain;
             NConfig file(path);
-            const NConfigGroup writers(&file, Writer::group);
-            if (writers.readEntry(Writer::key(1), QString()) != Writer::value(1, 0))
-                ++overwritten;
-            QCOMPARE(writers.readEntry(Writer::key(0), QString()), Writer::value(0, 0));
-            QCOMPARE(NConfigGroup(&file, QStringLiteral("Other")).readEntry("keep", QString()), QStringLiteral("kept"));
-            QVERIFY(isIntact(path, 2));
-            const QStringList left = QDir(dir.path()).entryList({QStringLiteral("resumedrc.*")}, QDir::Files | QDir::Hidden);
+            QCOMPARE(NConfigGroup(&file, Writer::group).readEntry(Writer::key(0), QString()), Writer::value(0, round));
+            const QStringList left = QDir(dir.path()).entryList({QStringLiteral("sandboxedrc?*")}, QDir::Files | QDir::Hidden);
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
         }
-        qInfo("The taker's entry was written over in %d of %d rounds", overwritten, rounds);
-        QCOMPARE(overwritten, 0);
+        qInfo("Started again, the sandboxed writer wrote at once in %d of %d rounds", writtenAgain, rounds);
+        QCOMPARE(writtenAgain, rounds);
+    }
+
+    // A write is the latest write, whatever its value: set back to what the file held when it was
+    // read, after another process wrote another value meanwhile, it is written and read back.
+    void latestWriteWinsWhateverItsValue_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("set back to the value read") << false;
+        QTest::newRow("deleted again, as it was") << true;
+    }
+
+    void latestWriteWinsWhateverItsValue()
+    {
+        QFETCH(bool, deleted);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("latestrc"));
+        writeFile(path, deleted ? "[G]\nother=1\n" : "[G]\nx=0\n");
+        NConfig first(path);
+        NConfigGroup mine(&first, QStringLiteral("G"));
+        QCOMPARE(mine.readEntry("x", "<missing>"), deleted ? QStringLiteral("<missing>") : QStringLiteral("0"));
+        mine.writeEntry("x", "1");
+        {
+            NConfig second(path);
+            NConfigGroup(&second, QStringLiteral("G")).writeEntry("x", "5");
+            QVERIFY(second.sync());
+        }
+        if (deleted)
+            mine.deleteEntry("x");
+        else
+            mine.writeEntry("x", "0");
+        QVERIFY(first.sync());
+        NConfig fresh(path);
+        QCOMPARE(NConfigGroup(&fresh, QStringLiteral("G")).readEntry("x", "<missing>"),
+                 deleted ? QStringLiteral("<missing>") : QStringLiteral("0"));
+        QCOMPARE(mine.readEntry("x", "<missing>"), deleted ? QStringLiteral("<missing>") : QStringLiteral("0"));
     }
 
     // Writers killed at random moments (kill -9), also in the middle of a sync: the file is never
