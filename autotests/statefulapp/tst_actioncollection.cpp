@@ -68,9 +68,10 @@ int longestSaveOf(QProcess &process)
     return -1;
 }
 
-// A save holds its caller up for about a second at most, whoever holds the locks it takes.
+// A save holds its caller up for about a second at most, whoever holds the locks it takes: it
+// waits half a second at most for other instances' saves.
 constexpr int longestSaveAllowedMs = 1500;
-using VantileTest::staleLockMs;
+constexpr int savePatienceMs = 500;
 // How long a live holder keeps a lock in the tests that make sure it is never taken over.
 constexpr int heldLiveMs = 5000;
 // How long a save that could not be made may take to reach the disk once it can.
@@ -879,9 +880,9 @@ private Q_SLOTS:
     // Instances that start saving together, each changing its own actions in a
     // loop: every entry ends with the last value its owner saved, never with an older one
     // another instance read and wrote back, also where saves leave the file with the size and
-    // time stamp it had, and where the locks of the saves were left behind at the start (every
-    // save then waits for them to be taken over: nothing is written without them). No single
-    // save waits long for the others.
+    // time stamp it had, and where the locks of the saves were left behind at the start (taken
+    // at once: their holder is gone) or held by a live instance (nothing is written without
+    // them). No single save waits long for the others.
     void concurrentInstancesKeepTheLatestShortcuts_data()
     {
         QTest::addColumn<int>("instances");
@@ -959,8 +960,8 @@ private Q_SLOTS:
     }
 
     // Two instances saving together while the locks of the saves were left empty a moment ago
-    // (a crash between making a lock and writing it): both wait for the locks to be taken over,
-    // and both their shortcuts are saved. Rounds on files of their own, side by side.
+    // (a crash between making a lock and writing it): the locks are taken at once, and both
+    // their shortcuts are saved. Rounds on files of their own, side by side.
     void twoInstancesWithAFreshEmptyLock()
     {
         constexpr int rounds = 8;
@@ -1002,19 +1003,19 @@ private Q_SLOTS:
     }
 
     // An instance stopped in the middle of its save (a debugger, a suspended laptop, a process
-    // swapped out) and resumed later does not put back what another instance saved meanwhile.
-    // Stopped briefly, the other instance waits for it; stopped for longer than a lock is kept,
-    // the other takes its locks over, and the stopped one, resumed, writes only its own change.
+    // swapped out) keeps its lock however long it is stopped: another instance's save waits for
+    // it no longer than a save waits, nothing of it is written while the lock is held, and it is
+    // written once the stopped instance resumed, which does not put back what was saved before.
     void stoppedInstanceKeepsOthersShortcuts_data()
     {
-        QTest::addColumn<bool>("untilTakenOver");
+        QTest::addColumn<bool>("stoppedLong");
         QTest::newRow("stopped briefly") << false;
-        QTest::newRow("stopped until its locks are taken over") << true;
+        QTest::newRow("stopped for longer than saves wait") << true;
     }
 
     void stoppedInstanceKeepsOthersShortcuts()
     {
-        QFETCH(bool, untilTakenOver);
+        QFETCH(bool, stoppedLong);
         const QString application = QStringLiteral("tst_actioncollection_stopped");
         const QString path = Concurrent::configPath(application);
         Concurrent::prepare(application, 2);
@@ -1044,15 +1045,21 @@ private Q_SLOTS:
         QCOMPARE(lineFrom(*other), QByteArray("ready"));
         const QByteArray first = valueFrom(*other, "saved");
         qInfo("The other instance's save: %s", first.constData());
-        // Deferred while the stopped instance's locks are fresh, written once they are taken over:
-        // which of the two it was depends on how long starting the other instance took.
-        if (untilTakenOver)
-            QTRY_VERIFY_WITH_TIMEOUT(Concurrent::isOnDisk(application, 1, 0), savedLaterWithinMs);
+        if (stoppedLong) {
+            QCOMPARE(first, QByteArray("0 deferred"));
+            // Never taken over: the other instance's later attempts write nothing either.
+            QVERIFY(VantileTest::holdsFor(4 * savePatienceMs, [&] {
+                return !Concurrent::isOnDisk(application, 1, 0) && VantileTest::isStopped(pid);
+            }));
+        }
         QCOMPARE(::kill(pid, SIGCONT), 0);
         QFile(stopFile).open(QIODevice::WriteOnly);
         const int last = valueFrom(*stopped, "last").toInt();
         QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
-        QCOMPARE(valueFrom(*other, "on", 60000).left(4), QByteArray("disk"));
+        QCOMPARE(valueFrom(*other, "last"), QByteArray("0"));
+        const int longest = valueFrom(*other, "longest").toInt();
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+        QCOMPARE(lineFrom(*other, 60000).left(7), QByteArray("on disk"));
         QVERIFY(stopped->state() == QProcess::NotRunning || stopped->waitForFinished(30000));
         QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished(30000));
         const QStringList lost = Concurrent::lostEntries(application, 2, {last, 0});
@@ -1135,9 +1142,9 @@ private Q_SLOTS:
     // and that of the file): no save holds the application up for more than about a second, and
     // none writes without the lock. The saves are made by themselves within seconds of the lock
     // coming free: let go by its holder (a live one is never taken over, however long it holds
-    // it), or taken over once nobody changed it for a while (left empty by a crash, of another
-    // machine); a lock naming a
-    // process that is gone (or a live process of another program) is taken over at once. A lock a
+    // it). A lock whose holder is gone is taken at once, whatever it names or holds (left empty
+    // by a crash, naming another machine, a process that is gone or a live process of another
+    // program). A lock a
     // crashed instance left in a folder that turned read-only can be taken over by nobody:
     // nothing is written there, in place neither, until the folder can be written again.
     void saveWithALockThatCannotBeHad_data()
@@ -1213,8 +1220,8 @@ private Q_SLOTS:
         const qsizetype warnings = log.containing(QStringLiteral("Shortcuts not saved in")).size();
         QVERIFY2(leftBehind ? warnings <= 1 : warnings == 1, qPrintable(QString::number(warnings)));
 
-        // The moment the lock came free, or counted as left behind.
-        qint64 free = lockStamp + staleLockMs;
+        // The moment the lock came free, or was left behind.
+        qint64 free = lockStamp;
         if (lock == QLatin1String("live")) {
             free = locks.letGo();
         } else if (lock == QLatin1String("hung")) {
@@ -1419,15 +1426,13 @@ private Q_SLOTS:
     }
 
     // A choice made while another instance's save of the same entry is under way (that instance
-    // stopped just before it replaces the file, not long enough to lose its locks) is the later
-    // one: it is written over that save once that save has landed.
+    // stopped just before it replaces the file, keeping its locks) is the later one: it is written over that save once that save has landed.
     void choiceMadeDuringAnotherSaveWins()
     {
         const QString application = QStringLiteral("tst_actioncollection_inflight");
         const QString path = Interactive::freshFile(application);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // Nobody takes a lock over here, however long the machine takes.
-        environment.insert(QStringLiteral("VANTILE_SAVE_TIMING"), QStringLiteral("600000,100,400"));
+        environment.insert(QStringLiteral("VANTILE_SAVE_TIMING"), QStringLiteral("100,400"));
         QProcessEnvironment stopping = environment;
         stopping.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
 
@@ -1519,10 +1524,11 @@ private Q_SLOTS:
         }
     }
 
-    // An instance stopped at its last moment, just before its save replaces the file, for
-    // longer than a lock is kept: another instance takes its locks over and saves. Resumed, the
-    // stopped one does not put its older text in place over that, and its own change is saved.
-    void resumedInstanceNeverWritesOverTaker()
+    // An instance stopped at its last moment, just before its save replaces the file, keeps its
+    // locks however long it is stopped: another instance's save waits no longer than a save
+    // waits and writes nothing while they are held. Resumed, the stopped one puts its file in
+    // place, and the other one's change is saved after it: nothing is lost.
+    void instanceStoppedBeforeItsFileLandsKeepsItsLocks()
     {
         const QString application = QStringLiteral("tst_actioncollection_resumed");
         const QString path = Concurrent::configPath(application);
@@ -1537,21 +1543,23 @@ private Q_SLOTS:
         });
         QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
         QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
-        // It has held its locks for a minute (a slow save), its new file only a moment.
-        for (const char *lock : {".shortcuts.lock", ".lock"}) {
-            QFile file(path + QLatin1String(lock));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        }
+        const QByteArray before = fileContents(path);
 
-        std::unique_ptr<QProcess> taker(Concurrent::start(application, 1, 2, 1, false));
-        QCOMPARE(lineFrom(*taker), QByteArray("ready"));
-        QCOMPARE(valueFrom(*taker, "on", 60000).left(4), QByteArray("disk"));
-        QVERIFY(taker->waitForFinished(30000));
+        std::unique_ptr<QProcess> other(Concurrent::start(application, 1, 2, 1, false));
+        QCOMPARE(lineFrom(*other), QByteArray("ready"));
+        QCOMPARE(valueFrom(*other, "saved"), QByteArray("0 deferred"));
+        QVERIFY(VantileTest::holdsFor(4 * savePatienceMs, [&] {
+            return fileContents(path) == before && VantileTest::isStopped(stopped->processId());
+        }));
 
         QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
         QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
+        QCOMPARE(valueFrom(*other, "last"), QByteArray("0"));
+        const int longest = valueFrom(*other, "longest").toInt();
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+        QCOMPARE(lineFrom(*other, 60000).left(7), QByteArray("on disk"));
         QVERIFY(stopped->waitForFinished(30000));
+        QVERIFY(other->waitForFinished(30000));
         const QStringList lost = Concurrent::lostEntries(application, 2, {0, 0});
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
     }
