@@ -29,11 +29,14 @@
 #include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
+#include "stopafterlock.h"
 #include "stopbeforerename.h"
 
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using VantileTest::lineFrom;
 using VantileTest::ReadOnlyFolder;
@@ -68,9 +71,10 @@ int longestSaveOf(QProcess &process)
     return -1;
 }
 
-// A save holds its caller up for about a second at most, whoever holds the locks it takes.
+// A save holds its caller up for about a second at most, whoever holds the locks it takes: it
+// waits half a second at most for other instances' saves.
 constexpr int longestSaveAllowedMs = 1500;
-using VantileTest::staleLockMs;
+constexpr int savePatienceMs = 500;
 // How long a live holder keeps a lock in the tests that make sure it is never taken over.
 constexpr int heldLiveMs = 5000;
 // How long a save that could not be made may take to reach the disk once it can.
@@ -310,7 +314,9 @@ int save(const QString &path, const QStringList &changes)
 // "act_y" (Ctrl+2) in the group "Shortcuts" of its own file, that follows the commands on its
 // input one at a time, telling "done" after each: "set <action> <shortcuts>" changes the action
 // and saves, "sync" has the application write an entry of its own into the file and sync it,
-// "destroy <action>" deletes the action (its window closed), "quit" quits the application.
+// "destroy <action>" deletes the action (its window closed), "quit" quits the application. With
+// a handed configuration it reads and saves through a configuration object of its own, which it
+// also syncs, rather than through the application's.
 namespace Interactive
 {
 const char argument[] = "--interactive";
@@ -322,23 +328,37 @@ using SingleSaves::addActions;
 QString freshFile(const QString &application)
 {
     const QString path = Concurrent::configPath(application);
-    for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen", ".shortcuts-waiting"})
+    for (const char *file : {"", ".shortcuts.lock", ".lock", ".shortcuts-chosen", ".shortcuts-waiting"}) {
+        if (QFileInfo(path + QLatin1String(file)).isDir())
+            QDir(path + QLatin1String(file)).removeRecursively();
         QFile::remove(path + QLatin1String(file));
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     return path;
 }
 
-int run(QGuiApplication &application, const QString &name)
+int run(QGuiApplication &application, const QString &name, bool handed = false)
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(name);
+    std::optional<NConfig> handedConfig;
+    if (handed)
+        handedConfig.emplace(Concurrent::configPath(name));
+    const auto group = [&](const QString &name) {
+        return handed ? NConfigGroup(&*handedConfig, name) : NConfigGroup(NSharedConfig::openConfig(), name);
+    };
+    // The application's own group is the collection's when none is handed.
+    std::optional<NConfigGroup> shortcuts;
+    if (handed)
+        shortcuts = group(shortcutsGroup);
+    NConfigGroup *handedGroup = shortcuts ? &*shortcuts : nullptr;
     TesseraActionCollection collection;
     // Gone before the collection, as a program's actions are.
     std::map<QString, std::unique_ptr<QAction>> actions;
     actions[QStringLiteral("act_x")] = std::make_unique<QAction>();
     actions[QStringLiteral("act_y")] = std::make_unique<QAction>();
     addActions(collection, *actions.at(QStringLiteral("act_x")), *actions.at(QStringLiteral("act_y")));
-    collection.readSettings();
+    collection.readSettings(handedGroup);
 
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -354,11 +374,11 @@ int run(QGuiApplication &application, const QString &name)
             QTimer::singleShot(0, &application, &QCoreApplication::quit);
         } else if (command == QLatin1String("set") && actions.count(action)) {
             actions.at(action)->setShortcuts(keys(line.section(u' ', 2)));
-            collection.writeSettings();
+            collection.writeSettings(handedGroup);
         } else if (command == QLatin1String("sync")) {
-            NConfigGroup group(NSharedConfig::openConfig(), QStringLiteral("General"));
-            group.writeEntry(QStringLiteral("synced"), QString::number(++synced));
-            group.sync();
+            NConfigGroup general = group(QStringLiteral("General"));
+            general.writeEntry(QStringLiteral("synced"), QString::number(++synced));
+            general.sync();
         } else if (command == QLatin1String("destroy")) {
             actions.erase(action);
         }
@@ -385,12 +405,13 @@ int saveAndReturn(const QString &name)
     return VantileTest::waitForGo() ? 0 : 1;
 }
 
-QProcess *start(const QString &argument, const QString &application, const QProcessEnvironment &environment = {})
+QProcess *start(const QString &argument, const QString &application, const QProcessEnvironment &environment = {},
+                const QStringList &more = {})
 {
     auto *process = new QProcess;
     if (!environment.isEmpty())
         process->setProcessEnvironment(environment);
-    process->start(QCoreApplication::applicationFilePath(), {argument, application});
+    process->start(QCoreApplication::applicationFilePath(), QStringList{argument, application} + more);
     return process;
 }
 
@@ -412,6 +433,178 @@ QStringList lostNamed(const QByteArray &errors, const QString &path)
             lines << QString::fromUtf8(line).mid(at + marker.size() - 4);
     }
     return lines;
+}
+}
+
+// Instances of the application each in a pid namespace of its own, as a sandbox starts them:
+// under a shell that stands for the sandbox's first process, the instance has the same process
+// id on every start.
+namespace Sandbox
+{
+bool isAvailable()
+{
+    static const bool available = [] {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty() || !QFile::exists(QStringLiteral("/proc/self/task")))
+            return false;
+        QProcess probe;
+        probe.start(unshare,
+                    {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--"), QStringLiteral("/bin/sh"),
+                     QStringLiteral("-c"), QStringLiteral("exit 0")});
+        return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }();
+    return available;
+}
+
+// An instance as Interactive::run() makes it, in a namespace of its own.
+QProcess *start(const QString &application, const QProcessEnvironment &environment)
+{
+    auto *process = new QProcess;
+    process->setProcessEnvironment(environment);
+    process->start(QStandardPaths::findExecutable(QStringLiteral("unshare")),
+                   {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--"), QStringLiteral("/bin/sh"),
+                    QStringLiteral("-c"), QStringLiteral("\"$0\" \"$@\"; exit $?"), QCoreApplication::applicationFilePath(),
+                    QString::fromLatin1(Interactive::argument), application});
+    return process;
+}
+
+// The last of the first children below the process: the instance below its sandbox.
+qint64 innermost(qint64 pid)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!children.open(QIODevice::ReadOnly))
+            break;
+        const QByteArray child = children.readAll().trimmed().split(' ').value(0);
+        if (child.isEmpty())
+            break;
+        pid = child.toLongLong();
+    }
+    return pid;
+}
+
+// The process id the process has in its own namespace.
+qint64 ownPid(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("NSpid:"))
+            return line.mid(6).simplified().split(' ').constLast().toLongLong();
+    }
+    return 0;
+}
+
+// Kills the instance and its sandbox.
+void kill(QProcess &sandbox)
+{
+    const qint64 instance = innermost(sandbox.processId());
+    if (instance > 0 && instance != sandbox.processId()) {
+        ::kill(pid_t(instance), SIGCONT);
+        ::kill(pid_t(instance), SIGKILL);
+    }
+    sandbox.kill();
+    sandbox.waitForFinished();
+}
+}
+
+// Whether the main thread of the process sleeps (a save that waits for a lock looks for it every
+// couple of milliseconds, and sleeps between).
+bool isSleeping(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = false;
+    const long call = file.readAll().split(' ').value(0).trimmed().toLong(&ok);
+    return ok && (call == SYS_clock_nanosleep || call == SYS_nanosleep);
+}
+
+// Stops the process (SIGSTOP) in a sleep of its main thread; whether it did.
+bool stopWhileSleeping(qint64 pid)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (!isSleeping(pid))
+            continue;
+        if (::kill(pid_t(pid), SIGSTOP) != 0)
+            return false;
+        while (!VantileTest::isStopped(pid) && !deadline.hasExpired()) {}
+        if (isSleeping(pid))
+            return true;
+        ::kill(pid_t(pid), SIGCONT);
+    }
+    return false;
+}
+
+// The entry of act_x in the application's file, as a fresh instance reads it.
+QString storedX(const QString &path)
+{
+    NConfig fresh(path);
+    return NConfigGroup(&fresh, shortcutsGroup).readEntry(QStringLiteral("act_x"), QStringLiteral("<missing>"));
+}
+
+// A times file of the size given, of well-formed lines.
+bool writeLargeTimes(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray block = "[Shortcuts]\n";
+    for (int line = 0; block.size() < 1024 * 1024; ++line)
+        block += "filler_" + QByteArray::number(line) + "=1700000000000\n";
+    for (qint64 written = 0; written < size; written += block.size()) {
+        if (file.write(block) != block.size())
+            return false;
+        block.replace("[Shortcuts]", "[Shortcutz]");
+    }
+    return true;
+}
+
+// Quits the instances and gives what each wrote on its error channel.
+QList<QByteArray> quitAll(const QList<QProcess *> &instances)
+{
+    QList<QByteArray> errors;
+    for (QProcess *instance : instances) {
+        instance->write("quit\n");
+        if (!instance->waitForFinished(30000))
+            instance->kill();
+        errors.append(instance->readAllStandardError());
+    }
+    return errors;
+}
+
+// Instances of an application that save a change of "act_x" while another instance holds the
+// lock of the saves, at a moment the name of which it is given: "event loop to come" (the
+// application's event loop is yet to run), "application gone" (its application object went
+// first), "event loop ended" (a collection made after the event loop ended).
+namespace LateSave
+{
+const char argument[] = "--save-late";
+
+int run(int argc, char **argv, const QString &when, const QString &name)
+{
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(name);
+    // The application's window, with a collection of its own since it started.
+    TesseraActionCollection window;
+    if (when == QLatin1String("event loop ended")) {
+        QTimer::singleShot(0, application.get(), &QCoreApplication::quit);
+        application->exec();
+    }
+    QAction x;
+    QAction y;
+    auto collection = std::make_unique<TesseraActionCollection>();
+    SingleSaves::addActions(*collection, x, y);
+    collection->readSettings();
+    x.setShortcuts(keys(QStringLiteral("Ctrl+A")));
+    if (when == QLatin1String("application gone"))
+        application.reset();
+    collection->writeSettings();
+    collection.reset();
+    return 0;
 }
 }
 
@@ -879,9 +1072,9 @@ private Q_SLOTS:
     // Instances that start saving together, each changing its own actions in a
     // loop: every entry ends with the last value its owner saved, never with an older one
     // another instance read and wrote back, also where saves leave the file with the size and
-    // time stamp it had, and where the locks of the saves were left behind at the start (every
-    // save then waits for them to be taken over: nothing is written without them). No single
-    // save waits long for the others.
+    // time stamp it had, and where the locks of the saves were left behind at the start (taken
+    // at once: their holder is gone) or held by a live instance (nothing is written without
+    // them). No single save waits long for the others.
     void concurrentInstancesKeepTheLatestShortcuts_data()
     {
         QTest::addColumn<int>("instances");
@@ -959,8 +1152,8 @@ private Q_SLOTS:
     }
 
     // Two instances saving together while the locks of the saves were left empty a moment ago
-    // (a crash between making a lock and writing it): both wait for the locks to be taken over,
-    // and both their shortcuts are saved. Rounds on files of their own, side by side.
+    // (a crash between making a lock and writing it): the locks are taken at once, and both
+    // their shortcuts are saved. Rounds on files of their own, side by side.
     void twoInstancesWithAFreshEmptyLock()
     {
         constexpr int rounds = 8;
@@ -1002,19 +1195,19 @@ private Q_SLOTS:
     }
 
     // An instance stopped in the middle of its save (a debugger, a suspended laptop, a process
-    // swapped out) and resumed later does not put back what another instance saved meanwhile.
-    // Stopped briefly, the other instance waits for it; stopped for longer than a lock is kept,
-    // the other takes its locks over, and the stopped one, resumed, writes only its own change.
+    // swapped out) keeps its lock however long it is stopped: another instance's save waits for
+    // it no longer than a save waits, nothing of it is written while the lock is held, and it is
+    // written once the stopped instance resumed, which does not put back what was saved before.
     void stoppedInstanceKeepsOthersShortcuts_data()
     {
-        QTest::addColumn<bool>("untilTakenOver");
+        QTest::addColumn<bool>("stoppedLong");
         QTest::newRow("stopped briefly") << false;
-        QTest::newRow("stopped until its locks are taken over") << true;
+        QTest::newRow("stopped for longer than saves wait") << true;
     }
 
     void stoppedInstanceKeepsOthersShortcuts()
     {
-        QFETCH(bool, untilTakenOver);
+        QFETCH(bool, stoppedLong);
         const QString application = QStringLiteral("tst_actioncollection_stopped");
         const QString path = Concurrent::configPath(application);
         Concurrent::prepare(application, 2);
@@ -1044,15 +1237,21 @@ private Q_SLOTS:
         QCOMPARE(lineFrom(*other), QByteArray("ready"));
         const QByteArray first = valueFrom(*other, "saved");
         qInfo("The other instance's save: %s", first.constData());
-        // Deferred while the stopped instance's locks are fresh, written once they are taken over:
-        // which of the two it was depends on how long starting the other instance took.
-        if (untilTakenOver)
-            QTRY_VERIFY_WITH_TIMEOUT(Concurrent::isOnDisk(application, 1, 0), savedLaterWithinMs);
+        if (stoppedLong) {
+            QCOMPARE(first, QByteArray("0 deferred"));
+            // Never taken over: the other instance's later attempts write nothing either.
+            QVERIFY(VantileTest::holdsFor(4 * savePatienceMs, [&] {
+                return !Concurrent::isOnDisk(application, 1, 0) && VantileTest::isStopped(pid);
+            }));
+        }
         QCOMPARE(::kill(pid, SIGCONT), 0);
         QFile(stopFile).open(QIODevice::WriteOnly);
         const int last = valueFrom(*stopped, "last").toInt();
         QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
-        QCOMPARE(valueFrom(*other, "on", 60000).left(4), QByteArray("disk"));
+        QCOMPARE(valueFrom(*other, "last"), QByteArray("0"));
+        const int longest = valueFrom(*other, "longest").toInt();
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+        QCOMPARE(lineFrom(*other, 60000).left(7), QByteArray("on disk"));
         QVERIFY(stopped->state() == QProcess::NotRunning || stopped->waitForFinished(30000));
         QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished(30000));
         const QStringList lost = Concurrent::lostEntries(application, 2, {last, 0});
@@ -1135,9 +1334,9 @@ private Q_SLOTS:
     // and that of the file): no save holds the application up for more than about a second, and
     // none writes without the lock. The saves are made by themselves within seconds of the lock
     // coming free: let go by its holder (a live one is never taken over, however long it holds
-    // it), or taken over once nobody changed it for a while (left empty by a crash, of another
-    // machine); a lock naming a
-    // process that is gone (or a live process of another program) is taken over at once. A lock a
+    // it). A lock whose holder is gone is taken at once, whatever it names or holds (left empty
+    // by a crash, naming another machine, a process that is gone or a live process of another
+    // program). A lock a
     // crashed instance left in a folder that turned read-only can be taken over by nobody:
     // nothing is written there, in place neither, until the folder can be written again.
     void saveWithALockThatCannotBeHad_data()
@@ -1213,8 +1412,8 @@ private Q_SLOTS:
         const qsizetype warnings = log.containing(QStringLiteral("Shortcuts not saved in")).size();
         QVERIFY2(leftBehind ? warnings <= 1 : warnings == 1, qPrintable(QString::number(warnings)));
 
-        // The moment the lock came free, or counted as left behind.
-        qint64 free = lockStamp + staleLockMs;
+        // The moment the lock came free, or was left behind.
+        qint64 free = lockStamp;
         if (lock == QLatin1String("live")) {
             free = locks.letGo();
         } else if (lock == QLatin1String("hung")) {
@@ -1419,15 +1618,13 @@ private Q_SLOTS:
     }
 
     // A choice made while another instance's save of the same entry is under way (that instance
-    // stopped just before it replaces the file, not long enough to lose its locks) is the later
-    // one: it is written over that save once that save has landed.
+    // stopped just before it replaces the file, keeping its locks) is the later one: it is written over that save once that save has landed.
     void choiceMadeDuringAnotherSaveWins()
     {
         const QString application = QStringLiteral("tst_actioncollection_inflight");
         const QString path = Interactive::freshFile(application);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // Nobody takes a lock over here, however long the machine takes.
-        environment.insert(QStringLiteral("VANTILE_SAVE_TIMING"), QStringLiteral("600000,100,400"));
+        environment.insert(QStringLiteral("VANTILE_SAVE_TIMING"), QStringLiteral("100,400"));
         QProcessEnvironment stopping = environment;
         stopping.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
 
@@ -1519,10 +1716,11 @@ private Q_SLOTS:
         }
     }
 
-    // An instance stopped at its last moment, just before its save replaces the file, for
-    // longer than a lock is kept: another instance takes its locks over and saves. Resumed, the
-    // stopped one does not put its older text in place over that, and its own change is saved.
-    void resumedInstanceNeverWritesOverTaker()
+    // An instance stopped at its last moment, just before its save replaces the file, keeps its
+    // locks however long it is stopped: another instance's save waits no longer than a save
+    // waits and writes nothing while they are held. Resumed, the stopped one puts its file in
+    // place, and the other one's change is saved after it: nothing is lost.
+    void instanceStoppedBeforeItsFileLandsKeepsItsLocks()
     {
         const QString application = QStringLiteral("tst_actioncollection_resumed");
         const QString path = Concurrent::configPath(application);
@@ -1537,23 +1735,594 @@ private Q_SLOTS:
         });
         QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
         QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
-        // It has held its locks for a minute (a slow save), its new file only a moment.
-        for (const char *lock : {".shortcuts.lock", ".lock"}) {
-            QFile file(path + QLatin1String(lock));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        }
+        const QByteArray before = fileContents(path);
 
-        std::unique_ptr<QProcess> taker(Concurrent::start(application, 1, 2, 1, false));
-        QCOMPARE(lineFrom(*taker), QByteArray("ready"));
-        QCOMPARE(valueFrom(*taker, "on", 60000).left(4), QByteArray("disk"));
-        QVERIFY(taker->waitForFinished(30000));
+        std::unique_ptr<QProcess> other(Concurrent::start(application, 1, 2, 1, false));
+        QCOMPARE(lineFrom(*other), QByteArray("ready"));
+        QCOMPARE(valueFrom(*other, "saved"), QByteArray("0 deferred"));
+        QVERIFY(VantileTest::holdsFor(4 * savePatienceMs, [&] {
+            return fileContents(path) == before && VantileTest::isStopped(stopped->processId());
+        }));
 
         QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
         QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
+        QCOMPARE(valueFrom(*other, "last"), QByteArray("0"));
+        const int longest = valueFrom(*other, "longest").toInt();
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QStringLiteral("a save took %1 ms").arg(longest)));
+        QCOMPARE(lineFrom(*other, 60000).left(7), QByteArray("on disk"));
         QVERIFY(stopped->waitForFinished(30000));
+        QVERIFY(other->waitForFinished(30000));
         const QStringList lost = Concurrent::lostEntries(application, 2, {0, 0});
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
+    }
+
+    // An instance in a sandbox of its own (a pid namespace: the same process id on every start)
+    // killed in the middle of a save leaves its locks behind, naming a process id that is its
+    // own again on its next start: that start saves its shortcuts at once, whether the instance
+    // was killed holding only the lock of the saves or also that of the file, its new file
+    // written.
+    void sandboxedInstanceKilledInASaveSavesOnItsNextStart_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("killed just after it took the lock of the saves")
+            << QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK") << QStringLiteral(".shortcuts.lock");
+        QTest::newRow("killed just before its file lands") << QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME") << QString();
+    }
+
+    void sandboxedInstanceKilledInASaveSavesOnItsNextStart()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, suffix);
+        if (!Sandbox::isAvailable())
+            QSKIP("no process can be started in a pid namespace of its own here (unshare --pid --fork fails)");
+        const QString application = QStringLiteral("tst_actioncollection_sandboxed");
+        const QString path = Interactive::freshFile(application);
+        QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+        stopping.insert(stop, path + suffix);
+
+        constexpr int starts = 3;
+        int savedAtOnce = 0;
+        QSet<qint64> ownPids;
+        for (int start = 0; start < starts; ++start) {
+            const QString choice = QStringLiteral("Ctrl+Alt+%1").arg(start);
+            {
+                std::unique_ptr<QProcess> killed(Sandbox::start(application, stopping));
+                const auto cleanup = qScopeGuard([&] {
+                    Sandbox::kill(*killed);
+                });
+                QCOMPARE(lineFrom(*killed), QByteArray("ready"));
+                const qint64 pid = Sandbox::innermost(killed->processId());
+                ownPids.insert(Sandbox::ownPid(pid));
+                killed->write(QStringLiteral("set act_x Ctrl+Shift+%1\n").arg(start).toUtf8());
+                QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(pid), 30000);
+                QVERIFY(QFile::exists(path + QStringLiteral(".shortcuts.lock")));
+                QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+                QVERIFY(killed->waitForFinished(30000));
+            }
+            std::unique_ptr<QProcess> next(Sandbox::start(application, QProcessEnvironment::systemEnvironment()));
+            const auto cleanup = qScopeGuard([&] {
+                Sandbox::kill(*next);
+            });
+            QCOMPARE(lineFrom(*next), QByteArray("ready"));
+            ownPids.insert(Sandbox::ownPid(Sandbox::innermost(next->processId())));
+            QVERIFY(Interactive::tell(*next, "set act_x " + choice.toUtf8()));
+            const bool onDisk = storedX(path) == choice;
+            const QByteArray errors = quitAll({next.get()}).constFirst();
+            if (onDisk && !errors.contains("Shortcuts not saved"))
+                ++savedAtOnce;
+            else
+                qInfo("Start %d after a kill: act_x=%s; %s", start, qPrintable(storedX(path)), errors.constData());
+        }
+        QStringList pids;
+        for (const qint64 pid : std::as_const(ownPids))
+            pids << QString::number(pid);
+        qInfo("%d of %d starts after a kill saved at once; process ids in the sandbox: %s", savedAtOnce, starts,
+              qPrintable(pids.join(u' ')));
+        QCOMPARE(ownPids.size(), 1);
+        QCOMPARE(savedAtOnce, starts);
+    }
+
+    // An instance stopped the moment it took the lock of the saves, before it read anything, is
+    // never taken over, however long it is stopped: another instance's later choice of the same
+    // entry waits no longer than a save waits and writes nothing while it is stopped. Once it
+    // resumed, its older choice lands, and the later one over it.
+    void instanceStoppedHoldingTheLockIsNeverTakenOver()
+    {
+        const QString application = QStringLiteral("tst_actioncollection_held");
+        const QString path = Interactive::freshFile(application);
+        QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+        stopping.insert(QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK"), path + QStringLiteral(".shortcuts.lock"));
+        std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
+        std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *instance : {first.get(), second.get()}) {
+                ::kill(pid_t(instance->processId()), SIGCONT);
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        QCOMPARE(lineFrom(*first), QByteArray("ready"));
+        QCOMPARE(lineFrom(*second), QByteArray("ready"));
+
+        first->write("set act_x Ctrl+A\n");
+        QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
+        QElapsedTimer save;
+        save.start();
+        QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
+        qInfo("The later choice's save took %lld ms", save.elapsed());
+        QVERIFY2(save.elapsed() < longestSaveAllowedMs, qPrintable(QString::number(save.elapsed())));
+        QVERIFY(VantileTest::holdsFor(4 * savePatienceMs, [&] {
+            return storedX(path) == QLatin1String("<missing>") && VantileTest::isStopped(first->processId());
+        }));
+
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(lineFrom(*first), QByteArray("done"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+B"), savedLaterWithinMs);
+        for (const QByteArray &errors : quitAll({first.get(), second.get()})) {
+            const QStringList lost = Interactive::lostNamed(errors, path);
+            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+        }
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
+    }
+
+    // An instance stopped after its file landed, before it noted when its choice was made for an
+    // instance that waits, keeps its lock: a third instance's choice made meanwhile, the latest,
+    // is what the entry ends with, without a warning, whichever of the two waiting saves lands
+    // first.
+    void instanceStoppedBeforeNotingKeepsTheLatestChoice()
+    {
+        const QString application = QStringLiteral("tst_actioncollection_noting");
+        const QString path = Interactive::freshFile(application);
+        QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+        stopping.insert(QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK"), path + QStringLiteral(".shortcuts.lock"));
+        stopping.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path + QStringLiteral(".shortcuts-chosen"));
+        std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
+        std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        std::unique_ptr<QProcess> third(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *instance : {first.get(), second.get(), third.get()}) {
+                ::kill(pid_t(instance->processId()), SIGCONT);
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        for (QProcess *instance : {first.get(), second.get(), third.get()})
+            QCOMPARE(lineFrom(*instance), QByteArray("ready"));
+
+        first->write("set act_x Ctrl+A\n");
+        QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
+        QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        // Landed, and stopped again before the times it notes are in place.
+        QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+A"));
+        QVERIFY(Interactive::tell(*third, "set act_x Ctrl+C"));
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(lineFrom(*first), QByteArray("done"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+C"), savedLaterWithinMs);
+        const QList<QByteArray> errors = quitAll({first.get(), second.get(), third.get()});
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+C"));
+        for (const QByteArray &text : errors) {
+            const QStringList lost = Interactive::lostNamed(text, path);
+            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+        }
+        QVERIFY2(!errors.at(2).contains("act_x"), errors.at(2).constData());
+    }
+
+    // A choice is made against the file as it is when it is made. One whose save waits for
+    // another instance's save, and has the lock in its wait only after a later choice of the same
+    // entry landed, gives way to that later choice rather than being written over it.
+    void choiceIsMadeAgainstTheFileAsItIsThen()
+    {
+        constexpr int runs = 4;
+        int keptTheLater = 0;
+        for (int run = 0; run < runs; ++run) {
+            const QString application = QStringLiteral("tst_actioncollection_against");
+            const QString path = Interactive::freshFile(application);
+            std::optional<VantileTest::LocksInTheWay> locks;
+            locks.emplace(QStringList{path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+            QVERIFY(locks->isReady());
+            std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+            std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+            const auto stop = qScopeGuard([&] {
+                for (QProcess *instance : {first.get(), second.get()}) {
+                    ::kill(pid_t(instance->processId()), SIGCONT);
+                    instance->kill();
+                    instance->waitForFinished();
+                }
+            });
+            QCOMPARE(lineFrom(*first), QByteArray("ready"));
+            QCOMPARE(lineFrom(*second), QByteArray("ready"));
+
+            first->write("set act_x Ctrl+A\n");
+            QVERIFY(first->waitForBytesWritten());
+            // Stopped while it waits for the lock; the holder lets go of it, and a later choice
+            // lands.
+            QVERIFY2(stopWhileSleeping(first->processId()), "the instance was never stopped in its wait");
+            locks->letGo();
+            QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
+            QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
+            QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+            QCOMPARE(lineFrom(*first), QByteArray("done"));
+            const QList<QByteArray> errors = quitAll({first.get(), second.get()});
+            if (storedX(path) == QLatin1String("Ctrl+B"))
+                ++keptTheLater;
+            else
+                qInfo("Run %d ended with act_x=%s\n%s", run, qPrintable(storedX(path)), errors.join('\n').constData());
+        }
+        qInfo("%d of %d runs kept the later choice", keptTheLater, runs);
+        QCOMPARE(keptTheLater, runs);
+    }
+
+    // When the choices were made cannot be noted beside the file, or read there (something else
+    // in the place of the times file, one that cannot be read or written, or one too large to be
+    // read in a save's time), the order of the choices of waiting saves cannot be kept: a
+    // warning names the shortcuts concerned. The save that lands last has the last word.
+    void unusableTimesAreNamed_data()
+    {
+        QTest::addColumn<QString>("times");
+        QTest::newRow("a folder in its place") << QStringLiteral("folder");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("unreadable") << QStringLiteral("unreadable");
+        QTest::newRow("larger than a save reads") << QStringLiteral("large");
+    }
+
+    void unusableTimesAreNamed()
+    {
+        QFETCH(QString, times);
+        const QString application = QStringLiteral("tst_actioncollection_times");
+        const QString path = Interactive::freshFile(application);
+        const QString timesPath = path + QStringLiteral(".shortcuts-chosen");
+        std::optional<VantileTest::ReadOnlyFile> readOnly;
+        const auto cleanup = qScopeGuard([&] {
+            readOnly.reset();
+            QFile::setPermissions(timesPath, QFile::ReadOwner | QFile::WriteOwner);
+            Interactive::freshFile(application);
+        });
+        if (times == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(timesPath));
+        } else if (times == QLatin1String("large")) {
+            QVERIFY(writeLargeTimes(timesPath, 50 * 1024 * 1024));
+        } else {
+            QFile file(timesPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Shortcuts]\n");
+            file.close();
+            if (times == QLatin1String("read-only")) {
+                readOnly.emplace(timesPath);
+                if (!readOnly->isReadOnly())
+                    QSKIP("the file cannot be made read-only here");
+            } else {
+                if (::geteuid() == 0)
+                    QSKIP("the superuser reads every file");
+                QVERIFY(QFile::setPermissions(timesPath, {}));
+            }
+        }
+
+        QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+        stopping.insert(QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK"), path + QStringLiteral(".shortcuts.lock"));
+        std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
+        std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *instance : {first.get(), second.get()}) {
+                ::kill(pid_t(instance->processId()), SIGCONT);
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        QCOMPARE(lineFrom(*first), QByteArray("ready"));
+        QCOMPARE(lineFrom(*second), QByteArray("ready"));
+        first->write("set act_x Ctrl+A\n");
+        QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
+        QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(lineFrom(*first), QByteArray("done"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+B"), savedLaterWithinMs);
+        const QList<QByteArray> errors = quitAll({first.get(), second.get()});
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
+        QStringList named;
+        for (const QByteArray &text : errors) {
+            for (const QByteArray &line : text.split('\n')) {
+                if (line.contains("cannot be kept") && line.contains("act_x"))
+                    named << QString::fromUtf8(line);
+            }
+        }
+        qInfo("%s", qPrintable(named.join(u'\n')));
+        QVERIFY2(!named.isEmpty(), errors.join('\n').constData());
+    }
+
+    // A times file far larger than the saves ever write holds no save up, nor the application's
+    // quitting: it is not read, and it goes once nobody waits.
+    void largeTimesFileHoldsNothingUp()
+    {
+        const QString application = QStringLiteral("tst_actioncollection_largetimes");
+        const QString path = Interactive::freshFile(application);
+        const QString timesPath = path + QStringLiteral(".shortcuts-chosen");
+        QVERIFY(writeLargeTimes(timesPath, 50 * 1024 * 1024));
+        std::unique_ptr<QProcess> instance(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            instance->kill();
+            instance->waitForFinished();
+            QFile::remove(timesPath);
+        });
+        QCOMPARE(lineFrom(*instance), QByteArray("ready"));
+        qint64 longest = 0;
+        for (const char *shortcut : {"Ctrl+A", "Ctrl+B", "Ctrl+C"}) {
+            QElapsedTimer save;
+            save.start();
+            QVERIFY(Interactive::tell(*instance, QByteArray("set act_x ") + shortcut));
+            longest = std::max(longest, save.elapsed());
+        }
+        const qint64 quitMs = VantileTest::timeToQuit(*instance);
+        qInfo("Longest save %lld ms, quitting %lld ms", longest, quitMs);
+        QVERIFY2(longest < longestSaveAllowedMs, qPrintable(QString::number(longest)));
+        QVERIFY(quitMs >= 0);
+        QVERIFY2(quitMs < longestSaveAllowedMs, qPrintable(QString::number(quitMs)));
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+C"));
+        QVERIFY(!QFile::exists(timesPath));
+    }
+
+    // Once every instance quit, nothing of their saves is left beside the configuration file:
+    // no mark of a waiting save (also of one that quit or was killed while it waited), no times
+    // file, no lock.
+    void nothingIsLeftBesideTheFile_data()
+    {
+        QTest::addColumn<QString>("waiter");
+        QTest::newRow("one instance alone") << QString();
+        QTest::newRow("a waiter that lands after the save it waited for") << QStringLiteral("lands");
+        QTest::newRow("a waiter that quits first") << QStringLiteral("quits");
+        QTest::newRow("a waiter that is killed") << QStringLiteral("killed");
+    }
+
+    void nothingIsLeftBesideTheFile()
+    {
+        QFETCH(QString, waiter);
+        const QString application = QStringLiteral("tst_actioncollection_beside");
+        const QString path = Interactive::freshFile(application);
+        QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+        if (!waiter.isEmpty())
+            stopping.insert(QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK"), path + QStringLiteral(".shortcuts.lock"));
+        std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
+        std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *instance : {first.get(), second.get()}) {
+                ::kill(pid_t(instance->processId()), SIGCONT);
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        QCOMPARE(lineFrom(*first), QByteArray("ready"));
+        QCOMPARE(lineFrom(*second), QByteArray("ready"));
+        if (waiter.isEmpty()) {
+            for (const char *command : {"set act_x Ctrl+A", "set act_y Ctrl+Y", "set act_x Ctrl+1"})
+                QVERIFY(Interactive::tell(*first, command));
+            QVERIFY(Interactive::tell(*second, "set act_y Ctrl+B"));
+        } else {
+            first->write("set act_x Ctrl+A\n");
+            QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
+            QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
+            if (waiter == QLatin1String("quits")) {
+                quitAll({second.get()});
+            } else if (waiter == QLatin1String("killed")) {
+                second->kill();
+                QVERIFY(second->waitForFinished(30000));
+            }
+            QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+            QCOMPARE(lineFrom(*first), QByteArray("done"));
+            if (waiter == QLatin1String("lands"))
+                QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+B"), savedLaterWithinMs);
+        }
+        quitAll({first.get(), second.get()});
+        const QFileInfo file(path);
+        const QStringList beside =
+            file.dir().entryList({file.fileName() + u'*'}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(beside, QStringList{file.fileName()});
+    }
+
+    // An entry whose change could not be written (another process held the file's lock) is
+    // written by nobody but the save itself: not the library's later attempts, not the
+    // application syncing its configuration or quitting, neither as the change nor as the entry
+    // was, whatever type QSettings gave it. The save, made again, finds a later choice landed
+    // meanwhile and gives way to it. With the application's configuration or a handed one.
+    void unwrittenChangesAreWrittenByNobodyElse_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("handed");
+        for (const char *stored : {"@ByteArray(Ctrl+Q)", "@Rect(1 2 3 4)", "Ctrl+Q"}) {
+            for (const bool handed : {false, true}) {
+                QTest::addRow("%s, %s", stored, handed ? "a handed configuration" : "the application's configuration")
+                    << QString::fromLatin1(stored) << handed;
+            }
+        }
+    }
+
+    void unwrittenChangesAreWrittenByNobodyElse()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, handed);
+        const QString application = QStringLiteral("tst_actioncollection_typed");
+        const QString path = Interactive::freshFile(application);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Shortcuts]\nact_x=" + stored.toUtf8() + "\n");
+        }
+        std::optional<VantileTest::LocksInTheWay> locks;
+        locks.emplace(QStringList{path + QStringLiteral(".lock")}, QStringLiteral("live"));
+        QVERIFY(locks->isReady());
+        std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, {},
+                                                           handed ? QStringList{QStringLiteral("handed")} : QStringList()));
+        std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *instance : {first.get(), second.get()}) {
+                ::kill(pid_t(instance->processId()), SIGCONT);
+                instance->kill();
+                instance->waitForFinished();
+            }
+        });
+        QCOMPARE(lineFrom(*first), QByteArray("ready"));
+        QCOMPARE(lineFrom(*second), QByteArray("ready"));
+
+        QVERIFY(Interactive::tell(*first, "set act_x Ctrl+A"));
+        QCOMPARE(::kill(pid_t(first->processId()), SIGSTOP), 0);
+        locks->letGo();
+        QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QVERIFY(Interactive::tell(*first, "sync"));
+        for (const QByteArray &errors : quitAll({first.get(), second.get()})) {
+            const QStringList lost = Interactive::lostNamed(errors, path);
+            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+        }
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
+    }
+
+    // writeSettings syncs the group: what the application wrote into the configuration and did
+    // not sync is on disk once it returns, also when none of the shortcuts needed writing.
+    void writeSettingsSyncsTheGroup_data()
+    {
+        QTest::addColumn<bool>("handed");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("the application's configuration, a shortcut changed") << false << true;
+        QTest::newRow("the application's configuration, nothing to write") << false << false;
+        QTest::newRow("a handed configuration, a shortcut changed") << true << true;
+        QTest::newRow("a handed configuration, nothing to write") << true << false;
+    }
+
+    void writeSettingsSyncsTheGroup()
+    {
+        QFETCH(bool, handed);
+        QFETCH(bool, changed);
+        const QString groupName = QStringLiteral("Synced %1 %2").arg(handed).arg(changed);
+        const QString key = QStringLiteral("written %1 %2").arg(handed).arg(changed);
+        const NSharedConfig::Ptr shared = NSharedConfig::openConfig();
+        std::optional<NConfig> own;
+        if (handed)
+            own.emplace(configPath(QStringLiteral("synced-handedrc")));
+        NConfig *config = handed ? &*own : shared.data();
+        NConfigGroup(config, QStringLiteral("General")).writeEntry(key, QStringLiteral("yes"));
+
+        TesseraActionCollection collection;
+        collection.setConfigGroup(groupName);
+        QAction action;
+        collection.addAction(QStringLiteral("act"), &action);
+        TesseraActionCollection::setDefaultShortcuts(&action, keys(QStringLiteral("Ctrl+A")));
+        NConfigGroup group(config, groupName);
+        collection.readSettings(handed ? &group : nullptr);
+        if (changed)
+            action.setShortcuts(keys(QStringLiteral("Ctrl+S")));
+        collection.writeSettings(handed ? &group : nullptr);
+
+        NConfig fresh(config->name());
+        QCOMPARE(NConfigGroup(&fresh, QStringLiteral("General")).readEntry(key, QStringLiteral("<missing>")), QStringLiteral("yes"));
+        QCOMPARE(NConfigGroup(&fresh, groupName).readEntry(QStringLiteral("act"), QStringLiteral("<missing>")),
+                 changed ? QStringLiteral("Ctrl+S") : QStringLiteral("<missing>"));
+        QCOMPARE(group.readEntry(QStringLiteral("act"), QStringLiteral("<missing>")),
+                 changed ? QStringLiteral("Ctrl+S") : QStringLiteral("<missing>"));
+        QVERIFY(!config->isDirty());
+    }
+
+    // Another process holding the file's lock is writing the file: a save waits for it and says
+    // so, and is made again at the retry interval, without backing off as from a file that
+    // cannot be written. It lands within about a retry interval of the lock coming free.
+    void saveWaitsForAnotherWriterOfTheFile()
+    {
+        const QString application = QStringLiteral("tst_actioncollection_writer");
+        const QString path = Interactive::freshFile(application);
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".lock")}, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+        // The times an application has.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTILE_SAVE_TIMING"), QStringLiteral("1000,4000"));
+        std::unique_ptr<QProcess> instance(Interactive::start(QString::fromLatin1(Interactive::argument), application, environment));
+        const auto stop = qScopeGuard([&] {
+            instance->kill();
+            instance->waitForFinished();
+        });
+        QCOMPARE(lineFrom(*instance), QByteArray("ready"));
+        QVERIFY(Interactive::tell(*instance, "set act_x Ctrl+A"));
+        // Held for as long as several attempts take.
+        QVERIFY(VantileTest::holdsFor(3500, [&] {
+            return storedX(path) == QLatin1String("<missing>");
+        }));
+        const qint64 free = locks.letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+A"), savedLaterWithinMs);
+        const qint64 landed = QDateTime::currentMSecsSinceEpoch() - free;
+        const QByteArray errors = quitAll({instance.get()}).constFirst();
+        qInfo("On disk %lld ms after the lock came free", landed);
+        QVERIFY2(errors.contains("Shortcuts not saved in " + QFile::encodeName(path)
+                                 + ": another process is writing the configuration file"),
+                 errors.constData());
+        QVERIFY2(!errors.contains("could not be written") && !errors.contains("cannot be written"), errors.constData());
+        QVERIFY2(landed < 2500, qPrintable(QString::number(landed)));
+    }
+
+    // What the application quits without saving is named as it quits, and only what the file
+    // does not hold as chosen: a change set back to what the file holds loses nothing.
+    void quitNamesWhatIsNotSaved_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("one changed, one set back")
+            << QStringList{QStringLiteral("act_x Ctrl+A"), QStringLiteral("act_y Ctrl+Y"), QStringLiteral("act_y Ctrl+2")}
+            << QStringList{QStringLiteral("act_x")};
+        QTest::newRow("every change set back") << QStringList{QStringLiteral("act_x Ctrl+A"), QStringLiteral("act_x Ctrl+1")}
+                                               << QStringList{};
+        QTest::newRow("both changed") << QStringList{QStringLiteral("act_x Ctrl+A"), QStringLiteral("act_y Ctrl+Y")}
+                                      << QStringList{QStringLiteral("act_x, act_y")};
+    }
+
+    void quitNamesWhatIsNotSaved()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, named);
+        const QString application = QStringLiteral("tst_actioncollection_named");
+        const QString path = Interactive::freshFile(application);
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+        std::unique_ptr<QProcess> instance(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        const auto stop = qScopeGuard([&] {
+            instance->kill();
+            instance->waitForFinished();
+        });
+        QCOMPARE(lineFrom(*instance), QByteArray("ready"));
+        for (const QString &change : std::as_const(changes))
+            QVERIFY(Interactive::tell(*instance, "set " + change.toUtf8()));
+        QCOMPARE(Interactive::lostNamed(quitAll({instance.get()}).constFirst(), path), named);
+    }
+
+    // A save that cannot be made says it is made again shortly only where the event loop will
+    // make it: not once the application object went, nor in a collection made after the
+    // application's event loop ended. There it is made once more as the collection goes.
+    void savedAgainShortlyOnlyWhereItIs_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("shortly");
+        QTest::newRow("the event loop yet to run") << QStringLiteral("event loop to come") << true;
+        QTest::newRow("the application object gone") << QStringLiteral("application gone") << false;
+        QTest::newRow("the event loop ended") << QStringLiteral("event loop ended") << false;
+    }
+
+    void savedAgainShortlyOnlyWhereItIs()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, shortly);
+        const QString application = QStringLiteral("tst_actioncollection_late");
+        const QString path = Interactive::freshFile(application);
+        VantileTest::LocksInTheWay locks({path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+        QVERIFY(locks.isReady());
+        QProcess instance;
+        instance.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(LateSave::argument), when, application});
+        QVERIFY(instance.waitForFinished(30000));
+        QCOMPARE(instance.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(instance.exitCode(), 0);
+        const QByteArray errors = instance.readAllStandardError();
+        QVERIFY2(errors.contains("Shortcuts not saved in " + QFile::encodeName(path) + ": another instance"), errors.constData());
+        QVERIFY2(errors.contains("saving them again shortly") == shortly, errors.constData());
+        QVERIFY2(!errors.contains("Timers can only be used"), errors.constData());
+        QCOMPARE(Interactive::lostNamed(errors, path), QStringList{QStringLiteral("act_x")});
     }
 
     void debugTracesOffByDefault()
@@ -1665,14 +2434,17 @@ QtObject {
 int main(int argc, char **argv)
 {
     VantileTest::useShortSaveTimes();
+    // Makes its application object itself, and may let it go.
+    if (argc == 4 && qstrcmp(argv[1], LateSave::argument) == 0)
+        return LateSave::run(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QGuiApplication application(argc, argv);
     if (argc == 9 && qstrcmp(argv[1], Concurrent::argument) == 0) {
         const QStringList arguments = application.arguments();
         return Concurrent::saveShortcuts(arguments.at(2), arguments.at(3).toInt(), arguments.at(4).toInt(), arguments.at(5).toInt(),
                                          arguments.at(6).toInt() != 0, arguments.at(7).toLongLong(), arguments.at(8));
     }
-    if (argc == 3 && qstrcmp(argv[1], Interactive::argument) == 0)
-        return Interactive::run(application, application.arguments().at(2));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], Interactive::argument) == 0)
+        return Interactive::run(application, application.arguments().at(2), argc == 4 && qstrcmp(argv[3], "handed") == 0);
     if (argc == 3 && qstrcmp(argv[1], Interactive::returnArgument) == 0)
         return Interactive::saveAndReturn(application.arguments().at(2));
     if (argc >= 3 && qstrcmp(argv[1], SingleSaves::argument) == 0)

@@ -3,9 +3,9 @@
 #include "abstracttesseraapplication.h"
 #include "actiondata.h"
 #include "actionmenu.h"
+#include "shortcutsaves.h"
 #include "statefulapp_debug.h"
 
-#include <filelock.h>
 #include <nauthorized.h>
 #include <nconfiggroup.h>
 #include <nsharedconfig.h>
@@ -14,19 +14,14 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMap>
 #include <QMetaMethod>
 #include <QQmlProperty>
 #include <QSet>
-#include <QTimer>
 
 #include <memory>
-#include <optional>
 
 namespace
 {
@@ -82,37 +77,6 @@ QList<QKeySequence> storedShortcuts(const QString &name, const QString &entry)
     return shortcuts;
 }
 
-// How long a save waits for other instances' saves of the same file (each holds the lock for
-// milliseconds), and a later attempt of a save that could not be made, which comes again (every
-// second, less often while the file cannot be written) until it is made.
-constexpr std::chrono::milliseconds savePatience{500};
-constexpr std::chrono::milliseconds retryPatience{100};
-
-// Holds off the shortcut saves of other instances of the application on a configuration file
-// while it lives: nothing they save comes between what is read here and what is written.
-class SaveLock
-{
-public:
-    // A save made again later makes no folder: one that went meanwhile is not made again.
-    SaveLock(const QString &file, QDeadlineTimer deadline, bool makeFolder)
-        // Not the lock of the configuration file itself: the sync of the save takes that one.
-        : m_lock(file + QLatin1String(".shortcuts.lock"))
-    {
-        const QString folder = QFileInfo(file).absolutePath();
-        const bool ready = makeFolder ? QDir().mkpath(folder) : QFileInfo(folder).isDir();
-        m_result = ready ? m_lock.lock(deadline) : Vantile::FileLock::Result::Unavailable;
-    }
-
-    Vantile::FileLock::Result result() const
-    {
-        return m_result;
-    }
-
-private:
-    Vantile::FileLock m_lock;
-    Vantile::FileLock::Result m_result = Vantile::FileLock::Result::Unavailable;
-};
-
 // The text a save of the action's shortcuts leaves in its entry; empty for no entry.
 QString entryFor(QAction *action, bool writeAll)
 {
@@ -135,28 +99,6 @@ struct StoredShortcuts {
 class TesseraActionCollectionPrivate
 {
 public:
-    // A save asked for and not yet written: the entry it leaves (empty for none) and the
-    // shortcuts it stands for, and the entry the file held when it was asked for (read at the
-    // first look at the file after that).
-    struct Choice {
-        QString entry;
-        QList<QKeySequence> shortcuts;
-        std::optional<QString> madeAgainst;
-        // When the user made it (milliseconds since the epoch); 0 for a save of shortcuts left
-        // unchanged here, which gives way to any change made elsewhere.
-        qint64 madeAt = 0;
-        // Not written when it was made.
-        bool deferred = false;
-    };
-    // By file and group, the choices by action name: they outlive their actions.
-    struct PendingSave {
-        QString file;
-        QString group;
-        QMap<QString, Choice> choices;
-        // The configuration object the saves write through until they are written: between
-        // them it holds nothing unwritten.
-        std::shared_ptr<NConfig> config;
-    };
     explicit TesseraActionCollectionPrivate(TesseraActionCollection *q)
         : q(q)
     {
@@ -192,7 +134,7 @@ public:
     // The file and group an entry lives in.
     static QString whereOf(const NConfigGroup &group)
     {
-        return group.config() ? group.config()->name() + u'\n' + group.name() : QString();
+        return group.config() ? ShortcutSaves::whereOf(group.config()->name(), group.name()) : QString();
     }
 
     // Reads the shortcuts of the action registered under the name from the group (which holds
@@ -266,23 +208,20 @@ public:
 
     bool isPending(const QString &where, const QString &name) const
     {
-        const auto save = pendingSaves.constFind(where);
-        return save != pendingSaves.cend() && save->choices.contains(name);
+        return saves.pending(where, name);
     }
 
     // Records the shortcuts of the actions named as chosen now, and saves them: in ascending name
-    // order, or nothing. A handed configuration gets the entries; without one the step writes
-    // through a configuration object of its own.
-    void save(NConfigGroup &config, const QStringList &names, bool writeAll, QDeadlineTimer deadline, NConfig *handed)
+    // order, or nothing. The group's configuration reads them once they are in the file, and is
+    // synced.
+    void save(NConfigGroup &config, const QStringList &names, bool writeAll)
     {
-        if (!config.config() || names.isEmpty())
+        if (!config.config())
             return;
         const QString where = whereOf(config);
-        PendingSave &save = pendingSaves[where];
-        save.file = config.config()->name();
-        save.group = config.name();
         const QSet<QString> wanted(names.cbegin(), names.cend());
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        ShortcutSaves::Choices choices;
         for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it) {
             QAction *action = it.value();
             const QString &name = it.key();
@@ -295,207 +234,32 @@ public:
             if (!TesseraActionCollection::isShortcutsConfigurable(action))
                 continue;
             const QString entry = entryFor(action, writeAll);
-            const auto pending = save.choices.constFind(name);
+            const ShortcutSaves::Choice *pending = saves.pending(where, name);
             const auto known = stored.constFind(name);
-            if (pending != save.choices.cend()) {
+            if (pending) {
                 // Unchanged since its save was asked for: still that choice, of that moment.
                 if (pending->shortcuts == action->shortcuts() && pending->entry == entry)
                     continue;
-                save.choices.insert(name, {entry, action->shortcuts(), std::nullopt, now});
+                choices.insert(name, {entry, action->shortcuts(), now, std::nullopt});
             } else if (known == stored.cend() || known->where != where || known->shortcuts != action->shortcuts()) {
                 // Changed here since last read or written: the user's latest choice.
-                save.choices.insert(name, {entry, action->shortcuts(), std::nullopt, now});
+                choices.insert(name, {entry, action->shortcuts(), now, std::nullopt});
             } else if (entry != known->entry) {
                 // Unchanged here (written in full now): only where nobody else changed it since.
-                save.choices.insert(name, {entry, action->shortcuts(), known->entry, 0});
+                choices.insert(name, {entry, action->shortcuts(), 0, known->entry});
             }
         }
-        if (save.choices.isEmpty()) {
-            pendingSaves.remove(where);
-            return;
-        }
-        write(where, deadline, handed, config.config(), false);
-    }
-
-    // Writes the choices pending for a file and group, or nothing: without the lock of the
-    // instances' saves nothing is read, compared or written, and they are written later. A
-    // choice made against an entry that another instance changed since gives way to that later
-    // change. An entry counts as stored once it is on disk.
-    void write(const QString &where, QDeadlineTimer deadline, NConfig *handed, NConfig *shared, bool later)
-    {
-        const auto found = pendingSaves.find(where);
-        if (found == pendingSaves.end())
-            return;
-        PendingSave &save = *found;
-        const SaveLock lock(save.file, deadline, !later);
-        if (lock.result() != Vantile::FileLock::Result::Locked) {
-            const bool held = lock.result() == Vantile::FileLock::Result::Held;
-            // The save under way may land after the entries are read here, although its choices
-            // were made before these: it notes their times if it finds this mark once it landed.
-            if (held)
-                markWaiting(save);
-            // What the file holds now is what the choices made now were made against.
-            if (std::any_of(save.choices.cbegin(), save.choices.cend(), [](const Choice &choice) {
-                    return !choice.madeAgainst;
-                })) {
-                NConfig file(save.file, NConfig::SimpleConfig);
-                const NConfigGroup group(&file, save.group);
-                for (auto it = save.choices.begin(); it != save.choices.end(); ++it) {
-                    if (!it->madeAgainst)
-                        it->madeAgainst = group.readEntry(it.key(), QString());
-                }
-            }
-            saveLater(save, held,
-                      held ? QStringLiteral("another instance of the application is saving its shortcuts")
-                           : QStringLiteral("no lock can be made beside the configuration file"));
-            return;
-        }
-
-        // The entries are in a configuration object only from here to the sync: should the sync
-        // fail, they leave it again, so that no later sync of it (the library's own, the
-        // application's) writes them outside this step.
-        NConfig *target = handed;
-        if (!target) {
-            if (save.config)
-                save.config->reload();
-            else
-                save.config = std::make_shared<NConfig>(save.file, NConfig::SimpleConfig);
-            target = save.config.get();
-        } else {
-            target->reload();
-        }
-        NConfigGroup group(target, save.group);
         NConfig::WriteConfigFlags flags = NConfig::Persistent;
         if (configIsGlobal)
             flags |= NConfig::Global;
-        struct Undo {
-            QString name;
-            bool existed;
-            QString entry;
-        };
-        QList<Undo> undo;
-        QMap<QString, QString> superseded;
-        std::optional<NConfig> times;
-        for (auto it = save.choices.begin(); it != save.choices.end(); ++it) {
-            const QString &name = it.key();
-            Choice &choice = *it;
-            const bool existed = group.hasKey(name);
-            const QString entry = group.readEntry(name, QString());
-            if (!choice.madeAgainst)
-                choice.madeAgainst = entry;
-            if (entry != *choice.madeAgainst && !isLater(choice, name, save, times)) {
-                qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere since";
-                superseded.insert(name, entry);
-                continue;
-            }
-            if (choice.entry == entry)
-                continue;
-            if (choice.entry.isEmpty()) {
-                qCDebug(STATEFULAPP).noquote() << "\tremoving " + name + " because == default";
-                group.deleteEntry(name, flags);
-            } else {
-                qCDebug(STATEFULAPP).noquote() << "\twriting " + name + " = " + choice.entry;
-                group.writeEntry(name, choice.entry, flags);
-            }
-            undo.append({name, existed, entry});
-        }
-        const bool written = (undo.isEmpty() && !handed) || group.sync();
-        for (auto it = superseded.cbegin(); it != superseded.cend(); ++it)
-            giveWay(where, it.key(), it.value());
-        for (auto it = superseded.cbegin(); it != superseded.cend(); ++it)
-            save.choices.remove(it.key());
-        if (!written) {
-            for (const Undo &entry : std::as_const(undo)) {
-                if (entry.existed)
-                    group.writeEntry(entry.name, entry.entry, flags);
-                else
-                    group.deleteEntry(entry.name, flags);
-            }
-            saveLater(save, false, QStringLiteral("the configuration file could not be written"));
-            return;
-        }
-        for (auto it = save.choices.cbegin(); it != save.choices.cend(); ++it) {
-            if (actionByName.contains(it.key()))
-                stored.insert(it.key(), {where, it->entry, it->shortcuts});
-        }
-        // Another instance waited for this save: its choices may have been read against the
-        // file as it was before, and are told from these by their times.
-        const QString waiting = waitingFile(save);
-        const bool othersWaiting = QFileInfo::exists(waiting);
-        if (noteWhenChosen(save, undo, times, othersWaiting) && othersWaiting)
-            QFile::remove(waiting);
-        pendingSaves.erase(found);
-        if (!undo.isEmpty() && !handed && shared)
-            shared->reload();
-        if (pendingSaves.isEmpty()) {
-            lastWarning.clear();
-            failures = 0;
-        }
+        saves.save(config.config(), config.name(), choices, flags);
     }
 
-    // When the choices now in the file were made, kept beside it by the instances' saves: a
-    // choice that could not be written at once is written over another instance's change made
-    // before it, and gives way to one made after it.
-    static QString timesFile(const PendingSave &save)
+    // The entry holds the choice: that is what this instance wrote.
+    void landed(const QString &where, const QString &name, const ShortcutSaves::Choice &choice)
     {
-        return save.file + QLatin1String(".shortcuts-chosen");
-    }
-
-    static QString waitingFile(const PendingSave &save)
-    {
-        return save.file + QLatin1String(".shortcuts-waiting");
-    }
-
-    // An empty file, there while an instance waits for another's save.
-    static void markWaiting(const PendingSave &save)
-    {
-        QFile mark(waitingFile(save));
-        if (!mark.open(QIODevice::WriteOnly | QIODevice::Append))
-            qCDebug(STATEFULAPP) << "No mark of a save waiting can be made beside" << save.file;
-    }
-
-    static NConfig &openTimes(const PendingSave &save, std::optional<NConfig> &times)
-    {
-        if (!times)
-            times.emplace(timesFile(save), NConfig::SimpleConfig);
-        return *times;
-    }
-
-    // Whether the choice was made after the one the file holds now for that entry; not when that
-    // one's time is unknown (written by a program that does not note it).
-    static bool isLater(const Choice &choice, const QString &name, const PendingSave &save, std::optional<NConfig> &times)
-    {
-        if (choice.madeAt <= 0)
-            return false;
-        bool known = false;
-        const qint64 other = NConfigGroup(&openTimes(save, times), save.group).readEntry(name, QString()).toLongLong(&known);
-        return known && other < choice.madeAt;
-    }
-
-    // Notes when the choices written were made where they were written later, or every one while
-    // others wait: a choice written when it was made, with nobody waiting, is later than every
-    // other one pending, as an entry without a time is. False when they could not be noted.
-    template<typename Written>
-    static bool noteWhenChosen(const PendingSave &save, const Written &written, std::optional<NConfig> &times, bool everyChoice)
-    {
-        if (written.isEmpty())
-            return true;
-        NConfig &config = openTimes(save, times);
-        NConfigGroup group(&config, save.group);
-        for (const auto &entry : written) {
-            const auto choice = save.choices.constFind(entry.name);
-            if (choice == save.choices.cend())
-                continue;
-            if ((choice->deferred || everyChoice) && choice->madeAt > 0)
-                group.writeEntry(entry.name, QString::number(choice->madeAt), NConfig::Persistent);
-            else if (group.hasKey(entry.name))
-                group.deleteEntry(entry.name, NConfig::Persistent);
-        }
-        if (config.isDirty() && !config.sync()) {
-            qCDebug(STATEFULAPP) << "The times of the shortcuts saved could not be noted beside" << save.file;
-            return false;
-        }
-        return true;
+        if (actionByName.contains(name))
+            stored.insert(name, {where, choice.entry, choice.shortcuts});
     }
 
     // Another instance saved the entry after this one's choice: the action takes that on.
@@ -518,67 +282,6 @@ public:
         } else {
             action->setShortcuts(TesseraActionCollection::defaultShortcuts(action));
         }
-    }
-
-    void saveLater(PendingSave &save, bool held, const QString &reason)
-    {
-        for (Choice &choice : save.choices)
-            choice.deferred = true;
-        if (quitting) {
-            // Saved once more when the collection goes.
-            savedWhileQuitting = true;
-            return;
-        }
-        // Once for every cause, not for every attempt.
-        if (reason != lastWarning) {
-            qCWarning(STATEFULAPP).noquote() << "Shortcuts not saved in" << save.file + u':'
-                                             << reason + QLatin1String(" - saving them again shortly");
-            lastWarning = reason;
-        }
-        failures = held ? 0 : failures + 1;
-        if (!retryTimer) {
-            retryTimer = new QTimer(q);
-            retryTimer->setSingleShot(true);
-            QObject::connect(retryTimer, &QTimer::timeout, q, [this] {
-                saveAgain(QDeadlineTimer(retryPatience));
-            });
-        }
-        const int wait = int(Vantile::SaveTiming::current().retryAfter(held, failures).count());
-        if (!retryTimer->isActive() || retryTimer->remainingTime() > wait)
-            retryTimer->start(wait);
-    }
-
-    // Writes the choices that could not be written yet; what still cannot be is written later.
-    void saveAgain(QDeadlineTimer deadline)
-    {
-        const QStringList wheres = pendingSaves.keys();
-        for (const QString &where : wheres) {
-            const auto save = pendingSaves.constFind(where);
-            if (save == pendingSaves.cend())
-                continue;
-            const NSharedConfig::Ptr shared = NSharedConfig::openConfig(save->file);
-            write(where, deadline, nullptr, shared.data(), true);
-        }
-        if (pendingSaves.isEmpty())
-            lastWarning.clear();
-    }
-
-    // Writes the choices that could not be written yet, once: when the application quits, and
-    // when the collection goes for what was saved since. Names those still not written.
-    void finish()
-    {
-        if (quitting && !savedWhileQuitting)
-            return;
-        quitting = true;
-        savedWhileQuitting = false;
-        if (retryTimer)
-            retryTimer->stop();
-        saveAgain(QDeadlineTimer(savePatience));
-        for (const PendingSave &save : std::as_const(pendingSaves)) {
-            qCWarning(STATEFULAPP).noquote() << "Shortcuts not saved in" << save.file + u':'
-                                             << QStringList(save.choices.keys()).join(QLatin1String(", "));
-        }
-        savedWhileQuitting = false;
     }
 
     // The object is no longer a QAction here (not even a cast to one is allowed): its address
@@ -652,14 +355,12 @@ public:
     QSet<QString> readWhileInserting;
     // By registered name: what this instance last read from the file or wrote to it.
     QHash<QString, StoredShortcuts> stored;
-    QHash<QString, PendingSave> pendingSaves;
-    QTimer *retryTimer = nullptr;
-    // Attempts in a row that failed for another reason than a lock held.
-    int failures = 0;
-    QString lastWarning;
-    // The application quits, or the collection goes: what cannot be saved then is not saved.
-    bool quitting = false;
-    bool savedWhileQuitting = false;
+    ShortcutSaves saves{{[this](const QString &where, const QString &name, const ShortcutSaves::Choice &choice) {
+                             landed(where, name, choice);
+                         },
+                         [this](const QString &where, const QString &name, const QString &entry) {
+                             giveWay(where, name, entry);
+                         }}};
 };
 
 TesseraActionCollection::TesseraActionCollection(QObject *parent, const QString &name)
@@ -670,18 +371,12 @@ TesseraActionCollection::TesseraActionCollection(QObject *parent, const QString 
     connect(this, &TesseraActionCollection::actionsChanged, this, &TesseraActionCollection::menusChanged, Qt::UniqueConnection);
     liveCollections().append(this);
     ActionCollectionAttached::rebindAll();
-    // Saves that could not be made are made before the application quits (or the collection
-    // goes, whichever comes first), waiting no longer than a save does.
-    if (QCoreApplication *application = QCoreApplication::instance()) {
-        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
-            d->finish();
-        });
-    }
 }
 
 TesseraActionCollection::~TesseraActionCollection()
 {
-    d->finish();
+    // What could not be saved yet is saved once more, while the actions are still known.
+    d->saves.finish();
     liveCollections().removeAll(this);
     invokeCollectionsChanged(d->application);
 }
@@ -1049,7 +744,7 @@ void TesseraActionCollection::writeSettings(NConfigGroup *config, bool writeAll,
         if (it.value() && (!oneAction || it.value() == oneAction))
             names.append(it.key());
     }
-    d->save(*config, names, writeAll, QDeadlineTimer(savePatience), config == &applicationGroup ? nullptr : config->config());
+    d->save(*config, names, writeAll);
 }
 
 void TesseraActionCollection::slotActionTriggered()
