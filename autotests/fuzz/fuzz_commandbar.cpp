@@ -72,9 +72,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         matching += holdsInOrder(filter, model.index(row, 0).data().toString());
     FUZZ_CHECK(proxy.rowCount() == matching);
 
-    // An action destroyed after the refresh leaves a row that reads as empty.
-    if (!actions.empty() && input.boolean())
-        actions.erase(actions.begin() + input.byte() % actions.size());
+    // An action destroyed after the refresh takes its row with it, in the proxy too.
+    if (!actions.empty() && input.boolean()) {
+        const auto gone = actions.begin() + input.byte() % actions.size();
+        int rows = model.rowCount();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, 0).data(NCommandBarModel::QActionRole).value<QAction *>() == gone->get())
+                --rows;
+        }
+        actions.erase(gone);
+        FUZZ_CHECK(model.rowCount() == rows);
+        int stillMatching = 0;
+        for (int row = 0; row < model.rowCount(); ++row)
+            stillMatching += holdsInOrder(filter, model.index(row, 0).data().toString());
+        FUZZ_CHECK(proxy.rowCount() == stillMatching);
+    }
+    for (int row = 0; row < model.rowCount(); ++row)
+        FUZZ_CHECK(model.index(row, 0).data(NCommandBarModel::QActionRole).value<QAction *>());
 
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {

@@ -69,9 +69,12 @@ void checkRecorder(const QString &text)
 }
 
 // A sequence as an action's default: one that names no key a user can press (no key, an
-// unknown one, a modifier or lock key alone, in any of its combinations) is no default.
+// unknown one, a modifier or lock key alone, in any of its combinations) is no default, and
+// neither is one whose first combination is no key ("\0, Ctrl" parses so), which is empty.
 QKeySequence asDefault(const QKeySequence &sequence)
 {
+    if (sequence.isEmpty())
+        return {};
     static const QList<int> noKeys{0,
                                    Qt::Key_unknown,
                                    Qt::Key_Shift,

@@ -158,6 +158,12 @@ private Q_SLOTS:
         QTest::newRow("infinite alternate") << QVariant(QStringLiteral("Ctrl+E")) << QVariant(-std::numeric_limits<double>::infinity())
                                             << QList<QKeySequence>{ctrlE, {}};
         QTest::newRow("beyond int") << QVariant(1e300) << QVariant(2147483648.0) << QList<QKeySequence>{};
+        // A text that starts with a NUL parses to a sequence whose first combination is no key.
+        const QString nulFirst = QString(QChar(0)) + QStringLiteral(", Ctrl");
+        QTest::newRow("NUL, then a modifier") << QVariant(nulFirst) << QVariant() << QList<QKeySequence>{};
+        QTest::newRow("NUL, then a key, and an alternate")
+            << QVariant(QString(QChar(0)) + QStringLiteral(", Ctrl+A")) << QVariant(QStringLiteral("F5")) << QList<QKeySequence>{{}, f5};
+        QTest::newRow("NUL alternate") << QVariant(QStringLiteral("Ctrl+E")) << QVariant(nulFirst) << QList<QKeySequence>{ctrlE, {}};
     }
 
     void defaultShortcuts()
@@ -268,6 +274,8 @@ private Q_SLOTS:
             {"a key, then none", QStringLiteral("Ctrl+A, none")},
             {"modifier key code", int(Qt::Key_Control)},
             {"unknown key sequence", QVariant::fromValue(QKeySequence(Qt::Key_unknown))},
+            {"NUL, then a modifier", QString(QChar(0)) + QStringLiteral(", Ctrl")},
+            {"no key, then a key", QVariant::fromValue(QKeySequence(0, int(Qt::CTRL | Qt::Key_A)))},
         };
         for (const bool alternate : {false, true}) {
             const char *which = alternate ? "alternate" : "default";

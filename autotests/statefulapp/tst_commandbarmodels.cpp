@@ -253,21 +253,97 @@ private Q_SLOTS:
         QCOMPARE(fixture.application.actionsModel()->rowCount(), 3);
     }
 
-    // A row whose action went between two reads gives nothing and is filtered out.
+    // The row of an action that goes leaves the model at once, however it went (a plug-in
+    // unloaded, a collection cleared, a document closed with its collection), and the proxy
+    // with it: a bar showing the rows never offers one whose action is gone. The other rows keep
+    // their place and their scores, by use or by the filter.
+    void destroyedActionRow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("gone");
+
+        const QStringList one{QStringLiteral("B: Gone Two")};
+        const QStringList both{QStringLiteral("B: Gone One"), QStringLiteral("B: Gone Two")};
+        for (const QString &filter : {QString(), QStringLiteral("gone")}) {
+            const char *tag = filter.isEmpty() ? "" : ", filtered";
+            QTest::addRow("deleted%s", tag) << "deleted" << filter << one;
+            QTest::addRow("removed from its collection%s", tag) << "removed" << filter << one;
+            QTest::addRow("its collection cleared%s", tag) << "cleared" << filter << both;
+            QTest::addRow("its collection destroyed%s", tag) << "collection destroyed" << filter << both;
+        }
+    }
+
     void destroyedActionRow()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, gone);
+
+        generalGroup().writeEntry(historyKey, QStringList{QStringLiteral("Save"), QStringLiteral("Gone Two")});
         Fixture fixture;
-        TesseraActionCollection *collection = fixture.addCollection(QStringLiteral("A"), {QStringLiteral("Open"), QStringLiteral("Gone")});
+        fixture.addCollection(QStringLiteral("A"), {QStringLiteral("Open"), QStringLiteral("Save")});
+        TesseraActionCollection *going =
+            fixture.addCollection(QStringLiteral("B"), {QStringLiteral("Gone One"), QStringLiteral("Gone Two")});
         auto *proxy = static_cast<CommandBarFilterModel *>(fixture.application.actionsModel());
         QAbstractItemModel *source = proxy->sourceModel();
-        delete collection->action(QStringLiteral("gone"));
-        QCOMPARE(source->rowCount(), 2);
-        QVERIFY(!source->index(1, 0).data().isValid());
-        QVERIFY(!source->index(1, 0).data(NCommandBarModel::QActionRole).isValid());
-        proxy->setFilterString(QStringLiteral("o"));
-        QCOMPARE(column(proxy, Qt::DisplayRole), QStringList{"A: Open"});
+        proxy->setFilterString(filter);
+        const QStringList before = column(proxy, Qt::DisplayRole);
+        const QList<int> beforeScores = scores(proxy);
+        QVERIFY(before.contains(QStringLiteral("B: Gone Two")));
+
+        QSignalSpy removedSpy(source, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resetSpy(source, &QAbstractItemModel::modelReset);
+        QAction *action = going->action(QStringLiteral("gone_two"));
+        if (how == QLatin1String("deleted"))
+            delete action;
+        else if (how == QLatin1String("removed"))
+            going->removeAction(action);
+        else if (how == QLatin1String("cleared"))
+            going->clear();
+        else
+            delete going;
+
+        QCOMPARE(removedSpy.count(), gone.size());
+        QCOMPARE(resetSpy.count(), 0);
+        QCOMPARE(source->rowCount(), 4 - gone.size());
+        QStringList expected;
+        QList<int> expectedScores;
+        for (qsizetype row = 0; row < before.size(); ++row) {
+            if (!gone.contains(before.at(row))) {
+                expected << before.at(row);
+                expectedScores << beforeScores.at(row);
+            }
+        }
+        QCOMPARE(column(proxy, Qt::DisplayRole), expected);
+        QCOMPARE(scores(proxy), expectedScores);
+        for (int row = 0; row < source->rowCount(); ++row)
+            QVERIFY(source->index(row, 0).data(NCommandBarModel::QActionRole).value<QAction *>());
+
+        // The next read agrees.
+        proxy->setFilterString(QString());
         fixture.application.actionsModel();
-        QCOMPARE(source->rowCount(), 1);
+        QCOMPARE(source->rowCount(), 4 - gone.size());
+    }
+
+    // An action that left the rows at a refresh and goes later removes nothing.
+    void actionGoneAfterItsRowLeft()
+    {
+        Fixture fixture;
+        TesseraActionCollection *collection =
+            fixture.addCollection(QStringLiteral("A"), {QStringLiteral("Open"), QStringLiteral("Disabled"), QStringLiteral("Save")});
+        QAbstractItemModel *source = fixture.application.actionsModel()->sourceModel();
+        QCOMPARE(source->rowCount(), 3);
+        QAction *disabled = collection->action(QStringLiteral("disabled"));
+        disabled->setEnabled(false);
+        fixture.application.actionsModel();
+        QCOMPARE(column(source, Qt::DisplayRole), (QStringList{"A: Open", "A: Save"}));
+        QSignalSpy removedSpy(source, &QAbstractItemModel::rowsRemoved);
+        delete disabled;
+        QCOMPARE(removedSpy.count(), 0);
+        QCOMPARE(column(source, Qt::DisplayRole), (QStringList{"A: Open", "A: Save"}));
+        delete collection->action(QStringLiteral("save"));
+        QCOMPARE(column(source, Qt::DisplayRole), QStringList{"A: Open"});
     }
 
     void shortcutsModelRows()

@@ -31,8 +31,12 @@ void writeIfPossible(QObject *target, const QString &name, const QVariant &value
 // Whether a sequence names no key a user can press: a combination of no key (0), of a key this
 // system does not know (what blanks, "none" or "Ctrl+" parse to) or of a modifier or lock key
 // alone ("Meta", "Ctrl+Shift") can never be typed, and neither can a sequence holding one.
+// A sequence whose first combination is no key ("\0, Ctrl+A" parses so) is empty, and counts no
+// combination at all, even though it is not equal to the empty sequence.
 bool namesNoKey(const QKeySequence &sequence)
 {
+    if (sequence.isEmpty())
+        return true;
     for (int i = 0; i < sequence.count(); ++i) {
         switch (sequence[i].key()) {
         case Qt::Key(0):

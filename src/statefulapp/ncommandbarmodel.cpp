@@ -24,14 +24,14 @@ void NCommandBarModel::refresh(const QList<ActionGroup> &groups)
     const bool hasMultipleGroups = groupNames.size() > 1;
 
     QList<Item> rows;
-    QSet<QAction *> taken;
+    QSet<const QObject *> taken;
     for (const ActionGroup &group : groups) {
         const QString prefix = hasMultipleGroups ? NLocalizedString::removeAcceleratorMarker(group.name) + QStringLiteral(": ") : QString();
         for (QAction *action : group.actions) {
             if (!action || !action->isEnabled() || taken.contains(action))
                 continue;
             taken.insert(action);
-            rows.append({group.name, action, -1, prefix + NLocalizedString::removeAcceleratorMarker(action->text())});
+            rows.append({group.name, action, -1, prefix + NLocalizedString::removeAcceleratorMarker(action->text()), action});
         }
     }
 
@@ -48,7 +48,31 @@ void NCommandBarModel::refresh(const QList<ActionGroup> &groups)
     beginResetModel();
     m_hasMultipleGroups = hasMultipleGroups;
     m_rows = std::move(rows);
+    for (const QObject *action : std::as_const(m_watched)) {
+        if (!taken.contains(action))
+            disconnect(action, &QObject::destroyed, this, &NCommandBarModel::removeRowOf);
+    }
+    for (const QObject *action : std::as_const(taken)) {
+        if (!m_watched.contains(action))
+            connect(action, &QObject::destroyed, this, &NCommandBarModel::removeRowOf);
+    }
+    m_watched = std::move(taken);
     endResetModel();
+}
+
+void NCommandBarModel::removeRowOf(QObject *action)
+{
+    // Called from the action's destructor: the object is no QAction any more, only its address
+    // still tells its row.
+    m_watched.remove(action);
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).address != action)
+            continue;
+        beginRemoveRows({}, int(row), int(row));
+        m_rows.removeAt(row);
+        endRemoveRows();
+        return;
+    }
 }
 
 void NCommandBarModel::setLastUsedActions(const QStringList &actionTexts)

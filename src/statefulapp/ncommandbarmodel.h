@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QPointer>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 // The rows of the command bar: every enabled action of the application, once, grouped by
@@ -50,9 +51,16 @@ private:
         int score = -1;
         // The display text, built once per refresh rather than on every read while filtering.
         QString displayText;
+        // The action's address, which still tells its row once the guard has gone null.
+        const QObject *address = nullptr;
     };
 
+    // The row of an action that goes leaves at once: a bar showing it must not offer it.
+    void removeRowOf(QObject *action);
+
     QList<Item> m_rows;
+    // The actions whose destruction the model listens to: those of the rows.
+    QSet<const QObject *> m_watched;
     bool m_hasMultipleGroups = false;
     QStringList m_lastUsedActions;
 };

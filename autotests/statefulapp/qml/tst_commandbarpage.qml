@@ -74,6 +74,46 @@ TestCase {
                 id: pageComponent
                 NQuickCommandBarPage {}
             }
+
+            // An action that may go while the bar shows it.
+            Component {
+                id: actionComponent
+
+                ActionData {}
+            }
+
+            // A document's collection, closed with its actions while the bar shows them.
+            Component {
+                id: documentComponent
+
+                ActionCollection {
+                    name: "document"
+                    text: "Document"
+
+                    ActionData {
+                        name: "aardvark_gone"
+                        text: "Aardvark Gone"
+                    }
+                }
+            }
+
+            function recordTriggers(action) {
+                const name = action.objectName
+                action.triggered.connect(() => window.triggeredNames.push(name))
+            }
+
+            function addAction(name, text) {
+                const action = actionComponent.createObject(window, {name: name, text: text})
+                window.collection.addAction(name, action)
+                recordTriggers(action)
+                return action
+            }
+
+            function openDocument() {
+                const document = documentComponent.createObject(window, {application: window.application})
+                recordTriggers(window.application.action("aardvark_gone"))
+                return document
+            }
         }
     }
 
@@ -213,6 +253,116 @@ TestCase {
         tryCompare(next, "opened", true)
         compare(window.application.actionsModel.filterString, "")
         tryVerify(() => listOf(next).count >= 6)
+    }
+
+    // An action can go while the bar lists it (a document closed, a plug-in unloaded): its row
+    // leaves the bar at once, and nothing the user does next reaches it or warns. The rows that
+    // stay keep working and keep their scores.
+    function test_actionGoneWhileShown_data() {
+        const rows = []
+        for (const how of ["action", "document"]) {
+            for (const then of ["Return", "click", "Down, Return", "typing", "Escape"]) {
+                rows.push({ tag: `${how} gone, ${then}`, how: how, then: then, stays: false })
+            }
+        }
+        // Another row stays under the filter: the gone row was current, after it.
+        for (const then of ["Return", "click", "Down, Return"]) {
+            rows.push({ tag: `action gone beside another, ${then}`, how: "action", then: then, stays: true })
+        }
+        return rows
+    }
+
+    function test_actionGoneWhileShown(data) {
+        const window = createTemporaryObject(windowComponent, testCase)
+        verify(window)
+        waitForRendering(window.contentItem)
+        if (data.stays) {
+            window.addAction("aardvark_stays", "Aardvark Stays")
+        }
+        let gone = null
+        let document = null
+        if (data.how === "document") {
+            document = window.openDocument()
+            verify(document)
+        } else {
+            gone = window.addAction("aardvark_gone", "Aardvark Gone")
+        }
+        const page = window.openPage()
+        tryCompare(page, "opened", true)
+        const list = listOf(page)
+        tryVerify(() => page.searchField.activeFocus)
+        for (const key of "aardvark") {
+            keyClick(key)
+        }
+        const rowsBefore = data.stays ? 2 : 1
+        tryCompare(list, "count", rowsBefore)
+        const goneIndex = rowsBefore - 1
+        if (data.stays) {
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+        }
+        compare(list.currentIndex, goneIndex)
+        const goneRow = list.itemAtIndex(goneIndex)
+        verify(goneRow)
+        verify(goneRow.displayName.endsWith("Aardvark Gone"))
+        waitForItemPolished(list)
+        const spot = goneRow.mapToItem(window.contentItem, goneRow.width / 2, goneRow.height / 2)
+        const model = window.application.actionsModel
+        const scoreRole = 257
+        const staysScore = data.stays ? model.data(model.index(0, 0), scoreRole) : 0
+
+        if (data.how === "document") {
+            document.destroy()
+        } else {
+            gone.destroy()
+        }
+        // The row leaves as the action goes, before anything is typed; the list shows it when
+        // it next lays out.
+        tryCompare(list, "count", rowsBefore - 1)
+        compare(model.filterString, "aardvark")
+        const placeholder = findItem(list, item => item instanceof Tessera.PlaceholderMessage)
+        tryCompare(placeholder, "visible", !data.stays)
+        if (data.stays) {
+            tryCompare(list, "currentIndex", 0)
+            const stays = list.itemAtIndex(0)
+            verify(stays)
+            verify(stays.displayName.endsWith("Aardvark Stays"))
+            compare(model.data(model.index(0, 0), scoreRole), staysScore)
+        }
+        waitForItemPolished(list)
+
+        // What the user does next.
+        switch (data.then) {
+        case "Return":
+            keyClick(Qt.Key_Return)
+            break
+        case "click":
+            mouseClick(window.contentItem, spot.x, spot.y)
+            break
+        case "Down, Return":
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            break
+        case "typing":
+            keyClick(Qt.Key_Backspace)
+            keyClick("k")
+            compare(model.filterString, "aardvark")
+            compare(list.count, rowsBefore - 1)
+            break
+        case "Escape":
+            keyClick(Qt.Key_Escape)
+            break
+        }
+
+        // Only a row that stays, under the highlight, can be chosen; it is chosen as before.
+        const chosesStays = data.stays && data.then !== "click"
+        compare(window.triggeredNames, chosesStays ? ["aardvark_stays"] : [])
+        if (chosesStays || data.then === "Escape") {
+            tryCompare(page, "visible", false)
+        } else {
+            compare(page.opened, true)
+            compare(list.count, rowsBefore - 1)
+        }
     }
 
     // Return chooses the highlighted row, or the first while none is highlighted.

@@ -59,7 +59,12 @@ Tessera.SearchDialog {
         }
 
         onClicked: {
-            delegate.qaction.trigger()
+            // The model drops the row of an action that goes; a row still showing one does
+            // nothing rather than reach it.
+            const action = delegate.qaction
+            if (!action)
+                return
+            action.trigger()
             root.close()
         }
     }
