@@ -17,6 +17,8 @@ packages=(
   qt6-image-formats-plugins
   libqt6svg6 breeze-icon-theme sound-theme-freedesktop valgrind openjdk-17-jdk-headless
   clang clang-format libclang-rt-14-dev
+  # The time zones the date pickers' suites run in (TZ=America/Havana...).
+  tzdata
 )
 
 missing=()

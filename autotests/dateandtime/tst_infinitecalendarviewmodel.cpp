@@ -152,6 +152,81 @@ private Q_SLOTS:
             QVERIFY(startDate(*model, row) > startDate(*model, row - 1));
     }
 
+    // Around days that have no midnight where summer time starts then (Havana 8 March 2026 and
+    // 1 April 2001, Santiago 6 September 2026, in the runs with those zones): built from the
+    // start of such a day or any time of it, and extended at both ends, every row stands for its
+    // own day, at the start of it.
+    void daysWithoutMidnight_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QDateTime>("current");
+        QTest::addColumn<QDate>("row5"); // the page of the current date
+        const QList<QDate> days = {QDate(2026, 3, 8), QDate(2026, 9, 6), QDate(2001, 4, 1)};
+        for (const QDate &day : days) {
+            const QString name = day.toString(Qt::ISODate);
+            const QDateTime times[] = {day.startOfDay(), QDateTime(day, QTime(1, 30)), QDateTime(day, QTime(23, 59))};
+            for (const QDateTime &current : times) {
+                const QString tag = name + QLatin1Char(' ') + current.time().toString(QStringLiteral("HH:mm"));
+                const QDate first(day.year(), day.month(), 1);
+                QTest::addRow("month %s", qPrintable(tag)) << int(Model::MonthScale) << current << first;
+                QTest::addRow("year %s", qPrintable(tag)) << int(Model::YearScale) << current << first;
+                QTest::addRow("week %s", qPrintable(tag)) << int(Model::WeekScale) << current << day.addDays(1 - day.dayOfWeek());
+                QTest::addRow("decade %s", qPrintable(tag))
+                    << int(Model::DecadeScale) << current << QDate((day.year() / 10) * 10 - 1, day.month(), 1);
+            }
+        }
+    }
+
+    void daysWithoutMidnight()
+    {
+        QFETCH(int, scale);
+        QFETCH(QDateTime, current);
+        QFETCH(QDate, row5);
+        // A month page is known by its month's first day, the others by their start.
+        const auto page = [scale](const Model &model, int row) {
+            return scale == Model::MonthScale ? firstDay(model, row) : startDate(model, row);
+        };
+        auto model = std::make_unique<Model>();
+        model->classBegin();
+        model->setScale(scale);
+        model->setCurrentDate(current);
+        model->componentComplete();
+        QCOMPARE(page(*model, 5), row5);
+        model->addDates(true);
+        model->addDates(false);
+        QCOMPARE(model->rowCount(), 30);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row);
+            const QDateTime start = model->data(index, Model::StartDateRole).toDateTime();
+            const QDateTime first = model->data(index, Model::FirstDayOfMonthRole).toDateTime();
+            QVERIFY(start.isValid());
+            QVERIFY(first.isValid());
+            QCOMPARE(start, start.date().startOfDay());
+            QCOMPARE(first, first.date().startOfDay());
+            QCOMPARE(first.date().day(), 1);
+            QCOMPARE(model->data(index, Model::SelectedMonthRole).toInt(), first.date().month());
+            QCOMPARE(model->data(index, Model::SelectedYearRole).toInt(), first.date().year());
+            if (row > 0) {
+                const QDate previous = startDate(*model, row - 1);
+                switch (scale) {
+                case Model::WeekScale:
+                    QCOMPARE(previous.addDays(7), start.date());
+                    break;
+                case Model::MonthScale:
+                    QCOMPARE(firstDay(*model, row - 1).addMonths(1), first.date());
+                    break;
+                case Model::YearScale:
+                    QCOMPARE(previous.addYears(1), start.date());
+                    break;
+                default:
+                    QCOMPARE(previous.addYears(10), start.date());
+                    break;
+                }
+            }
+        }
+        QCOMPARE(page(*model, 15), row5);
+    }
+
     // February's page starts on 26 January, before the maximum; March's on 23 February.
     void maximumEndsMonthPages()
     {

@@ -301,6 +301,37 @@ private Q_SLOTS:
         QCOMPARE(cellDate(model, 0).daysTo(QDate(2026, 5, 1)), 8 - 4);
     }
 
+    // Where summer time starts at midnight (Havana 8 March 2026 and 1 April 2001, Santiago
+    // 6 September 2026, in the runs with those zones) the day's date is the moment it begins,
+    // which is on that day; every other cell is at midnight.
+    void daysWithoutMidnight_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("8 March 2026") << QDate(2026, 3, 8);
+        QTest::newRow("6 September 2026") << QDate(2026, 9, 6);
+        QTest::newRow("1 April 2001") << QDate(2001, 4, 1);
+    }
+
+    void daysWithoutMidnight()
+    {
+        QFETCH(QDate, day);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        for (const QDate &shown : {day.addMonths(-1), day, day.addMonths(1)}) {
+            MonthModel model;
+            show(model, shown.year(), shown.month());
+            const QDate first = cellDate(model, 0);
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QDateTime date = model.data(model.index(row), MonthModel::Date).toDateTime();
+                QVERIFY(date.isValid());
+                QCOMPARE(date.date(), first.addDays(row));
+                QCOMPARE(date, first.addDays(row).startOfDay());
+                // The instant before belongs to the day before.
+                QCOMPARE(date.addMSecs(-1).date(), first.addDays(row - 1));
+                QCOMPARE(model.data(model.index(row), MonthModel::DayNumber).toInt(), date.date().day());
+            }
+        }
+    }
+
     void withoutSelection()
     {
         MonthModel model;

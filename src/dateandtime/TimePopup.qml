@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.components as Components
+import "private/CalendarDays.js" as CalendarDays
 
 // A dialog around the time picker: Select gives value the picked hours and minutes on the
 // date value had when the popup opened (today when it had none); Reset leaves it invalid.
@@ -25,9 +26,8 @@ QQC2.Dialog {
     }
 
     function _updateValue() {
-        const value = isNaN(root.value.getTime()) ? new Date() : new Date(root.value.getTime());
-        value.setHours(popupContent.hours, popupContent.minutes);
-        _value = value;
+        const value = isNaN(root.value.getTime()) ? new Date() : root.value;
+        _value = CalendarDays.withTime(value, popupContent.hours, popupContent.minutes);
     }
 
     title: I18n.i18nc("@title:dialog", "Select time")

@@ -8,6 +8,7 @@ import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.components as Components
 import org.noven.vantile.dateandtime
+import "CalendarDays.js" as CalendarDays
 
 // Picks a day from three endless page strips: the days of a month, the months of a year and
 // the years of a decade.
@@ -33,17 +34,8 @@ QQC2.Control {
         return !isNaN(date.getTime());
     }
 
-    // year/month moved to the given ones, keeping the day where the target month has it.
-    function _withMonth(date, year, month) {
-        const result = new Date(date.getTime());
-        const lastDay = new Date(year, month + 1, 0).getDate();
-        result.setFullYear(year, month, Math.min(date.getDate(), lastDay));
-        return result;
-    }
-
     function _moved(months) {
-        const total = year * 12 + month + months;
-        return _withMonth(selectedDate, Math.floor(total / 12), ((total % 12) + 12) % 12);
+        return CalendarDays.inMonth(selectedDate, year, month + months);
     }
 
     function _stepBack(months) {
@@ -174,11 +166,11 @@ QQC2.Control {
         if (_completed && !_runSetDate && view.moving && pickerView.currentIndex === page) {
             if (page === 0) {
                 const first = view.currentItem.firstDayOfMonth;
-                selectedDate = _withMonth(selectedDate, first.getFullYear(), first.getMonth());
+                selectedDate = CalendarDays.inMonth(selectedDate, first.getFullYear(), first.getMonth());
             } else if (page === 1) {
-                selectedDate = _withMonth(selectedDate, view.currentItem.startDate.getFullYear(), month);
+                selectedDate = CalendarDays.inMonth(selectedDate, view.currentItem.startDate.getFullYear(), month);
             } else {
-                selectedDate = _withMonth(selectedDate, view.currentItem.startDate.getFullYear() + 1, month);
+                selectedDate = CalendarDays.inMonth(selectedDate, view.currentItem.startDate.getFullYear() + 1, month);
             }
         }
         if (view.currentIndex >= view.count - 2) {
@@ -461,13 +453,13 @@ QQC2.Control {
                             delegate: DatePickerDelegate {
                                 id: monthCell
 
-                                date: new Date(yearViewLoader.startDate.getFullYear(), index, 1)
+                                date: CalendarDays.startOfDay(yearViewLoader.startDate.getFullYear(), index, 1)
                                 // The whole month of each bound is in scope.
                                 minimumDate: root._isSet(root.minimumDate)
-                                             ? new Date(root.minimumDate.getFullYear(), root.minimumDate.getMonth(), 0)
+                                             ? CalendarDays.startOfDay(root.minimumDate.getFullYear(), root.minimumDate.getMonth(), 0)
                                              : new Date(NaN)
                                 maximumDate: root._isSet(root.maximumDate)
-                                             ? new Date(root.maximumDate.getFullYear(), root.maximumDate.getMonth() + 1, 0)
+                                             ? CalendarDays.startOfDay(root.maximumDate.getFullYear(), root.maximumDate.getMonth() + 1, 0)
                                              : new Date(NaN)
                                 repeater: monthRepeater
                                 previousAction: goPreviousAction
@@ -536,13 +528,13 @@ QQC2.Control {
 
                                 readonly property bool sameDecade: Math.floor(date.getFullYear() / 10) === Math.floor(root.year / 10)
 
-                                date: new Date(decadeViewLoader.startDate.getFullYear() + index, 0, 1)
+                                date: CalendarDays.startOfDay(decadeViewLoader.startDate.getFullYear() + index, 0, 1)
                                 // A year is in scope from the minimum's year to the maximum's.
                                 minimumDate: root._isSet(root.minimumDate)
-                                             ? new Date(root.minimumDate.getFullYear() - 1, 11, 31)
+                                             ? CalendarDays.startOfDay(root.minimumDate.getFullYear() - 1, 11, 31)
                                              : new Date(NaN)
                                 maximumDate: root._isSet(root.maximumDate)
-                                             ? new Date(root.maximumDate.getFullYear(), 11, 31)
+                                             ? CalendarDays.startOfDay(root.maximumDate.getFullYear(), 11, 31)
                                              : new Date(NaN)
                                 repeater: yearRepeater
                                 previousAction: goPreviousAction
@@ -620,7 +612,7 @@ QQC2.Control {
                 if (__action === dayAction)
                     return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
                            && root.maximumDate.getMonth() === root.month ? root.maximumDate.getDate()
-                           : new Date(root.year, root.month + 1, 0).getDate();
+                           : CalendarDays.daysInMonth(root.year, root.month);
                 if (__action === monthAction)
                     return root._isSet(root.maximumDate) && root.maximumDate.getFullYear() === root.year
                            ? root.maximumDate.getMonth() + 1 : 12;
@@ -643,13 +635,12 @@ QQC2.Control {
                 const written = Math.round(value);
                 let date = root.selectedDate;
                 if (__action === dayAction && written !== root.day) {
-                    const lastDay = new Date(root.year, root.month + 1, 0).getDate();
-                    date = new Date(date.getTime());
-                    date.setDate(Math.max(1, Math.min(written, lastDay)));
+                    const lastDay = CalendarDays.daysInMonth(root.year, root.month);
+                    date = CalendarDays.onDay(date, root.year, root.month, Math.max(1, Math.min(written, lastDay)));
                 } else if (__action === monthAction && written !== root.month + 1) {
-                    date = root._withMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)));
+                    date = CalendarDays.inMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)));
                 } else if (__action === yearsViewCheck && written !== root.year) {
-                    date = root._withMonth(date, written, root.month);
+                    date = CalendarDays.inMonth(date, written, root.month);
                 } else {
                     return;
                 }
