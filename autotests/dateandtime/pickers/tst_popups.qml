@@ -395,4 +395,117 @@ TestCase {
                   "some of the popup's " + windowParts.length + " items are still there");
         verify(windowParts.length > 0);
     }
+
+    // The month models of a picker's pages still being made (in the background) now.
+    function pendingMonthModels(picker) {
+        const pending = [];
+        const walk = item => {
+            for (let i = 0; i < item.resources.length; ++i) {
+                const resource = item.resources[i];
+                if (resource.objectName === "monthModelLoader" && resource.object === null)
+                    pending.push(resource);
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i]);
+        };
+        walk(picker);
+        return pending;
+    }
+
+    // Runs action as it goes: destroyed right before the object whose going a test watches,
+    // it runs in the same pass of deferred deletions, with no timer or frame in between.
+    Component {
+        id: lastWordsComponent
+        QtObject {
+            property var action
+            Component.onDestruction: action()
+        }
+    }
+
+    // Marks, as it goes with its parent, that the parent has begun to go.
+    Component {
+        id: goingMarkerComponent
+        QtObject {
+            property var went
+            Component.onDestruction: went()
+        }
+    }
+
+    Component {
+        id: windowPickerComponent
+        DatePicker {
+            width: 400
+            height: 500
+        }
+    }
+
+    // How many month models were made once their page had begun to go.
+    property int madeAfterGoing: 0
+
+    // Nothing of a month page is made once the page, its picker, its popup or its window has
+    // begun to go, also when the page's month model was still being made then: it would be
+    // made with a picker that is gone and make its day cells there.
+    function test_noMonthModelAfterGoing_data() {
+        return [
+            { tag: "window goes", goes: "window", modal: false },
+            { tag: "window goes, modal", goes: "window", modal: true },
+            { tag: "popup goes", goes: "popup", modal: true },
+            { tag: "picker goes", goes: "picker" },
+            { tag: "pages let go", goes: "pages" },
+        ];
+    }
+
+    function test_noMonthModelAfterGoing(data) {
+        const window = createTemporaryObject(greenWindowComponent, testCase);
+        let popup = null;
+        let picker = null;
+        if (data.goes === "picker") {
+            picker = windowPickerComponent.createObject(window.contentItem);
+        } else {
+            popup = datePopupComponent.createObject(window, { modal: !!data.modal, value: new Date(2026, 2, 15) });
+            popup.open();
+            tryCompare(popup, "opened", true);
+            picker = popup.contentItem;
+        }
+        tryVerify(() => findChild(picker, "monthPathView").count > 0 && pendingMonthModels(picker).length === 0);
+
+        madeAfterGoing = 0;
+        let going = false;
+        let pending = [];
+        // Moves the picker years away, so that its new month pages make their models, then
+        // watches those models.
+        const startMonthPages = () => {
+            picker.selectedDate = new Date(picker.selectedDate.getFullYear() + 5, 6, 15);
+            pending = pendingMonthModels(picker);
+            for (const loader of pending) {
+                loader.objectChanged.connect(() => {
+                    if (going && loader.object)
+                        ++testCase.madeAfterGoing;
+                });
+            }
+        };
+        const markGoing = () => going = true;
+
+        if (data.goes === "pages") {
+            startMonthPages();
+            // Years away again: the pages just made are let go while their models are made.
+            picker.selectedDate = new Date(picker.selectedDate.getFullYear() + 5, 6, 15);
+            going = true;
+        } else {
+            const goer = { window: window, popup: popup, picker: picker }[data.goes];
+            // Begun to go: the window as its items go, before its popup does.
+            goingMarkerComponent.createObject(data.goes === "window" ? window.contentItem : goer, { went: markGoing });
+            const lastWords = lastWordsComponent.createObject(null, { action: startMonthPages });
+            watched = goer;
+            lastWords.destroy();
+            goer.destroy();
+            tryCompare(testCase, "watched", null);
+            verify(going);
+        }
+        verify(pending.length > 0, "no month model was being made");
+        // Every page let go is gone, with whatever it was still making.
+        tryVerify(() => pending.every(loader => loader.objectName === undefined), 5000,
+                  "some of the " + pending.length + " pages let go are still there");
+        compare(madeAfterGoing, 0);
+    }
 }

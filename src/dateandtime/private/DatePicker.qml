@@ -26,6 +26,9 @@ QQC2.Control {
     property date maximumDate: new Date(NaN)
     property bool _completed: false
     property bool _runSetDate: false
+    // Set for good once the picker goes, on its own or with its popup or window: from then on
+    // no page is made, and the pages still standing drop what they make in the background.
+    property bool _going: false
 
     // The user clicked a cell: a day, a month or a year.
     signal datePicked(date pickedDate)
@@ -76,7 +79,7 @@ QQC2.Control {
 
     // Brings the three strips to the pages that hold date.
     function setToDate(date) {
-        if (_runSetDate)
+        if (_runSetDate || _going)
             return;
         _runSetDate = true;
         let target = new Date(date.getTime());
@@ -161,7 +164,7 @@ QQC2.Control {
     // completion before the picker has placed them, not setToDate, not a strip re-centring
     // itself when rows are added.
     function _pageChanged(view, page, model) {
-        if (!view.currentItem)
+        if (!view.currentItem || _going)
             return;
         if (_completed && !_runSetDate && view.moving && pickerView.currentIndex === page) {
             if (page === 0) {
@@ -204,6 +207,7 @@ QQC2.Control {
         if (selectedDate)
             setToDate(selectedDate);
     }
+    Component.onDestruction: _going = true
 
     topPadding: Tessera.Units.largeSpacing
     rightPadding: Tessera.Units.largeSpacing
@@ -337,18 +341,36 @@ QQC2.Control {
 
                     width: monthPathView.width
                     height: monthPathView.height
-                    active: Math.abs(index - monthPathView.currentIndex) <= 1 && root.showDays
+                    active: Math.abs(index - monthPathView.currentIndex) <= 1 && root.showDays && !root._going
 
                     sourceComponent: GridLayout {
+                        id: monthPage
+
+                        // The page is let go: no cell is made any more, and the model still
+                        // being made is dropped (an Instantiator drops it only when it loses its
+                        // model, not when made inactive); made after the page went, it would
+                        // make cells in a page whose picker may be gone.
+                        function stop() {
+                            dayRepeater.model = null;
+                            weekDayRepeater.model = [];
+                            monthModelLoader.model = [];
+                        }
+
                         columns: 7
                         rows: 7
 
-                        // Until the model is ready the page stays empty. A page that goes
-                        // while its model is being made (its window closed) gets the model
-                        // all the same, after its names stop resolving: the model reads
-                        // nothing but its month, and the page then makes no cells.
+                        Connections {
+                            target: monthViewLoader
+                            function onReleasing(page) {
+                                if (page === monthPage)
+                                    monthPage.stop();
+                            }
+                        }
+
+                        // Until the model is ready the page stays empty.
                         resources: Instantiator {
                             id: monthModelLoader
+                            objectName: "monthModelLoader"
                             asynchronous: true
                             model: [monthViewLoader.firstDayOfMonth]
                             delegate: MonthModel {
@@ -363,6 +385,7 @@ QQC2.Control {
                         }
 
                         Repeater {
+                            id: weekDayRepeater
                             model: monthViewLoader ? (monthModelLoader.object as MonthModel)?.weekDays ?? [] : []
                             delegate: QQC2.Label {
                                 required property string modelData
@@ -437,7 +460,7 @@ QQC2.Control {
 
                     width: yearPathView.width
                     height: yearPathView.height
-                    active: Math.abs(index - yearPathView.currentIndex) <= 1
+                    active: Math.abs(index - yearPathView.currentIndex) <= 1 && !root._going
 
                     sourceComponent: GridLayout {
                         columns: 3
@@ -510,7 +533,7 @@ QQC2.Control {
 
                     width: decadePathView.width
                     height: decadePathView.height
-                    active: Math.abs(index - decadePathView.currentIndex) <= 1
+                    active: Math.abs(index - decadePathView.currentIndex) <= 1 && !root._going
 
                     sourceComponent: GridLayout {
                         columns: 3
@@ -571,6 +594,15 @@ QQC2.Control {
         property Component sourceComponent
         property Item item: null
 
+        // The page it made is let go, as it becomes inactive or as the loader itself goes: what
+        // the page still makes in the background stops.
+        signal releasing(Item page)
+
+        Component.onDestruction: {
+            if (item)
+                releasing(item);
+        }
+
         // Only while it reaches into its strip: the pages above and below are not drawn.
         visible: parent ? y + height > 0 && y < parent.height : false
 
@@ -584,12 +616,17 @@ QQC2.Control {
                 item.anchors.fill = pageLoader;
                 pageLoader.item = item;
             }
-            onItemRemoved: pageLoader.item = null
+            onItemRemoved: (index, item) => {
+                pageLoader.releasing(item);
+                pageLoader.item = null;
+            }
         }
     }
 
     // The heading's date segments as accessible dials, read and written by assistive tools.
+    // Remade whenever the segments change, but not once the picker goes.
     Instantiator {
+        active: !root._going
         model: dateSegmentedButton.children
         delegate: Item {
             id: dial
