@@ -295,6 +295,83 @@ TestCase {
         sameInstant(row._clampDay(new Date(2030, 1, 21)), new Date(2030, 1, 21));
     }
 
+    function lacksMidnight(day) {
+        const midnight = new Date(day.year, day.month, day.day);
+        return midnight.getDate() !== day.day || midnight.getHours() !== 0;
+    }
+
+    // A day whose midnight summer time skips in this run's zone (Havana 8 March 2026, Santiago
+    // 6 September 2026, in the runs with those zones), else 8 March 2026.
+    function dayWithoutMidnight() {
+        const days = [{ year: 2026, month: 2, day: 8 }, { year: 2026, month: 8, day: 6 }];
+        return days.find(lacksMidnight) ?? days[0];
+    }
+
+    function isOn(date, day) {
+        return date.getFullYear() === day.year && date.getMonth() === day.month && date.getDate() === day.day;
+    }
+
+    function isStartOfDay(date) {
+        return new Date(date.getTime() - 1).getDate() !== date.getDate();
+    }
+
+    function test_pickDayWithoutMidnight_data() {
+        return [
+            { tag: "from midnight", hours: 0, minutes: 0, seconds: 0 },
+            { tag: "from 00:30", hours: 0, minutes: 30, seconds: 0 },
+            { tag: "from 14:25:30", hours: 14, minutes: 25, seconds: 30 },
+        ];
+    }
+
+    // Picking that day keeps the time of day where the day has it, and else gives its start;
+    // never the day before.
+    function test_pickDayWithoutMidnight(data) {
+        const day = dayWithoutMidnight();
+        const row = make({ value: new Date(day.year, day.month - 1, day.day, data.hours, data.minutes, data.seconds) });
+        const popup = openDatePopup(row);
+        popup.value = new Date(day.year, day.month, day.day, 12);
+        popup.accept();
+        verify(isOn(row.value, day), row.value.toString());
+        if (data.hours === 0 && lacksMidnight(day)) {
+            verify(isStartOfDay(row.value), row.value.toString());
+        } else {
+            compare(row.value.getHours(), data.hours);
+            compare(row.value.getMinutes(), data.minutes);
+            compare(row.value.getSeconds(), data.seconds);
+        }
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+    }
+
+    // Midnight on that day, which it may not have, stays on it.
+    function test_timeOnDayWithoutMidnight() {
+        const day = dayWithoutMidnight();
+        const row = make({ value: new Date(day.year, day.month, day.day, 14, 25, 30, 500) });
+        const popup = openTimePopup(row);
+        popup.value = new Date(2020, 5, 5, 0, 0);
+        popup.accept();
+        verify(isOn(row.value, day), row.value.toString());
+        if (lacksMidnight(day))
+            verify(isStartOfDay(row.value), row.value.toString());
+        else
+            sameInstant(row.value, new Date(day.year, day.month, day.day, 0, 0, 30, 500));
+    }
+
+    // The popup's bounds on that day are its start; the native dialog's answers clamp to it.
+    function test_boundsOnDayWithoutMidnight() {
+        const day = dayWithoutMidnight();
+        const row = make({ value: new Date(day.year, day.month, day.day, 14, 25),
+                           minimumDate: new Date(day.year, day.month, day.day, 15, 30),
+                           maximumDate: new Date(day.year, day.month, day.day, 16, 0) });
+        const popup = openDatePopup(row);
+        verify(isOn(popup.minimumDate, day), popup.minimumDate.toString());
+        verify(isStartOfDay(popup.minimumDate), popup.minimumDate.toString());
+        verify(isOn(popup.maximumDate, day), popup.maximumDate.toString());
+        popup.reject();
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+        verify(isOn(row._clampDay(new Date(day.year, day.month, day.day - 3, 12)), day));
+        verify(isOn(row._clampDay(new Date(day.year, day.month, day.day + 3, 12)), day));
+    }
+
     function test_readOnly() {
         const row = make({ value: new Date(2001, 4, 6, 8, 5), readOnly: true });
         verify(!dateButton(row).background.visible);

@@ -7,6 +7,8 @@ import org.noven.tessera as Tessera
 import org.noven.vantile.private
 import org.noven.vantile.dateandtime as DateTime
 import org.noven.vantile.formcard
+// The date pickers' calendar-day arithmetic, from their module beside this one.
+import "../dateandtime/private/CalendarDays.js" as CalendarDays
 
 // A date, a time or both as one or two buttons that open the pickers: the platform's dialogs
 // on Android, the set's popups elsewhere. An invalid value reads "Not set".
@@ -81,17 +83,15 @@ AbstractFormDelegate {
         return new Date(value.getTime());
     }
 
-    // Takes the day of picked; the time of day stays.
+    // Takes the day of picked; the time of day stays where that day has it.
     function _takeDay(picked: date) {
-        const changed = _baseValue();
-        changed.setFullYear(picked.getFullYear(), picked.getMonth(), picked.getDate());
+        const changed = CalendarDays.onDay(_baseValue(), picked.getFullYear(), picked.getMonth(), picked.getDate());
         FormFieldHelper.setPropertyValue(root, "value", changed);
     }
 
     // Takes the hours and minutes of picked; the day, seconds and milliseconds stay.
     function _takeTime(picked: date) {
-        const changed = _baseValue();
-        changed.setHours(picked.getHours(), picked.getMinutes());
+        const changed = CalendarDays.withTime(_baseValue(), picked.getHours(), picked.getMinutes());
         FormFieldHelper.setPropertyValue(root, "value", changed);
     }
 
@@ -101,10 +101,9 @@ AbstractFormDelegate {
 
     // A copy of bound at the start of its day; the row never changes its own bounds.
     function _startOfDay(bound: date): date {
-        const day = new Date(bound.getTime());
-        if (_isSet(day))
-            day.setHours(0, 0, 0, 0);
-        return day;
+        if (!_isSet(bound))
+            return new Date(NaN);
+        return CalendarDays.startOfDay(bound.getFullYear(), bound.getMonth(), bound.getDate());
     }
 
     // The native dialog knows no bounds: a day outside them becomes the nearest bound.
