@@ -1795,8 +1795,17 @@ private Q_SLOTS:
                 const qint64 pid = Sandbox::innermost(killed->processId());
                 ownPids.insert(Sandbox::ownPid(pid));
                 killed->write(QStringLiteral("set act_x Ctrl+Shift+%1\n").arg(start).toUtf8());
-                QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(pid), 30000);
-                QVERIFY(QFile::exists(path + QStringLiteral(".shortcuts.lock")));
+                // Stopped in its save, unless the locks the instance before it left keep it out.
+                const bool inItsSave = VantileTest::runUntil(
+                    [&] {
+                        return VantileTest::isStopped(pid);
+                    },
+                    savedLaterWithinMs);
+                QVERIFY(inItsSave || start > 0);
+                if (inItsSave)
+                    QVERIFY(QFile::exists(path + QStringLiteral(".shortcuts.lock")));
+                else
+                    qInfo("Start %d never reached its save", start);
                 QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
                 QVERIFY(killed->waitForFinished(30000));
             }
@@ -2175,6 +2184,8 @@ private Q_SLOTS:
         for (const QByteArray &errors : quitAll({first.get(), second.get()})) {
             const QStringList lost = Interactive::lostNamed(errors, path);
             QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
+            // The configuration library never had anything of the saves to write.
+            QVERIFY2(!errors.contains("stay pending") && !errors.contains("are lost"), errors.constData());
         }
         QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
     }

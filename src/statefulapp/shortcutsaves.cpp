@@ -120,7 +120,7 @@ public:
             return true;
         const QDeadlineTimer deadline(markPatienceMs);
         for (;;) {
-            const int fd = ::open(m_path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+            const int fd = ::open(m_path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
             if (fd < 0)
                 return false;
             bool held = false;
@@ -161,7 +161,8 @@ private:
 bool anyoneWaiting(const QString &file)
 {
     const QByteArray path = QFile::encodeName(waitingPath(file));
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Not blocking: something else in its place (a pipe) must not hold the caller up.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno != ENOENT;
     bool waiting = true;
@@ -465,6 +466,7 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         own.discardChanges();
         // Marked before the lock goes: a save landing next notes when its choices were made.
         holdMark(save.file);
+        lock.unlock();
         defer(synced == NConfig::SyncResult::Held ? Cause::Writing : Cause::Failed, save.file, reason);
         tell(outcome);
         return;
