@@ -347,4 +347,7 @@ Page {
         commandList.model = galleryApplication.actionsModel
         shortcutList.model = galleryApplication.shortcutsModel
     }
+    // The page's actions go with it, and their rows with them: the list lets go of the model
+    // first, rather than going with rows it has not yet taken out.
+    Component.onDestruction: commandList.model = null
 }
