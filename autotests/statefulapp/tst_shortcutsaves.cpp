@@ -163,7 +163,8 @@ private Q_SLOTS:
         // Nobody waits any more: nothing of the saves is left beside the file, but what was
         // there that they cannot remove.
         readOnly.reset();
-        QCOMPARE(beside(path), times.isEmpty() || times == QLatin1String("large") ? QStringList() : QStringList{QFileInfo(timesPath).fileName()});
+        QCOMPARE(beside(path),
+                 times.isEmpty() || times == QLatin1String("large") ? QStringList() : QStringList{QFileInfo(timesPath).fileName()});
     }
 
     // The configuration a save is asked for reads the entries from the file once they are in
@@ -216,8 +217,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("the lock of the saves held") << QStringLiteral("saves") << QStringLiteral("another instance of the application is saving its shortcuts");
-        QTest::newRow("the file's lock held") << QStringLiteral("file") << QStringLiteral("another process is writing the configuration file");
+        QTest::newRow("the lock of the saves held")
+            << QStringLiteral("saves") << QStringLiteral("another instance of the application is saving its shortcuts");
+        QTest::newRow("the file's lock held") << QStringLiteral("file")
+                                              << QStringLiteral("another process is writing the configuration file");
         QTest::newRow("the file read-only") << QStringLiteral("read-only")
                                             << QStringLiteral("the configuration file cannot be written (it is read-only)");
     }
