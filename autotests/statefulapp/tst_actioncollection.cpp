@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -605,6 +606,71 @@ int run(int argc, char **argv, const QString &when, const QString &name)
     collection->writeSettings();
     collection.reset();
     return 0;
+}
+}
+
+// Instances of one application that each choose a shortcut of their own for the same action
+// once, at a random moment shortly after they were all told "go", keeping to two processors
+// between them. Each tells "chose <when>", the moment its choice was made (as the saves' trace
+// gives it, or as near as it can tell), then saves what remains later from its event loop until
+// it is told to quit.
+namespace OneEntry
+{
+const char argument[] = "--choose-one-entry";
+constexpr int spreadMs = 300;
+
+QString value(int instance)
+{
+    return QStringLiteral("Ctrl+%1, %2").arg(instance / 10).arg(instance % 10);
+}
+
+qint64 &chosenAt()
+{
+    static qint64 at = 0;
+    return at;
+}
+
+void catchChoice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const qsizetype at = message.lastIndexOf(QLatin1String(" at "));
+    if (type == QtDebugMsg) {
+        if (message.contains(QLatin1String("chose act_x")) && at > 0)
+            chosenAt() = message.mid(at + 4).toLongLong();
+        return;
+    }
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
+}
+
+int run(QGuiApplication &application, const QString &name, int instance)
+{
+    VantileTest::keepToCpus(2);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(name);
+    QLoggingCategory::setFilterRules(QStringLiteral("org.noven.vantile.statefulapp.debug=true"));
+    qInstallMessageHandler(catchChoice);
+    TesseraActionCollection collection;
+    QAction x;
+    QAction y;
+    SingleSaves::addActions(collection, x, y);
+    collection.readSettings();
+    tellParent("ready");
+    if (!VantileTest::waitForGo())
+        return 1;
+    QThread::msleep(QRandomGenerator::global()->bounded(spreadMs));
+    x.setShortcuts(keys(value(instance)));
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    collection.writeSettings();
+    tellParent("chose " + QByteArray::number(chosenAt() ? chosenAt() : before));
+
+    QSocketNotifier notifier(0, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &application, [&] {
+        char command[64];
+        if (::read(0, command, sizeof command) <= 0 || QByteArray(command, 4) == "quit") {
+            notifier.setEnabled(false);
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        }
+    });
+    return application.exec();
 }
 }
 
@@ -2336,6 +2402,63 @@ private Q_SLOTS:
         QCOMPARE(Interactive::lostNamed(errors, path), QStringList{QStringLiteral("act_x")});
     }
 
+    // Many instances on few processors each choose a shortcut for the same action once, within
+    // a moment of each other: the entry ends with the latest of their choices, whatever order
+    // their saves land in.
+    void manyInstancesKeepTheLatestChoiceOfOneEntry()
+    {
+        constexpr int instances = 12;
+        constexpr int runs = 2;
+        int keptTheLatest = 0;
+        for (int run = 0; run < runs; ++run) {
+            const QString application = QStringLiteral("tst_actioncollection_oneentry");
+            const QString path = Interactive::freshFile(application);
+            std::vector<std::unique_ptr<QProcess>> processes;
+            const auto stop = qScopeGuard([&] {
+                for (const auto &process : processes) {
+                    process->kill();
+                    process->waitForFinished();
+                }
+            });
+            for (int instance = 0; instance < instances; ++instance) {
+                processes.emplace_back(new QProcess);
+                processes.back()->start(QCoreApplication::applicationFilePath(),
+                                        {QString::fromLatin1(OneEntry::argument), application, QString::number(instance)});
+            }
+            for (const auto &process : processes)
+                QCOMPARE(lineFrom(*process, 120000), QByteArray("ready"));
+            VantileTest::go(processes);
+            QMap<QString, qint64> chosen;
+            qint64 latest = 0;
+            for (int instance = 0; instance < instances; ++instance) {
+                const qint64 at = valueFrom(*processes.at(instance), "chose", 120000).toLongLong();
+                QVERIFY(at > 0);
+                chosen.insert(OneEntry::value(instance), at);
+                latest = std::max(latest, at);
+            }
+            const auto isLatest = [&](const QString &entry) {
+                return chosen.value(entry, -1) == latest;
+            };
+            // Saves made later land by themselves: the latest choice is in the file at the end.
+            VantileTest::runUntil(
+                [&] {
+                    return isLatest(storedX(path));
+                },
+                savedLaterWithinMs);
+            QList<QProcess *> all;
+            for (const auto &process : processes)
+                all << process.get();
+            quitAll(all);
+            const QString final = storedX(path);
+            if (isLatest(final))
+                ++keptTheLatest;
+            else
+                qInfo("Run %d ended with a choice made %lld ms before the latest", run, latest - chosen.value(final, 0));
+        }
+        qInfo("%d of %d runs kept the latest choice", keptTheLatest, runs);
+        QCOMPARE(keptTheLatest, runs);
+    }
+
     void debugTracesOffByDefault()
     {
         QCOMPARE(STATEFULAPP().categoryName(), "org.noven.vantile.statefulapp");
@@ -2460,6 +2583,8 @@ int main(int argc, char **argv)
         return Interactive::saveAndReturn(application.arguments().at(2));
     if (argc >= 3 && qstrcmp(argv[1], SingleSaves::argument) == 0)
         return SingleSaves::save(QString::fromLocal8Bit(argv[2]), application.arguments().mid(3));
+    if (argc == 4 && qstrcmp(argv[1], OneEntry::argument) == 0)
+        return OneEntry::run(application, application.arguments().at(2), application.arguments().at(3).toInt());
     if (argc >= 2 && qstrcmp(argv[1], VantileTest::LockHolder::argument) == 0)
         return VantileTest::LockHolder::hold(application.arguments().mid(2));
     if (argc == 2 && qstrcmp(argv[1], "--exit") == 0)

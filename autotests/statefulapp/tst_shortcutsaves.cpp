@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "messagelog.h"
+#include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
 
@@ -163,7 +164,8 @@ private Q_SLOTS:
         // Nobody waits any more: nothing of the saves is left beside the file, but what was
         // there that they cannot remove.
         readOnly.reset();
-        QCOMPARE(beside(path), times.isEmpty() || times == QLatin1String("large") ? QStringList() : QStringList{QFileInfo(timesPath).fileName()});
+        QCOMPARE(beside(path),
+                 times.isEmpty() || times == QLatin1String("large") ? QStringList() : QStringList{QFileInfo(timesPath).fileName()});
     }
 
     // The configuration a save is asked for reads the entries from the file once they are in
@@ -216,10 +218,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("the lock of the saves held") << QStringLiteral("saves") << QStringLiteral("another instance of the application is saving its shortcuts");
-        QTest::newRow("the file's lock held") << QStringLiteral("file") << QStringLiteral("another process is writing the configuration file");
+        QTest::newRow("the lock of the saves held")
+            << QStringLiteral("saves") << QStringLiteral("another instance of the application is saving its shortcuts");
+        QTest::newRow("the file's lock held") << QStringLiteral("file")
+                                              << QStringLiteral("another process is writing the configuration file");
         QTest::newRow("the file read-only") << QStringLiteral("read-only")
                                             << QStringLiteral("the configuration file cannot be written (it is read-only)");
+        QTest::newRow("the disk full") << QStringLiteral("full") << QStringLiteral("no lock can be made beside the configuration file");
     }
 
     void unsavedChoicesArePendingNowhereElse()
@@ -228,12 +233,21 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        std::optional<VantileTest::TmpfsMount> disk;
+        if (obstacle == QLatin1String("full")) {
+            disk.emplace(dir.path(), "size=256k");
+            if (!disk->isMounted())
+                QSKIP("no file system can be mounted here");
+        }
         const QString path = dir.filePath(QStringLiteral("pendingrc"));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[Shortcuts]\nact=@ByteArray(Ctrl+Q)\n");
         }
+        const QString filler = dir.filePath(QStringLiteral("filler"));
+        if (disk)
+            QVERIFY(disk->fill(filler, false));
         Told told;
         VantileTest::MessageLog log;
         {
@@ -243,7 +257,7 @@ private Q_SLOTS:
                 readOnly.emplace(path);
                 if (!readOnly->isReadOnly())
                     QSKIP("the file cannot be made read-only here");
-            } else {
+            } else if (obstacle != QLatin1String("full")) {
                 lock.emplace(path + (obstacle == QLatin1String("saves") ? QStringLiteral(".shortcuts.lock") : QStringLiteral(".lock")));
                 QCOMPARE(lock->lock(QDeadlineTimer(0)), Vantile::FileLock::Result::Locked);
             }
@@ -265,6 +279,7 @@ private Q_SLOTS:
             QCOMPARE(log.containing(QStringLiteral("Shortcuts not saved in")).size(), 1);
             lock.reset();
             readOnly.reset();
+            QFile::remove(filler);
             QCOMPARE(stored(path, QStringLiteral("act")), QStringLiteral("Ctrl+Q"));
             saves.saveAgain(QDeadlineTimer(Vantile::SaveTiming::retryPatience));
             QVERIFY(!saves.pending(ShortcutSaves::whereOf(path, group), QStringLiteral("act")));

@@ -407,8 +407,7 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         // The save under way may land while this one waits, with choices made before these or
         // after. It notes when they were made if it finds this instance waiting once it landed:
         // the mark comes first, then what the choices were made against, the file as it is now.
-        if (result == Result::Held)
-            holdMark(save.file);
+        holdMark(save.file);
         readMadeAgainst(save);
         if (result == Result::Held)
             result = lock.lock(deadline);
@@ -626,6 +625,7 @@ void ShortcutSaves::save(NConfig *config, const QString &group, const Choices &c
 {
     if (!config)
         return;
+    const QDeadlineTimer deadline(savePatience);
     // The application's own changes land first: the choices are made against them.
     config->sync();
     const QString file = config->name();
@@ -640,7 +640,7 @@ void ShortcutSaves::save(NConfig *config, const QString &group, const Choices &c
             save.choices.insert(it.key(), *it);
         }
     }
-    d->attempt(where, QDeadlineTimer(savePatience), config, false);
+    d->attempt(where, deadline, config, false);
 }
 
 const ShortcutSaves::Choice *ShortcutSaves::pending(const QString &where, const QString &name) const

@@ -66,9 +66,10 @@ public:
     // The file and group an entry lives in, as the saves name them.
     static QString whereOf(const QString &file, const QString &group);
 
-    // Records the choices for the group of the configuration and saves what is pending there,
-    // waiting savePatience at most; then syncs the configuration. The configuration gets the
-    // entries only by reading them once they are in the file.
+    // Syncs the configuration (the application's own changes are what the choices are made
+    // against), records the choices for its group and saves what is pending there, all within
+    // savePatience. The configuration gets the entries only by reading them once they are in
+    // the file.
     void save(NConfig *config, const QString &group, const Choices &choices, NConfig::WriteConfigFlags flags);
     // The choice of that entry still to be saved, or null.
     const Choice *pending(const QString &where, const QString &name) const;
