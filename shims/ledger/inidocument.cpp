@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <numeric>
 
 namespace
 {
@@ -335,8 +336,27 @@ char hexDigit(uint value)
     return "0123456789ABCDEF"[value & 0xf];
 }
 
-void appendEscapedKey(const QString &key, QByteArray &result)
+// Appends the characters, each below 0x80, as they are.
+void appendAscii(QStringView text, QByteArray &result)
 {
+    const qsizetype at = result.size();
+    result.resize(at + text.size());
+    char *out = result.data() + at;
+    for (const QChar c : text)
+        *out++ = char(c.unicode());
+}
+
+void appendEscapedKey(QStringView key, QByteArray &result)
+{
+    // Most keys are written as they are.
+    if (std::all_of(key.begin(), key.end(), [](QChar c) {
+            const char16_t ch = c.unicode();
+            return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'_' || ch == u'-'
+                || ch == u'.';
+        })) {
+        appendAscii(key, result);
+        return;
+    }
     for (const QChar c : key) {
         const char16_t ch = c.unicode();
         if (ch == u'/') {
@@ -359,7 +379,7 @@ void appendEscapedKey(const QString &key, QByteArray &result)
 // A text as QSettings writes it, quoted where its ends are blanks or it holds ',', ';' or '='.
 // A lone half of a surrogate pair (not text, but a QString may hold one) is written as an
 // escape, where QSettings would write a replacement character: it reads back as it was.
-void appendEscapedText(const QString &text, QByteArray &result)
+void appendEscapedSpecialText(const QString &text, QByteArray &result)
 {
     bool needsQuotes = false;
     bool escapeNextIfDigit = false;
@@ -429,6 +449,31 @@ void appendEscapedText(const QString &text, QByteArray &result)
     }
 }
 
+void appendEscapedText(const QString &text, QByteArray &result)
+{
+    // Most texts are printable ASCII without quotes or backslashes: written as they are.
+    bool plain = true;
+    bool needsQuotes = false;
+    for (const QChar c : text) {
+        const char16_t ch = c.unicode();
+        if (ch < 0x20 || ch > 0x7e || ch == u'"' || ch == u'\\') {
+            plain = false;
+            break;
+        }
+        needsQuotes = needsQuotes || ch == u';' || ch == u',' || ch == u'=';
+    }
+    if (plain) {
+        needsQuotes = needsQuotes || (!text.isEmpty() && (text.front() == u' ' || text.back() == u' '));
+        if (needsQuotes)
+            result += '"';
+        appendAscii(text, result);
+        if (needsQuotes)
+            result += '"';
+        return;
+    }
+    appendEscapedSpecialText(text, result);
+}
+
 void appendEscapedValue(const IniDocument::Value &value, QByteArray &result)
 {
     for (qsizetype i = 0; i < value.texts.size(); ++i) {
@@ -463,6 +508,23 @@ IniDocument::Value storedValue(const QVariant &value)
     return stored;
 }
 
+// A new value as storedValue() spells it.
+void appendStoredValue(const QVariant &value, QByteArray &result)
+{
+    if (value.typeId() != QMetaType::QStringList)
+        appendEscapedText(storedText(value.toString()), result);
+    else
+        appendEscapedValue(storedValue(value), result);
+}
+
+// Whether a value read is the new value as storedValue() spells it.
+bool isStoredAs(const IniDocument::Value &read, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QStringList)
+        return !read.isList && read.texts.size() == 1 && read.texts.constFirst() == storedText(value.toString());
+    return read == storedValue(value);
+}
+
 QByteArray sectionHeader(const QString &name)
 {
     if (name.isEmpty())
@@ -474,25 +536,33 @@ QByteArray sectionHeader(const QString &name)
     return header + ']';
 }
 
-QString sectionOf(const QString &key)
+QString sectionOf(QStringView key)
 {
     const qsizetype slash = key.indexOf(u'/');
-    return slash < 0 ? QString() : key.left(slash);
+    return slash < 0 ? QString() : key.left(slash).toString();
 }
 
-QString keyInSection(const QString &key)
+QStringView keyInSection(QStringView key)
 {
     const qsizetype slash = key.indexOf(u'/');
     return slash < 0 ? key : key.mid(slash + 1);
 }
 
-QByteArray entryLine(const QString &keyInSection, const IniDocument::Value &value)
+// An entry's line, followed by the line break.
+void appendEntryLine(QStringView keyInSection, const IniDocument::Value &value, const QByteArray &eol, QByteArray &result)
 {
-    QByteArray line;
-    appendEscapedKey(keyInSection, line);
-    line += '=';
-    appendEscapedValue(value, line);
-    return line;
+    appendEscapedKey(keyInSection, result);
+    result += '=';
+    appendEscapedValue(value, result);
+    result += eol;
+}
+
+void appendEntryLine(QStringView keyInSection, const QVariant &value, const QByteArray &eol, QByteArray &result)
+{
+    appendEscapedKey(keyInSection, result);
+    result += '=';
+    appendStoredValue(value, result);
+    result += eol;
 }
 
 bool isLineBreak(char c)
@@ -502,28 +572,24 @@ bool isLineBreak(char c)
 
 // Whether a key read from a file is one a key asked for can name: those hold no leading,
 // trailing or doubled '/'.
-bool isReachable(const QString &key)
+bool isReachable(QStringView key)
 {
-    return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
+    if (key.isEmpty())
+        return true;
+    if (key.front() == u'/' || key.back() == u'/')
+        return false;
+    for (qsizetype i = 1; i < key.size(); ++i) {
+        if (key[i] == u'/' && key[i - 1] == u'/')
+            return false;
+    }
+    return true;
 }
 
-// Whether both hold the same entries that a key can name.
-bool sameReachable(const QMap<QString, IniDocument::Value> &a, const QMap<QString, IniDocument::Value> &b)
+// The number of lines a text has at most, to make room for them at once.
+qsizetype linesIn(const QByteArray &text)
 {
-    auto i = a.cbegin();
-    auto j = b.cbegin();
-    while (true) {
-        while (i != a.cend() && !isReachable(i.key()))
-            ++i;
-        while (j != b.cend() && !isReachable(j.key()))
-            ++j;
-        if (i == a.cend() || j == b.cend())
-            return i == a.cend() && j == b.cend();
-        if (i.key() != j.key() || i.value() != j.value())
-            return false;
-        ++i;
-        ++j;
-    }
+    const qsizetype lineFeeds = text.count('\n');
+    return 1 + (lineFeeds > 0 ? lineFeeds : text.count('\r'));
 }
 }
 
@@ -554,9 +620,6 @@ IniDocument::IniDocument(const QByteArray &text)
         qsizetype start;
         qsizetype end;
         int section;
-        // Its entries: [first, end) of those read.
-        qsizetype firstRead = 0;
-        qsizetype endRead = 0;
     };
     QList<Part> parts;
     QList<Line> headers;
@@ -565,9 +628,15 @@ IniDocument::IniDocument(const QByteArray &text)
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // What the keys take at most, to make room for them at once.
+    qsizetype keysSize = 0;
+    qsizetype prefixSize = 0;
     while (readLine(text, text.size(), pos, start, end, equals)) {
-        if (text.at(start) != '[')
+        if (text.at(start) != '[') {
+            if (equals >= 0)
+                keysSize += prefixSize + equals - start;
             continue;
+        }
         parts.append({partStart, start, int(m_sections.size()) - 1});
         const qsizetype close = text.indexOf(']', start);
         QByteArray name;
@@ -591,22 +660,22 @@ IniDocument::IniDocument(const QByteArray &text)
         line.start = start;
         line.end = end;
         line.section = int(m_sections.size());
+        prefixSize = prefix.size();
         m_sections.append({prefix, -1, -1});
         headers.append(line);
         partStart = end;
     }
     parts.append({partStart, text.size(), int(m_sections.size()) - 1});
 
-    struct Read {
-        QString key;
-        Value value;
-    };
-    QList<Read> read;
-    // The parts and the headers between them, in the order of the file.
+    // The parts and the headers between them, in the order of the file; first an entry for each
+    // entry line.
+    const qsizetype lines = linesIn(text);
+    m_lines.reserve(lines);
+    m_entries.reserve(lines);
+    m_keys.reserve(keysSize);
     for (qsizetype p = 0; p < parts.size(); ++p) {
-        Part &part = parts[p];
+        const Part &part = parts.at(p);
         const QString prefix = part.section < 0 ? QString() : m_sections.at(part.section).prefix;
-        part.firstRead = read.size();
         pos = part.start;
         while (readLine(text, part.end, pos, start, end, equals)) {
             Line line;
@@ -623,18 +692,20 @@ IniDocument::IniDocument(const QByteArray &text)
                     --keyEnd;
                 line.kind = Line::Entry;
                 line.equals = equals;
-                line.key = prefix;
-                appendUnescapedKey(QByteArrayView(text).sliced(start, keyEnd - start), line.key);
-                const auto last = m_lastLineOfKey.find(line.key);
-                line.previousOfKey = last == m_lastLineOfKey.end() ? -1 : *last;
-                m_lastLineOfKey.insert(line.key, int(m_lines.size()));
+                line.entry = int(m_entries.size());
+                Entry entry;
+                entry.keyStart = m_keys.size();
+                m_keys += prefix;
+                appendUnescapedKey(QByteArrayView(text).sliced(start, keyEnd - start), m_keys);
+                entry.keySize = m_keys.size() - entry.keyStart;
+                entry.line = int(m_lines.size());
+                entry.lastLine = entry.line;
+                m_entries.append(entry);
                 if (line.section == -1)
                     m_entriesBeforeSections = true;
-                read.append({line.key, unescapedValue(text, equals + 1, end)});
             }
             m_lines.append(line);
         }
-        part.endRead = read.size();
         if (p < headers.size()) {
             Section &section = m_sections[headers.at(p).section];
             section.header = int(m_lines.size());
@@ -645,42 +716,125 @@ IniDocument::IniDocument(const QByteArray &text)
     for (int s = 0; s < m_sections.size(); ++s)
         m_sections[s].linesEnd = s + 1 < m_sections.size() ? m_sections.at(s + 1).header : int(m_lines.size());
 
-    // QSettings reads the sections in the order of their names, and the entries of a section in
-    // the order of the file; of the same key, the last one read counts.
-    QList<qsizetype> order(parts.size());
-    for (qsizetype p = 0; p < parts.size(); ++p)
-        order[p] = p;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int sa = parts.at(a).section;
-        const int sb = parts.at(b).section;
-        return (sa < 0 ? QString() : m_sections.at(sa).prefix) < (sb < 0 ? QString() : m_sections.at(sb).prefix);
-    });
-    for (const qsizetype p : std::as_const(order)) {
-        for (qsizetype r = parts.at(p).firstRead; r < parts.at(p).endRead; ++r)
-            m_entries.insert(read.at(r).key, read.at(r).value);
+    m_memory = text.size() + m_lines.capacity() * qsizetype(sizeof(Line)) + m_entries.capacity() * qsizetype(sizeof(Entry))
+        + m_keys.capacity() * qsizetype(sizeof(QChar));
+
+    // In the order of their keys: the keys of a file QSettings wrote are in order in each
+    // section, each once, so the runs in order are merged, and merged into one only where they
+    // are not one already (a stable merge: each key's lines stay in the order of the file).
+    const auto byKey = [this](const Entry &a, const Entry &b) {
+        return keyOf(a) < keyOf(b);
+    };
+    QList<qsizetype> runs{0};
+    for (qsizetype i = 1; i < m_entries.size(); ++i) {
+        if (!byKey(m_entries.at(i - 1), m_entries.at(i)))
+            runs.append(i);
     }
+    runs.append(m_entries.size());
+    // Each key once where they were in order.
+    bool once = runs.size() == 2;
+    while (runs.size() > 2) {
+        QList<qsizetype> merged;
+        merged.reserve(runs.size() / 2 + 2);
+        for (qsizetype r = 0; r + 1 < runs.size(); r += 2) {
+            merged.append(runs.at(r));
+            if (r + 2 < runs.size())
+                std::inplace_merge(m_entries.begin() + runs.at(r), m_entries.begin() + runs.at(r + 1), m_entries.begin() + runs.at(r + 2),
+                                   byKey);
+        }
+        merged.append(m_entries.size());
+        runs = std::move(merged);
+    }
+    if (!once) {
+        once = true;
+        for (qsizetype i = 1; once && i < m_entries.size(); ++i)
+            once = keyOf(m_entries.at(i - 1)) != keyOf(m_entries.at(i));
+    }
+    if (once) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            m_lines[m_entries.at(i).line].entry = int(i);
+        return;
+    }
+
+    // QSettings reads the sections in the order of their names (the part before the first one
+    // first), the entries of a section in the order of the file; of the same key, the last one
+    // read counts.
+    QList<int> rank(m_sections.size() + 1);
+    {
+        QList<int> sections(m_sections.size() + 1);
+        std::iota(sections.begin(), sections.end(), -1);
+        std::stable_sort(sections.begin(), sections.end(), [this](int a, int b) {
+            return (a < 0 ? QString() : m_sections.at(a).prefix) < (b < 0 ? QString() : m_sections.at(b).prefix);
+        });
+        for (qsizetype i = 0; i < sections.size(); ++i)
+            rank[sections.at(i) + 1] = int(i);
+    }
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < m_entries.size(); ++kept) {
+        Entry entry = m_entries.at(i);
+        Line *winner = &m_lines[entry.line];
+        winner->entry = int(kept);
+        for (++i; i < m_entries.size() && keyOf(m_entries.at(i)) == keyOf(entry); ++i) {
+            const int index = m_entries.at(i).line;
+            Line &line = m_lines[index];
+            line.entry = int(kept);
+            line.previousOfKey = entry.lastLine;
+            entry.lastLine = index;
+            if (rank.at(line.section + 1) >= rank.at(winner->section + 1)) {
+                entry.line = index;
+                winner = &line;
+            }
+        }
+        m_entries[kept] = entry;
+    }
+    m_entries.resize(kept);
 }
 
 namespace
 {
-// The last few documents parsed through IniDocument::parsed() or made by a change, with the size
-// of their texts: four at most, and of large files the last one only.
+// The last few documents parsed through IniDocument::parsed() or made by a change, with the memory
+// each takes: four at most, and of large files the last one only.
 QMutex s_recentMutex;
 QList<std::pair<qsizetype, IniDocument>> s_recent;
-constexpr qsizetype recentTexts = 8 * 1024 * 1024;
+constexpr qsizetype recentMemory = 8 * 1024 * 1024;
+
+// Takes the documents remembered down to the count and the memory given; the last one
+// remembered stays where newest is true, whatever it takes.
+void forget(qsizetype count, qsizetype memory, bool newest)
+{
+    QList<std::pair<qsizetype, IniDocument>> gone;
+    {
+        const QMutexLocker locker(&s_recentMutex);
+        qsizetype total = 0;
+        for (qsizetype i = 0; i < s_recent.size(); ++i) {
+            total += s_recent.at(i).first;
+            if (i == count || (total > memory && !(i == 0 && newest))) {
+                gone = s_recent.mid(i);
+                s_recent.resize(i);
+                break;
+            }
+        }
+    }
+    // Freed here, outside the lock.
+}
 
 void remember(const IniDocument &document, qsizetype size)
 {
-    const QMutexLocker locker(&s_recentMutex);
-    s_recent.prepend({size, document});
-    qsizetype total = 0;
-    for (qsizetype i = 0; i < s_recent.size(); ++i) {
-        total += s_recent.at(i).first;
-        if (i == 4 || (i > 0 && total > recentTexts)) {
-            s_recent.resize(i);
-            break;
-        }
+    {
+        const QMutexLocker locker(&s_recentMutex);
+        s_recent.prepend({size, document});
     }
+    forget(4, recentMemory, true);
+}
+
+// Makes room for a large document about to be made of a text of the size given, before it is
+// made: what the documents it replaces took is then there to be used again.
+void makeRoomFor(qsizetype textSize)
+{
+    // A document takes about four times its text (its lines, its keys and their order).
+    const qsizetype memory = 4 * textSize;
+    if (memory > recentMemory / 4)
+        forget(3, recentMemory - memory, false);
 }
 }
 
@@ -695,8 +849,9 @@ IniDocument IniDocument::parsed(const QByteArray &text)
             }
         }
     }
+    makeRoomFor(text.size());
     const IniDocument document(text);
-    remember(document, text.size());
+    remember(document, document.m_memory);
     return document;
 }
 
@@ -725,25 +880,81 @@ bool IniDocument::isWellFormed() const
 
 QStringList IniDocument::keys() const
 {
-    return m_entries.keys();
+    QStringList result;
+    result.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        result.append(keyOf(entry).toString());
+    return result;
+}
+
+const IniDocument::Entry *IniDocument::find(const QString &key) const
+{
+    const Entry *end = m_entries.constData() + m_entries.size();
+    const Entry *found = std::lower_bound(m_entries.constData(), end, key, [this](const Entry &entry, const QString &key) {
+        return keyOf(entry) < key;
+    });
+    return found != end && keyOf(*found) == key ? found : nullptr;
+}
+
+IniDocument::Value IniDocument::valueOf(int line) const
+{
+    const Line &entry = m_lines.at(line);
+    return unescapedValue(m_text, entry.equals + 1, entry.end);
+}
+
+QByteArrayView IniDocument::rawValueOf(int line) const
+{
+    const Line &entry = m_lines.at(line);
+    return QByteArrayView(m_text).sliced(entry.equals + 1, entry.end - entry.equals - 1);
 }
 
 QVariant IniDocument::value(const QString &key) const
 {
     Ledger::lookAt();
-    const auto found = m_entries.constFind(normalizedKey(key));
-    if (found == m_entries.cend())
+    const Entry *found = find(normalizedKey(key));
+    if (!found)
         return QVariant();
-    return found->isList ? listToVariant(found->texts) : textToVariant(found->texts.value(0));
+    const Value value = valueOf(found->line);
+    return value.isList ? listToVariant(value.texts) : textToVariant(value.texts.value(0));
+}
+
+QVariant IniDocument::value(const QString &group, const QString &key) const
+{
+    if (group.isEmpty() || key.isEmpty() || !isReachable(group) || !isReachable(key))
+        return value(group.isEmpty() ? key : group + u'/' + key);
+    // Looked up without making the full key.
+    Ledger::lookAt();
+    const auto order = [&group, &key](QStringView entryKey) {
+        const qsizetype size = group.size();
+        if (const int head = entryKey.left(size).compare(group))
+            return head;
+        if (entryKey.size() == size)
+            return -1;
+        if (entryKey[size] != u'/')
+            return entryKey[size] < u'/' ? -1 : 1;
+        return entryKey.mid(size + 1).compare(key);
+    };
+    const Entry *end = m_entries.constData() + m_entries.size();
+    const Entry *found = std::partition_point(m_entries.constData(), end, [&](const Entry &entry) {
+        return order(keyOf(entry)) < 0;
+    });
+    if (found == end || order(keyOf(*found)) != 0)
+        return QVariant();
+    const Value value = valueOf(found->line);
+    return value.isList ? listToVariant(value.texts) : textToVariant(value.texts.value(0));
 }
 
 bool IniDocument::hasEntriesIn(const QString &group, const std::function<bool(const QString &)> &counts) const
 {
     const QString prefix = normalizedKey(group);
     const QString start = prefix.isEmpty() ? QString() : prefix + u'/';
-    for (auto it = m_entries.lowerBound(start); it != m_entries.cend() && it.key().startsWith(start); ++it) {
+    const Entry *end = m_entries.constData() + m_entries.size();
+    const Entry *first = std::lower_bound(m_entries.constData(), end, start, [this](const Entry &entry, const QString &key) {
+        return keyOf(entry) < key;
+    });
+    for (const Entry *it = first; it != end && keyOf(*it).startsWith(start); ++it) {
         Ledger::lookAt();
-        if (counts(it.key().mid(start.size())))
+        if (counts(keyOf(*it).mid(start.size()).toString()))
             return true;
     }
     return false;
@@ -765,23 +976,112 @@ QString IniDocument::normalizedKey(const QString &key)
     return result;
 }
 
+struct IniDocument::Change {
+    // As the document names entries.
+    QString key;
+    // The new value (in the changes), none for an entry to delete.
+    const QVariant *value = nullptr;
+};
+
+bool IniDocument::holdsChanged(const IniDocument &before, const QList<const Change *> &changes) const
+{
+    const auto reachableFrom = [](const IniDocument &document, qsizetype i) {
+        while (i < document.m_entries.size() && !isReachable(document.keyOf(document.m_entries.at(i))))
+            ++i;
+        return i;
+    };
+    qsizetype old = reachableFrom(before, 0);
+    qsizetype now = reachableFrom(*this, 0);
+    qsizetype next = 0;
+    while (true) {
+        // The next entry there should be: a change's, or one that was there and stays.
+        const Change *change = nullptr;
+        const Entry *kept = nullptr;
+        if (next < changes.size()
+            && (old == before.m_entries.size() || !(before.keyOf(before.m_entries.at(old)) < changes.at(next)->key))) {
+            change = changes.at(next++);
+            if (old < before.m_entries.size() && before.keyOf(before.m_entries.at(old)) == change->key)
+                old = reachableFrom(before, old + 1);
+            if (!change->value)
+                continue;
+        } else if (old < before.m_entries.size()) {
+            kept = &before.m_entries.at(old);
+            old = reachableFrom(before, old + 1);
+        } else {
+            return now == m_entries.size();
+        }
+        if (now == m_entries.size())
+            return false;
+        const Entry &entry = m_entries.at(now);
+        if (keyOf(entry) != (change ? QStringView(change->key) : before.keyOf(*kept)))
+            return false;
+        if (change) {
+            if (!isStoredAs(valueOf(entry.line), *change->value))
+                return false;
+        } else if (rawValueOf(entry.line) != before.rawValueOf(kept->line) && valueOf(entry.line) != before.valueOf(kept->line)) {
+            // The same text decodes alike; a text spelled otherwise may still say the same.
+            return false;
+        }
+        now = reachableFrom(*this, now + 1);
+    }
+}
+
+bool IniDocument::holds(const QMap<QString, Value> &entries) const
+{
+    auto it = entries.cbegin();
+    for (const Entry &entry : m_entries) {
+        if (!isReachable(keyOf(entry)))
+            continue;
+        while (it != entries.cend() && !isReachable(it.key()))
+            ++it;
+        if (it == entries.cend() || it.key() != keyOf(entry) || *it != valueOf(entry.line))
+            return false;
+        ++it;
+    }
+    while (it != entries.cend() && !isReachable(it.key()))
+        ++it;
+    return it == entries.cend();
+}
+
 std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
 {
-    QMap<QString, Value> expected = m_entries;
-    QStringList changed;
-    QSet<QString> seen;
+    // By the key of the entry each names, in the order their keys first come; of keys naming the
+    // same entry ("a//b" and "a/b"), the last one's value counts.
+    QList<Change> changed;
+    changed.reserve(changes.size());
+    QHash<QString, qsizetype> named;
+    bool renamed = false;
+    bool inKeyOrder = true;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         const QString key = normalizedKey(it.key());
         if (key.isEmpty())
             continue;
-        if (it->has_value())
-            expected.insert(key, storedValue(**it));
-        else
-            expected.remove(key);
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            changed.append(key);
+        const QVariant *value = it->has_value() ? &**it : nullptr;
+        if (!renamed && key != it.key()) {
+            // Until now each key named an entry of its own.
+            renamed = true;
+            for (qsizetype i = 0; i < changed.size(); ++i)
+                named.insert(changed.at(i).key, i);
         }
+        if (renamed) {
+            const auto known = named.constFind(key);
+            if (known != named.cend()) {
+                changed[*known].value = value;
+                continue;
+            }
+            named.insert(key, changed.size());
+        }
+        inKeyOrder = inKeyOrder && (changed.isEmpty() || changed.constLast().key < key);
+        changed.append({key, value});
+    }
+    QList<const Change *> byKey;
+    byKey.reserve(changed.size());
+    for (const Change &change : std::as_const(changed))
+        byKey.append(&change);
+    if (!inKeyOrder) {
+        std::sort(byKey.begin(), byKey.end(), [](const Change *a, const Change *b) {
+            return a->key < b->key;
+        });
     }
 
     const qsizetype bom = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
@@ -803,22 +1103,48 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         return pos;
     };
 
+    // The texts the edits put in place, one after the other in one buffer.
     struct Edit {
         qsizetype start;
         qsizetype end;
-        QByteArray text;
+        qsizetype textStart = 0;
+        qsizetype textSize = 0;
     };
+    QByteArray texts;
     QList<Edit> edits;
     QList<bool> removed(m_lines.size(), false);
     QList<int> removedLines;
-    QMap<int, QList<QByteArray>> added; // section (-1: the entries before the first one) -> lines
-    QMap<QString, QList<QByteArray>> newSections;
+    // The lines to add, each with its line break: by section (-1: the entries before the first
+    // one), and by the name of a section to make.
+    QMap<int, QByteArray> added;
+    QMap<QString, QByteArray> newSections;
+    // Where the lines of the last section named go.
+    QByteArray *addTo = nullptr;
+    QStringView addToSection;
 
-    for (const QString &key : std::as_const(changed)) {
+    // Looked up in the order of their keys where they come in that order: each from where the
+    // one before was found.
+    const Entry *const entriesEnd = m_entries.constData() + m_entries.size();
+    const Entry *from = m_entries.constData();
+    const auto findFrom = [&](const QString &key) -> const Entry * {
+        const auto less = [this](const Entry &entry, const QString &key) {
+            return keyOf(entry) < key;
+        };
+        qsizetype bound = 1;
+        if (from != entriesEnd && less(*from, key)) {
+            while (bound < entriesEnd - from && less(from[bound], key))
+                bound *= 2;
+            from = std::lower_bound(from + bound / 2 + 1, from + qMin(bound, qsizetype(entriesEnd - from)), key, less);
+        }
+        return from != entriesEnd && keyOf(*from) == key ? from : nullptr;
+    };
+
+    for (const Change &change : std::as_const(changed)) {
         Ledger::lookAt();
-        const bool keep = expected.contains(key);
+        const bool keep = change.value != nullptr;
+        const Entry *entry = inKeyOrder ? findFrom(change.key) : find(change.key);
         // Of several lines of the key, the one the file reads last stays.
-        const int last = m_lastLineOfKey.value(key, -1);
+        const int last = entry ? entry->lastLine : -1;
         for (int i = last; i >= 0; i = m_lines.at(i).previousOfKey) {
             Ledger::lookAt();
             removed[i] = !keep || i != last;
@@ -830,21 +1156,24 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         if (last >= 0) {
             // The key as the file spells it stays; the value is written anew.
             const Line &line = m_lines.at(last);
-            QByteArray text = m_text.mid(line.start, line.equals + 1 - line.start);
-            appendEscapedValue(expected.value(key), text);
-            edits.append({line.start, line.end, text});
+            const qsizetype textStart = texts.size();
+            texts.append(m_text.constData() + line.start, line.equals + 1 - line.start);
+            appendStoredValue(*change.value, texts);
+            edits.append({line.start, line.end, textStart, texts.size() - textStart});
             continue;
         }
         // A new entry goes at the end of the last part of its section, or into a new section.
-        const QString prefix = key.contains(u'/') ? sectionOf(key) + u'/' : QString();
-        int target = m_lastSectionOf.value(prefix, -2);
-        if (target == -2 && prefix.isEmpty() && m_entriesBeforeSections)
-            target = -1;
-        const QByteArray line = entryLine(keyInSection(key), expected.value(key));
-        if (target == -2)
-            newSections[sectionOf(key)].append(line);
-        else
-            added[target].append(line);
+        const qsizetype slash = change.key.indexOf(u'/');
+        const QStringView section = slash < 0 ? QStringView() : QStringView(change.key).left(slash);
+        if (!addTo || section != addToSection) {
+            const QString prefix = slash < 0 ? QString() : section.toString() + u'/';
+            int target = m_lastSectionOf.value(prefix, -2);
+            if (target == -2 && prefix.isEmpty() && m_entriesBeforeSections)
+                target = -1;
+            addTo = target == -2 ? &newSections[section.toString()] : &added[target];
+            addToSection = section;
+        }
+        appendEntryLine(keyInSection(change.key), *change.value, eol, *addTo);
     }
 
     // A section all of whose entries go, with nothing else in it (a comment, a line of
@@ -897,12 +1226,12 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 start = begin;
             }
         }
-        edits.append({start, end, {}});
+        edits.append({start, end});
     }
     for (const int i : std::as_const(removedLines)) {
         const Line &line = m_lines.at(i);
         if (!(line.section >= 0 && sectionGone.at(line.section)))
-            edits.append({lineBegin(line.start), withLineBreak(line.end), {}});
+            edits.append({lineBegin(line.start), withLineBreak(line.end)});
     }
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
         // After the last entry that stays, else after the header.
@@ -915,16 +1244,15 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 break;
             }
         }
-        QByteArray text;
+        const qsizetype textStart = texts.size();
         if (anchor < 0) {
             // The entries before the first section all go: the new ones come before the first
             // section (or at the end), where nothing goes.
             const qsizetype at = m_sections.isEmpty() ? m_text.size() : lineBegin(m_lines.at(m_sections.first().header).start);
             if (at > bom && !isLineBreak(m_text.at(at - 1)))
-                text += eol;
-            for (const QByteArray &line : it.value())
-                text += line + eol;
-            edits.append({at, at, text});
+                texts += eol;
+            texts += it.value();
+            edits.append({at, at, textStart, texts.size() - textStart});
             continue;
         }
         // On lines of their own after the anchor's, which stays as it is (with what follows it
@@ -934,13 +1262,13 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             ++at;
         if (at < m_text.size()) {
             at = withLineBreak(at);
-            for (const QByteArray &line : it.value())
-                text += line + eol;
+            texts += it.value();
         } else {
-            for (const QByteArray &line : it.value())
-                text += eol + line;
+            // At the end of a text without a line break after its last line: each line after one.
+            texts += eol;
+            texts.append(it.value().constData(), it.value().size() - eol.size());
         }
-        edits.append({at, at, text});
+        edits.append({at, at, textStart, texts.size() - textStart});
     }
 
     // From the end of the text to its start; what goes as a whole takes what goes within it.
@@ -949,25 +1277,29 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
     });
     qsizetype limit = m_text.size();
     QList<Edit> made;
+    made.reserve(edits.size());
     bool meet = false;
-    for (Edit &edit : edits) {
+    for (const Edit &edit : std::as_const(edits)) {
         if (edit.end > limit) {
             // Within or across a part that went already: only removals may meet (else the text
             // is written anew, below).
-            meet = meet || !edit.text.isEmpty();
+            meet = meet || edit.textSize > 0;
             if (edit.start < limit)
-                made.append({edit.start, limit, {}});
+                made.append({edit.start, limit});
         } else {
-            made.append(std::move(edit));
+            made.append(edit);
         }
         limit = qMin(limit, edit.start);
     }
     QByteArray result;
-    result.reserve(m_text.size() + 64 * qsizetype(changed.size()));
+    qsizetype newSectionsSize = 0;
+    for (const QByteArray &lines : std::as_const(newSections))
+        newSectionsSize += lines.size() + 64;
+    result.reserve(m_text.size() + texts.size() + newSectionsSize + 2 * eol.size());
     qsizetype done = 0;
     for (auto it = made.crbegin(); it != made.crend(); ++it) {
         result.append(m_text.constData() + done, it->start - done);
-        result += it->text;
+        result.append(texts.constData() + it->textStart, it->textSize);
         done = it->end;
     }
     result.append(m_text.constData() + done, m_text.size() - done);
@@ -979,42 +1311,52 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             if (!blankBefore)
                 result += eol;
             blankBefore = false;
-            result += sectionHeader(it.key()) + eol;
-            for (const QByteArray &line : it.value())
-                result += line + eol;
+            result += sectionHeader(it.key());
+            result += eol;
+            result += it.value();
         }
     }
+    makeRoomFor(meet ? 0 : result.size());
     const IniDocument changedDocument(meet ? QByteArray() : result);
-    if (!meet && sameReachable(changedDocument.m_entries, expected)) {
+    if (!meet && changedDocument.holdsChanged(*this, byKey)) {
         // What a sync reads back once it wrote it.
-        remember(changedDocument, result.size());
+        remember(changedDocument, changedDocument.m_memory);
         return result;
     }
 
     // The text around the changes reads otherwise once they are made (a quote or an escaped
     // line break left open at its end): written anew, as QSettings would, from what it holds
     // (but for entries no key can name).
+    QMap<QString, Value> expected;
+    for (const Entry &entry : m_entries) {
+        if (isReachable(keyOf(entry)))
+            expected.insert(keyOf(entry).toString(), valueOf(entry.line));
+    }
+    for (const Change &change : std::as_const(changed)) {
+        if (change.value)
+            expected.insert(change.key, storedValue(*change.value));
+        else
+            expected.remove(change.key);
+    }
     QStringList order;
     QSet<QString> ordered;
     for (const Line &line : m_lines) {
         if (line.kind == Line::Entry) {
-            const QString section = sectionOf(line.key);
+            const QString section = sectionOf(keyOf(m_entries.at(line.entry)));
             if (!ordered.contains(section)) {
                 ordered.insert(section);
                 order.append(section);
             }
         }
     }
-    QMap<QString, QList<QByteArray>> sections;
+    QMap<QString, QByteArray> sections;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (!isReachable(it.key()))
-            continue;
         const QString section = sectionOf(it.key());
         if (!ordered.contains(section)) {
             ordered.insert(section);
             order.append(section);
         }
-        sections[section].append(entryLine(keyInSection(it.key()), it.value()));
+        appendEntryLine(keyInSection(it.key()), it.value(), eol, sections[section]);
     }
     QByteArray rewritten;
     for (const QString &section : std::as_const(order)) {
@@ -1023,10 +1365,9 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         if (!rewritten.isEmpty())
             rewritten += eol;
         rewritten += sectionHeader(section) + eol;
-        for (const QByteArray &line : sections.value(section))
-            rewritten += line + eol;
+        rewritten += sections.value(section);
     }
-    if (sameReachable(IniDocument(rewritten).m_entries, expected))
+    if (IniDocument(rewritten).holds(expected))
         return rewritten;
     return std::nullopt;
 }
