@@ -149,8 +149,47 @@ int hexValue(char c)
 }
 
 // A value as written after '=': escapes, quotes, and items separated by unquoted commas.
+// The text of a value of printable ASCII and blanks without escapes or commas, unquoted or
+// quoted as a whole (as most are): nothing for any other.
+std::optional<QString> plainValue(const QByteArray &data, qsizetype from, qsizetype to)
+{
+    const auto isPlain = [](char c) {
+        return (c >= 0x20 && c <= 0x7e && c != '\\' && c != '"' && c != ',') || c == '\t';
+    };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t';
+    };
+    while (from < to && isSpace(data.at(from)))
+        ++from;
+    qsizetype end = from;
+    if (from < to && data.at(from) == '"') {
+        // Quoted: a comma is text, blanks after the closing quote are left out.
+        ++from;
+        end = from;
+        while (end < to && (isPlain(data.at(end)) || data.at(end) == ','))
+            ++end;
+        if (end == to || data.at(end) != '"')
+            return std::nullopt;
+        for (qsizetype i = end + 1; i < to; ++i) {
+            if (!isSpace(data.at(i)))
+                return std::nullopt;
+        }
+    } else {
+        while (end < to && isPlain(data.at(end)))
+            ++end;
+        if (end != to)
+            return std::nullopt;
+        while (end > from && isSpace(data.at(end - 1)))
+            --end;
+    }
+    return end == from ? QString() : QString::fromLatin1(data.constData() + from, end - from);
+}
+
 IniDocument::Value unescapedValue(const QByteArray &data, qsizetype from, qsizetype to)
 {
+    if (std::optional<QString> text = plainValue(data, from, to))
+        return {{std::move(*text)}, false};
+
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     IniDocument::Value value;
@@ -611,6 +650,116 @@ void lookAt(qsizetype lines)
 }
 }
 
+namespace
+{
+// The large buffers of the documents that went, for the documents to come. Freed, a large block
+// goes back to the system, and the next document as large has each page of its own block mapped
+// anew on first use: for a file of thousands of entries that takes longer than reading it.
+template<typename Buffer>
+class SparesOf
+{
+public:
+    // One to hold the size given, as small as can be, else the largest of those not much larger;
+    // an empty one when none is kept.
+    Buffer take(qsizetype size)
+    {
+        const QMutexLocker locker(&m_mutex);
+        const qsizetype limit = 4 * size + smallest / qsizetype(sizeof(typename Buffer::value_type));
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < m_buffers.size(); ++i) {
+            const qsizetype capacity = m_buffers.at(i).capacity();
+            if (capacity > limit)
+                continue;
+            const qsizetype bestCapacity = best < 0 ? -1 : m_buffers.at(best).capacity();
+            if (best < 0
+                || (capacity >= size ? bestCapacity < size || capacity < bestCapacity : bestCapacity < size && capacity > bestCapacity))
+                best = i;
+        }
+        return best < 0 ? Buffer() : m_buffers.takeAt(best);
+    }
+
+    explicit SparesOf(qsizetype count)
+        : m_count(count)
+    {
+    }
+
+    // Keeps the buffer when it is large and nothing else holds it: the largest few.
+    void give(Buffer &buffer)
+    {
+        const qsizetype bytes = buffer.capacity() * qsizetype(sizeof(typename Buffer::value_type));
+        if (bytes < smallest || bytes > largest || !buffer.isDetached())
+            return;
+        buffer.resize(0);
+        const QMutexLocker locker(&m_mutex);
+        m_buffers.append(std::move(buffer));
+        if (m_buffers.size() > m_count) {
+            const auto smaller = std::min_element(m_buffers.cbegin(), m_buffers.cend(), [](const Buffer &a, const Buffer &b) {
+                return a.capacity() < b.capacity();
+            });
+            m_buffers.removeAt(smaller - m_buffers.cbegin());
+        }
+    }
+
+private:
+    // Smaller blocks are taken from and given back to the heap's free lists; the others are
+    // kept up to what the heap gives from mapped memory at the most.
+    static constexpr qsizetype smallest = 64 * 1024;
+    static constexpr qsizetype largest = 32 * 1024 * 1024;
+    const qsizetype m_count;
+    QMutex m_mutex;
+    QList<Buffer> m_buffers;
+};
+
+}
+
+struct IniDocument::Spares {
+    // Those of a file read and of the text a change made, for the texts of the next change.
+    SparesOf<QByteArray> texts{3};
+    // Those of a document of a file read and of one a change made.
+    SparesOf<QList<Line>> lines{2};
+    SparesOf<QList<Entry>> entries{2};
+    SparesOf<QList<int>> index{2};
+    SparesOf<QString> keys{2};
+};
+
+IniDocument::Spares &IniDocument::spares()
+{
+    // Never destroyed: documents may go as late as the process does.
+    static Spares *const spares = new Spares;
+    return *spares;
+}
+
+IniDocument &IniDocument::operator=(IniDocument other) noexcept
+{
+    // What this held goes with other, as a document that went.
+    swap(other);
+    return *this;
+}
+
+void IniDocument::swap(IniDocument &other) noexcept
+{
+    m_text.swap(other.m_text);
+    m_lines.swap(other.m_lines);
+    m_sections.swap(other.m_sections);
+    m_entries.swap(other.m_entries);
+    m_keys.swap(other.m_keys);
+    m_index.swap(other.m_index);
+    m_lastSectionOf.swap(other.m_lastSectionOf);
+    std::swap(m_memory, other.m_memory);
+    std::swap(m_entriesBeforeSections, other.m_entriesBeforeSections);
+    std::swap(m_wellFormed, other.m_wellFormed);
+}
+
+IniDocument::~IniDocument()
+{
+    Spares &kept = spares();
+    kept.texts.give(m_text);
+    kept.lines.give(m_lines);
+    kept.entries.give(m_entries);
+    kept.index.give(m_index);
+    kept.keys.give(m_keys);
+}
+
 IniDocument::IniDocument(const QByteArray &text)
     : m_text(text)
 {
@@ -670,6 +819,10 @@ IniDocument::IniDocument(const QByteArray &text)
     // The parts and the headers between them, in the order of the file; first an entry for each
     // entry line.
     const qsizetype lines = linesIn(text);
+    Spares &kept = spares();
+    m_lines = kept.lines.take(lines);
+    m_entries = kept.entries.take(lines);
+    m_keys = kept.keys.take(keysSize);
     m_lines.reserve(lines);
     m_entries.reserve(lines);
     m_keys.reserve(keysSize);
@@ -716,9 +869,14 @@ IniDocument::IniDocument(const QByteArray &text)
     for (int s = 0; s < m_sections.size(); ++s)
         m_sections[s].linesEnd = s + 1 < m_sections.size() ? m_sections.at(s + 1).header : int(m_lines.size());
 
+    orderEntries();
+    indexEntries();
     m_memory = text.size() + m_lines.capacity() * qsizetype(sizeof(Line)) + m_entries.capacity() * qsizetype(sizeof(Entry))
-        + m_keys.capacity() * qsizetype(sizeof(QChar));
+        + m_keys.capacity() * qsizetype(sizeof(QChar)) + m_index.capacity() * qsizetype(sizeof(int));
+}
 
+void IniDocument::orderEntries()
+{
     // In the order of their keys: the keys of a file QSettings wrote are in order in each
     // section, each once, so the runs in order are merged, and merged into one only where they
     // are not one already (a stable merge: each key's lines stay in the order of the file).
@@ -792,22 +950,86 @@ IniDocument::IniDocument(const QByteArray &text)
 
 namespace
 {
-// The last few documents parsed through IniDocument::parsed() or made by a change, with the memory
-// each takes: four at most, and of large files the last one only.
-QMutex s_recentMutex;
-QList<std::pair<qsizetype, IniDocument>> s_recent;
-constexpr qsizetype recentMemory = 8 * 1024 * 1024;
+// The hash of a key, made of its parts: FNV-1a of its UTF-16 code units.
+class KeyHash
+{
+public:
+    KeyHash &operator<<(QStringView text)
+    {
+        for (const QChar c : text)
+            *this << c.unicode();
+        return *this;
+    }
+    KeyHash &operator<<(char16_t c)
+    {
+        m_hash = (m_hash ^ c) * 16777619u;
+        return *this;
+    }
+    quint32 value() const
+    {
+        return m_hash;
+    }
 
-// Takes the documents remembered down to the count and the memory given; the last one
-// remembered stays where newest is true, whatever it takes.
+private:
+    quint32 m_hash = 2166136261u;
+};
+}
+
+void IniDocument::indexEntries()
+{
+    qsizetype size = 8;
+    while (size < 2 * m_entries.size())
+        size *= 2;
+    m_index = spares().index.take(size);
+    m_index.fill(-1, size);
+    const quint32 mask = quint32(size - 1);
+    for (qsizetype e = 0; e < m_entries.size(); ++e) {
+        quint32 slot = (KeyHash() << keyOf(m_entries.at(e))).value() & mask;
+        while (m_index.at(slot) >= 0)
+            slot = (slot + 1) & mask;
+        m_index[slot] = int(e);
+    }
+}
+
+template<typename Matches>
+const IniDocument::Entry *IniDocument::lookUp(quint32 hash, Matches matches) const
+{
+    if (m_index.isEmpty())
+        return nullptr;
+    const quint32 mask = quint32(m_index.size() - 1);
+    for (quint32 slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int e = m_index.at(slot);
+        if (e < 0)
+            return nullptr;
+        if (matches(keyOf(m_entries.at(e))))
+            return &m_entries.at(e);
+    }
+}
+
+namespace
+{
+// The last few documents parsed through IniDocument::parsed() or made by a change, with the memory
+// each takes and the file each was read from (empty for a text made by a change until the file
+// is read as it): four at most, the last one of each file, and of large files the last one only.
+struct Recent {
+    qsizetype memory;
+    QString file;
+    IniDocument document;
+};
+QMutex s_recentMutex;
+QList<Recent> s_recent;
+constexpr qsizetype recentMemory = 1024 * 1024;
+
+// Takes the documents remembered down to the count and the memory given; the first stays where
+// newest is true, whatever it takes.
 void forget(qsizetype count, qsizetype memory, bool newest)
 {
-    QList<std::pair<qsizetype, IniDocument>> gone;
+    QList<Recent> gone;
     {
         const QMutexLocker locker(&s_recentMutex);
         qsizetype total = 0;
         for (qsizetype i = 0; i < s_recent.size(); ++i) {
-            total += s_recent.at(i).first;
+            total += s_recent.at(i).memory;
             if (i == count || (total > memory && !(i == 0 && newest))) {
                 gone = s_recent.mid(i);
                 s_recent.resize(i);
@@ -818,12 +1040,29 @@ void forget(qsizetype count, qsizetype memory, bool newest)
     // Freed here, outside the lock.
 }
 
-void remember(const IniDocument &document, qsizetype size)
+// Takes those of the file away, but the first where it is of the file.
+void forgetFile(const QString &file, bool first)
+{
+    if (file.isEmpty())
+        return;
+    QList<Recent> gone;
+    const QMutexLocker locker(&s_recentMutex);
+    for (qsizetype i = first ? 0 : 1; i < s_recent.size();) {
+        if (s_recent.at(i).file == file)
+            gone.append(s_recent.takeAt(i));
+        else
+            ++i;
+    }
+    // Freed once the lock is let go.
+}
+
+void remember(const IniDocument &document, qsizetype memory, const QString &file)
 {
     {
         const QMutexLocker locker(&s_recentMutex);
-        s_recent.prepend({size, document});
+        s_recent.prepend({memory, file, document});
     }
+    forgetFile(file, false);
     forget(4, recentMemory, true);
 }
 
@@ -838,20 +1077,27 @@ void makeRoomFor(qsizetype textSize)
 }
 }
 
-IniDocument IniDocument::parsed(const QByteArray &text)
+IniDocument IniDocument::parsed(const QByteArray &text, const QString &file)
 {
     {
-        const QMutexLocker locker(&s_recentMutex);
+        QMutexLocker locker(&s_recentMutex);
         for (qsizetype i = 0; i < s_recent.size(); ++i) {
-            if (s_recent.at(i).second.m_text == text) {
+            if (s_recent.at(i).document.m_text == text) {
                 s_recent.move(i, 0);
-                return s_recent.constFirst().second;
+                if (!file.isEmpty())
+                    s_recent.first().file = file;
+                const IniDocument document = s_recent.constFirst().document;
+                locker.unlock();
+                forgetFile(file, false);
+                return document;
             }
         }
     }
+    // What was read of the file before is of no more use.
+    forgetFile(file, true);
     makeRoomFor(text.size());
     const IniDocument document(text);
-    remember(document, document.m_memory);
+    remember(document, document.m_memory, file);
     return document;
 }
 
@@ -889,11 +1135,9 @@ QStringList IniDocument::keys() const
 
 const IniDocument::Entry *IniDocument::find(const QString &key) const
 {
-    const Entry *end = m_entries.constData() + m_entries.size();
-    const Entry *found = std::lower_bound(m_entries.constData(), end, key, [this](const Entry &entry, const QString &key) {
-        return keyOf(entry) < key;
+    return lookUp((KeyHash() << key).value(), [&key](QStringView entryKey) {
+        return entryKey == key;
     });
-    return found != end && keyOf(*found) == key ? found : nullptr;
 }
 
 IniDocument::Value IniDocument::valueOf(int line) const
@@ -924,21 +1168,11 @@ QVariant IniDocument::value(const QString &group, const QString &key) const
         return value(group.isEmpty() ? key : group + u'/' + key);
     // Looked up without making the full key.
     Ledger::lookAt();
-    const auto order = [&group, &key](QStringView entryKey) {
-        const qsizetype size = group.size();
-        if (const int head = entryKey.left(size).compare(group))
-            return head;
-        if (entryKey.size() == size)
-            return -1;
-        if (entryKey[size] != u'/')
-            return entryKey[size] < u'/' ? -1 : 1;
-        return entryKey.mid(size + 1).compare(key);
-    };
-    const Entry *end = m_entries.constData() + m_entries.size();
-    const Entry *found = std::partition_point(m_entries.constData(), end, [&](const Entry &entry) {
-        return order(keyOf(entry)) < 0;
+    const Entry *found = lookUp((KeyHash() << group << u'/' << key).value(), [&group, &key](QStringView entryKey) {
+        return entryKey.size() == group.size() + 1 + key.size() && entryKey.at(group.size()) == u'/' && entryKey.startsWith(group)
+            && entryKey.endsWith(key);
     });
-    if (found == end || order(keyOf(*found)) != 0)
+    if (!found)
         return QVariant();
     const Value value = valueOf(found->line);
     return value.isList ? listToVariant(value.texts) : textToVariant(value.texts.value(0));
@@ -983,7 +1217,8 @@ struct IniDocument::Change {
     const QVariant *value = nullptr;
 };
 
-bool IniDocument::holdsChanged(const IniDocument &before, const QList<const Change *> &changes) const
+template<typename Next>
+bool IniDocument::holdsChanged(const IniDocument &before, Next next) const
 {
     const auto reachableFrom = [](const IniDocument &document, qsizetype i) {
         while (i < document.m_entries.size() && !isReachable(document.keyOf(document.m_entries.at(i))))
@@ -992,14 +1227,14 @@ bool IniDocument::holdsChanged(const IniDocument &before, const QList<const Chan
     };
     qsizetype old = reachableFrom(before, 0);
     qsizetype now = reachableFrom(*this, 0);
-    qsizetype next = 0;
+    std::optional<Change> coming = next();
     while (true) {
         // The next entry there should be: a change's, or one that was there and stays.
-        const Change *change = nullptr;
+        std::optional<Change> change;
         const Entry *kept = nullptr;
-        if (next < changes.size()
-            && (old == before.m_entries.size() || !(before.keyOf(before.m_entries.at(old)) < changes.at(next)->key))) {
-            change = changes.at(next++);
+        if (coming && (old == before.m_entries.size() || !(before.keyOf(before.m_entries.at(old)) < coming->key))) {
+            change = std::move(coming);
+            coming = next();
             if (old < before.m_entries.size() && before.keyOf(before.m_entries.at(old)) == change->key)
                 old = reachableFrom(before, old + 1);
             if (!change->value)
@@ -1045,44 +1280,64 @@ bool IniDocument::holds(const QMap<QString, Value> &entries) const
 
 std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
 {
-    // By the key of the entry each names, in the order their keys first come; of keys naming the
-    // same entry ("a//b" and "a/b"), the last one's value counts.
+    // Each key of the changes names an entry of its own, in their order, as the keys a program
+    // gives do. Where one does not ("a//b" names "a/b"), they are taken by the key of the entry
+    // each names, in the order these first come; of keys naming the same entry, the last one's
+    // value counts.
+    const bool renamed = std::any_of(changes.keyBegin(), changes.keyEnd(), [](const QString &key) {
+        return !isReachable(key);
+    });
     QList<Change> changed;
-    changed.reserve(changes.size());
-    QHash<QString, qsizetype> named;
-    bool renamed = false;
-    bool inKeyOrder = true;
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        const QString key = normalizedKey(it.key());
-        if (key.isEmpty())
-            continue;
-        const QVariant *value = it->has_value() ? &**it : nullptr;
-        if (!renamed && key != it.key()) {
-            // Until now each key named an entry of its own.
-            renamed = true;
-            for (qsizetype i = 0; i < changed.size(); ++i)
-                named.insert(changed.at(i).key, i);
-        }
-        if (renamed) {
+    QList<const Change *> byKey;
+    if (renamed) {
+        QHash<QString, qsizetype> named;
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            const QString key = normalizedKey(it.key());
+            if (key.isEmpty())
+                continue;
+            const QVariant *value = it->has_value() ? &**it : nullptr;
             const auto known = named.constFind(key);
             if (known != named.cend()) {
                 changed[*known].value = value;
                 continue;
             }
             named.insert(key, changed.size());
+            changed.append({key, value});
         }
-        inKeyOrder = inKeyOrder && (changed.isEmpty() || changed.constLast().key < key);
-        changed.append({key, value});
-    }
-    QList<const Change *> byKey;
-    byKey.reserve(changed.size());
-    for (const Change &change : std::as_const(changed))
-        byKey.append(&change);
-    if (!inKeyOrder) {
+        for (const Change &change : std::as_const(changed))
+            byKey.append(&change);
         std::sort(byKey.begin(), byKey.end(), [](const Change *a, const Change *b) {
             return a->key < b->key;
         });
     }
+    // Each change, in the order of the first key naming its entry.
+    const auto forEachChange = [&](auto &&take) {
+        if (renamed) {
+            for (const Change &change : std::as_const(changed))
+                take(change.key, change.value);
+            return;
+        }
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            if (!it.key().isEmpty())
+                take(it.key(), it->has_value() ? &**it : nullptr);
+        }
+    };
+    // The changes in the order of their keys, one after the other; nothing after the last.
+    const auto inKeyOrder = [&] {
+        auto it = changes.cbegin();
+        qsizetype next = 0;
+        return [&, it, next]() mutable -> std::optional<Change> {
+            if (renamed)
+                return next < byKey.size() ? std::optional<Change>(*byKey.at(next++)) : std::nullopt;
+            while (it != changes.cend() && it.key().isEmpty())
+                ++it;
+            if (it == changes.cend())
+                return std::nullopt;
+            const Change change{it.key(), it->has_value() ? &**it : nullptr};
+            ++it;
+            return change;
+        };
+    };
 
     const qsizetype bom = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
     const QByteArray eol = lineBreak();
@@ -1103,46 +1358,44 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         return pos;
     };
 
+    // A part of texts.
+    struct Part {
+        qsizetype start;
+        qsizetype size;
+    };
     // The texts the edits put in place, one after the other in one buffer.
     struct Edit {
         qsizetype start;
         qsizetype end;
         qsizetype textStart = 0;
         qsizetype textSize = 0;
+        // Lines added: a line break first where eolFirst, the last one's left out where
+        // eolLast is false.
+        const QList<Part> *lines = nullptr;
+        bool eolFirst = false;
+        bool eolLast = true;
     };
-    QByteArray texts;
+    QByteArray texts = spares().texts.take(64 * changes.size());
     QList<Edit> edits;
     QList<bool> removed(m_lines.size(), false);
     QList<int> removedLines;
-    // The lines to add, each with its line break: by section (-1: the entries before the first
-    // one), and by the name of a section to make.
-    QMap<int, QByteArray> added;
-    QMap<QString, QByteArray> newSections;
-    // Where the lines of the last section named go.
-    QByteArray *addTo = nullptr;
-    QStringView addToSection;
-
-    // Looked up in the order of their keys where they come in that order: each from where the
-    // one before was found.
-    const Entry *const entriesEnd = m_entries.constData() + m_entries.size();
-    const Entry *from = m_entries.constData();
-    const auto findFrom = [&](const QString &key) -> const Entry * {
-        const auto less = [this](const Entry &entry, const QString &key) {
-            return keyOf(entry) < key;
-        };
-        qsizetype bound = 1;
-        if (from != entriesEnd && less(*from, key)) {
-            while (bound < entriesEnd - from && less(from[bound], key))
-                bound *= 2;
-            from = std::lower_bound(from + bound / 2 + 1, from + qMin(bound, qsizetype(entriesEnd - from)), key, less);
-        }
-        return from != entriesEnd && keyOf(*from) == key ? from : nullptr;
+    // The lines to add, each with its line break, as the parts of texts holding them: by section
+    // (-1: the entries before the first one), and by the name of a section to make.
+    using Parts = QList<Part>;
+    QMap<int, Parts> added;
+    QMap<QString, Parts> newSections;
+    const auto appendParts = [&texts](const Parts &parts, QByteArray &result, qsizetype leaveOut = 0) {
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            result.append(texts.constData() + parts.at(i).start, parts.at(i).size - (i + 1 == parts.size() ? leaveOut : 0));
     };
+    // Where the lines of the last section named go.
+    Parts *addTo = nullptr;
+    QString addToSection;
 
-    for (const Change &change : std::as_const(changed)) {
+    forEachChange([&](const QString &key, const QVariant *value) {
         Ledger::lookAt();
-        const bool keep = change.value != nullptr;
-        const Entry *entry = inKeyOrder ? findFrom(change.key) : find(change.key);
+        const bool keep = value != nullptr;
+        const Entry *entry = find(key);
         // Of several lines of the key, the one the file reads last stays.
         const int last = entry ? entry->lastLine : -1;
         for (int i = last; i >= 0; i = m_lines.at(i).previousOfKey) {
@@ -1152,29 +1405,35 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 removedLines.append(i);
         }
         if (!keep)
-            continue;
+            return;
         if (last >= 0) {
             // The key as the file spells it stays; the value is written anew.
             const Line &line = m_lines.at(last);
             const qsizetype textStart = texts.size();
             texts.append(m_text.constData() + line.start, line.equals + 1 - line.start);
-            appendStoredValue(*change.value, texts);
+            appendStoredValue(*value, texts);
             edits.append({line.start, line.end, textStart, texts.size() - textStart});
-            continue;
+            return;
         }
         // A new entry goes at the end of the last part of its section, or into a new section.
-        const qsizetype slash = change.key.indexOf(u'/');
-        const QStringView section = slash < 0 ? QStringView() : QStringView(change.key).left(slash);
+        const qsizetype slash = key.indexOf(u'/');
+        const QStringView section = slash < 0 ? QStringView() : QStringView(key).left(slash);
         if (!addTo || section != addToSection) {
             const QString prefix = slash < 0 ? QString() : section.toString() + u'/';
             int target = m_lastSectionOf.value(prefix, -2);
             if (target == -2 && prefix.isEmpty() && m_entriesBeforeSections)
                 target = -1;
             addTo = target == -2 ? &newSections[section.toString()] : &added[target];
-            addToSection = section;
+            addToSection = section.toString();
         }
-        appendEntryLine(keyInSection(change.key), *change.value, eol, *addTo);
-    }
+        const qsizetype start = texts.size();
+        appendEntryLine(keyInSection(key), *value, eol, texts);
+        // Lines one after the other in texts make one part.
+        if (!addTo->isEmpty() && addTo->constLast().start + addTo->constLast().size == start)
+            addTo->last().size += texts.size() - start;
+        else
+            addTo->append({start, texts.size() - start});
+    });
 
     // A section all of whose entries go, with nothing else in it (a comment, a line of
     // something else), goes as a whole.
@@ -1244,15 +1503,15 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 break;
             }
         }
-        const qsizetype textStart = texts.size();
+        Edit edit{0, 0};
+        edit.lines = &it.value();
         if (anchor < 0) {
             // The entries before the first section all go: the new ones come before the first
             // section (or at the end), where nothing goes.
             const qsizetype at = m_sections.isEmpty() ? m_text.size() : lineBegin(m_lines.at(m_sections.first().header).start);
-            if (at > bom && !isLineBreak(m_text.at(at - 1)))
-                texts += eol;
-            texts += it.value();
-            edits.append({at, at, textStart, texts.size() - textStart});
+            edit.start = edit.end = at;
+            edit.eolFirst = at > bom && !isLineBreak(m_text.at(at - 1));
+            edits.append(edit);
             continue;
         }
         // On lines of their own after the anchor's, which stays as it is (with what follows it
@@ -1262,13 +1521,13 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             ++at;
         if (at < m_text.size()) {
             at = withLineBreak(at);
-            texts += it.value();
         } else {
             // At the end of a text without a line break after its last line: each line after one.
-            texts += eol;
-            texts.append(it.value().constData(), it.value().size() - eol.size());
+            edit.eolFirst = true;
+            edit.eolLast = false;
         }
-        edits.append({at, at, textStart, texts.size() - textStart});
+        edit.start = edit.end = at;
+        edits.append(edit);
     }
 
     // From the end of the text to its start; what goes as a whole takes what goes within it.
@@ -1283,7 +1542,7 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         if (edit.end > limit) {
             // Within or across a part that went already: only removals may meet (else the text
             // is written anew, below).
-            meet = meet || edit.textSize > 0;
+            meet = meet || edit.textSize > 0 || edit.lines;
             if (edit.start < limit)
                 made.append({edit.start, limit});
         } else {
@@ -1291,15 +1550,19 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         }
         limit = qMin(limit, edit.start);
     }
-    QByteArray result;
-    qsizetype newSectionsSize = 0;
-    for (const QByteArray &lines : std::as_const(newSections))
-        newSectionsSize += lines.size() + 64;
-    result.reserve(m_text.size() + texts.size() + newSectionsSize + 2 * eol.size());
+    const qsizetype resultSize = m_text.size() + texts.size() + 64 * newSections.size() + 2 * eol.size() * (added.size() + 1);
+    QByteArray result = spares().texts.take(resultSize);
+    result.reserve(resultSize);
     qsizetype done = 0;
     for (auto it = made.crbegin(); it != made.crend(); ++it) {
         result.append(m_text.constData() + done, it->start - done);
-        result.append(texts.constData() + it->textStart, it->textSize);
+        if (it->lines) {
+            if (it->eolFirst)
+                result += eol;
+            appendParts(*it->lines, result, it->eolLast ? 0 : eol.size());
+        } else {
+            result.append(texts.constData() + it->textStart, it->textSize);
+        }
         done = it->end;
     }
     result.append(m_text.constData() + done, m_text.size() - done);
@@ -1313,14 +1576,15 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             blankBefore = false;
             result += sectionHeader(it.key());
             result += eol;
-            result += it.value();
+            appendParts(it.value(), result);
         }
     }
+    spares().texts.give(texts);
     makeRoomFor(meet ? 0 : result.size());
     const IniDocument changedDocument(meet ? QByteArray() : result);
-    if (!meet && changedDocument.holdsChanged(*this, byKey)) {
+    if (!meet && changedDocument.holdsChanged(*this, inKeyOrder())) {
         // What a sync reads back once it wrote it.
-        remember(changedDocument, changedDocument.m_memory);
+        remember(changedDocument, changedDocument.m_memory, QString());
         return result;
     }
 
@@ -1332,12 +1596,12 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         if (isReachable(keyOf(entry)))
             expected.insert(keyOf(entry).toString(), valueOf(entry.line));
     }
-    for (const Change &change : std::as_const(changed)) {
-        if (change.value)
-            expected.insert(change.key, storedValue(*change.value));
+    forEachChange([&expected](const QString &key, const QVariant *value) {
+        if (value)
+            expected.insert(key, storedValue(*value));
         else
-            expected.remove(change.key);
-    }
+            expected.remove(key);
+    });
     QStringList order;
     QSet<QString> ordered;
     for (const Line &line : m_lines) {

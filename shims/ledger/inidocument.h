@@ -46,9 +46,15 @@ public:
 
     IniDocument() = default;
     explicit IniDocument(const QByteArray &text);
+    IniDocument(const IniDocument &) = default;
+    IniDocument(IniDocument &&) = default;
+    IniDocument &operator=(IniDocument other) noexcept;
+    ~IniDocument();
+    void swap(IniDocument &other) noexcept;
     // The same, for a text read or made lately again as it was (a file opened again, the text
-    // a change made and that was written) without parsing it again.
-    static IniDocument parsed(const QByteArray &text);
+    // a change made and that was written) without parsing it again. What was read before of the
+    // file named, as another text, is not kept for that any more.
+    static IniDocument parsed(const QByteArray &text, const QString &file = QString());
 
     // False when a line could not be read (a line without '=', a section name without ']'); the
     // entries of the other lines are there all the same.
@@ -111,6 +117,9 @@ private:
         int linesEnd; // index into m_lines after its last line
     };
     struct Change;
+    // The large buffers of documents that went, for those to come.
+    struct Spares;
+    static Spares &spares();
 
     // The lines of the section, -1 for those before the first one: [first, end).
     std::pair<int, int> linesOf(int section) const;
@@ -120,14 +129,22 @@ private:
     {
         return QStringView(m_keys).mid(entry.keyStart, entry.keySize);
     }
+    // Puts the entries in the order of their keys, each key once.
+    void orderEntries();
+    // Makes m_index.
+    void indexEntries();
     // The entry of the key, or nothing.
     const Entry *find(const QString &key) const;
+    // The entry whose key has the hash and matches, or nothing.
+    template<typename Matches>
+    const Entry *lookUp(quint32 hash, Matches matches) const;
     // The value an entry line holds, and its text as the file spells it.
     Value valueOf(int line) const;
     QByteArrayView rawValueOf(int line) const;
     // Whether the document holds what the other held, with the changes made, of the entries a
-    // key can name (the changes in the order of their keys).
-    bool holdsChanged(const IniDocument &before, const QList<const Change *> &changes) const;
+    // key can name (next() gives the changes in the order of their keys, nothing after the last).
+    template<typename Next>
+    bool holdsChanged(const IniDocument &before, Next next) const;
     // Whether the document holds these entries, of those a key can name.
     bool holds(const QMap<QString, Value> &entries) const;
 
@@ -139,6 +156,8 @@ private:
     QList<Entry> m_entries;
     // The keys of the entries, one after the other.
     QString m_keys;
+    // The entries by the hash of their keys (open addressing; -1 for none).
+    QList<int> m_index;
     // Section prefix -> its last section.
     QHash<QString, int> m_lastSectionOf;
     // About the memory the document takes.

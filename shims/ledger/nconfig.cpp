@@ -156,7 +156,7 @@ IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 void NConfigPrivate::load(const QByteArray &newText, bool warn)
 {
     text = newText;
-    stored = IniDocument::parsed(text);
+    stored = IniDocument::parsed(text, filePath);
     if (warn && !stored.isWellFormed())
         qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
 }
