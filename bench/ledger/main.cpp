@@ -5,7 +5,9 @@
 //            empty file, against QSettings writing the same keys and texts;
 //   actions: registering N actions declared in a collection as it completes (each insertion
 //            reads the collection's shortcuts), as an application's start-up does, with the
-//            file holding their shortcuts, against the same with an empty file.
+//            file holding their shortcuts, against the same with an empty file, each action
+//            then given the same shortcuts (QAction::setShortcuts with the lists that
+//            QKeySequence::listFromString makes of the texts the file holds).
 // Prints the median time in nanoseconds over --iterations, or, under callgrind
 // (--instructions), instruments only the measured part of each iteration.
 #include "abstracttesseraapplication.h"
@@ -25,6 +27,8 @@
 #include <QStandardPaths>
 
 #include <valgrind/callgrind.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,7 +84,10 @@ int main(int argc, char **argv)
     const QCommandLineOption iterationsOption(QStringLiteral("iterations"), QStringLiteral("Iterations."), QStringLiteral("n"),
                                               QStringLiteral("5"));
     const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only what is measured."));
-    parser.addOptions({iterationsOption, instructionsOption});
+    const QCommandLineOption faultsOption(QStringLiteral("faults"),
+                                          QStringLiteral(
+                                              "Print the median page faults and user and system time of the measured part as well."));
+    parser.addOptions({iterationsOption, instructionsOption, faultsOption});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     if (args.size() != 3)
@@ -99,6 +106,17 @@ int main(int argc, char **argv)
 
     long long sink = 0;
     QList<qint64> times;
+    QList<long> faults;
+    QList<qint64> userTimes;
+    QList<qint64> systemTimes;
+    const auto usage = [] {
+        rusage result = {};
+        getrusage(RUSAGE_SELF, &result);
+        return result;
+    };
+    const auto microseconds = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1000000 + t.tv_usec;
+    };
     for (int iteration = 0; iteration < iterations; ++iteration) {
         // A new path and a new text each time: QSettings keeps what it read of a path, the
         // stand-in what it read of a text.
@@ -106,6 +124,8 @@ int main(int argc, char **argv)
         const QByteArray fresh = text + "\n[Iteration]\nnumber=" + QByteArray::number(iteration) + "\n";
         std::unique_ptr<AbstractTesseraApplication> application;
         TesseraActionCollection *collection = nullptr;
+        QList<QAction *> declared;
+        QStringList shortcuts;
         if (what == QLatin1String("save")) {
             // Every action's shortcuts changed, saved to an empty file.
             writeFile(appFile, QByteArray());
@@ -127,11 +147,18 @@ int main(int argc, char **argv)
                 auto *action = new ActionData;
                 action->setName(key(i));
                 collection->insertAction(action);
+                declared.append(action);
+            }
+            // Without a file, the texts the file holds are given to them once they are registered.
+            if (!ours) {
+                for (int i = 0; i < count; ++i)
+                    shortcuts.append(shortcut(i));
             }
         } else {
             writeFile(path, fresh);
         }
 
+        const rusage before = usage();
         QElapsedTimer timer;
         timer.start();
         if (instructions)
@@ -150,7 +177,9 @@ int main(int argc, char **argv)
             }
         } else if (what == QLatin1String("actions")) {
             collection->componentComplete();
-            sink += collection->count();
+            for (qsizetype i = 0; i < shortcuts.size(); ++i)
+                declared.at(i)->setShortcuts(QKeySequence::listFromString(shortcuts.at(i), QKeySequence::PortableText));
+            sink += collection->count() + declared.constLast()->shortcuts().size();
         } else if (what == QLatin1String("read")) {
             if (ours) {
                 NConfig config(path);
@@ -182,10 +211,22 @@ int main(int argc, char **argv)
         if (instructions)
             CALLGRIND_STOP_INSTRUMENTATION;
         times.append(timer.nsecsElapsed());
+        const rusage after = usage();
+        faults.append(after.ru_minflt + after.ru_majflt - before.ru_minflt - before.ru_majflt);
+        userTimes.append(microseconds(after.ru_utime) - microseconds(before.ru_utime));
+        systemTimes.append(microseconds(after.ru_stime) - microseconds(before.ru_stime));
         application.reset();
         QFile::remove(path);
     }
     std::sort(times.begin(), times.end());
-    std::printf("%lld\n", static_cast<long long>(times.at(times.size() / 2)));
+    std::sort(faults.begin(), faults.end());
+    std::sort(userTimes.begin(), userTimes.end());
+    std::sort(systemTimes.begin(), systemTimes.end());
+    if (parser.isSet(faultsOption))
+        std::printf("%lld %ld faults %lld us user %lld us system\n", static_cast<long long>(times.at(times.size() / 2)),
+                    faults.at(faults.size() / 2), static_cast<long long>(userTimes.at(userTimes.size() / 2)),
+                    static_cast<long long>(systemTimes.at(systemTimes.size() / 2)));
+    else
+        std::printf("%lld\n", static_cast<long long>(times.at(times.size() / 2)));
     return sink < 0 ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <numeric>
 
 namespace
 {
@@ -148,8 +149,47 @@ int hexValue(char c)
 }
 
 // A value as written after '=': escapes, quotes, and items separated by unquoted commas.
+// The text of a value of printable ASCII and blanks without escapes or commas, unquoted or
+// quoted as a whole (as most are): nothing for any other.
+std::optional<QString> plainValue(const QByteArray &data, qsizetype from, qsizetype to)
+{
+    const auto isPlain = [](char c) {
+        return (c >= 0x20 && c <= 0x7e && c != '\\' && c != '"' && c != ',') || c == '\t';
+    };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t';
+    };
+    while (from < to && isSpace(data.at(from)))
+        ++from;
+    qsizetype end = from;
+    if (from < to && data.at(from) == '"') {
+        // Quoted: a comma is text, blanks after the closing quote are left out.
+        ++from;
+        end = from;
+        while (end < to && (isPlain(data.at(end)) || data.at(end) == ','))
+            ++end;
+        if (end == to || data.at(end) != '"')
+            return std::nullopt;
+        for (qsizetype i = end + 1; i < to; ++i) {
+            if (!isSpace(data.at(i)))
+                return std::nullopt;
+        }
+    } else {
+        while (end < to && isPlain(data.at(end)))
+            ++end;
+        if (end != to)
+            return std::nullopt;
+        while (end > from && isSpace(data.at(end - 1)))
+            --end;
+    }
+    return end == from ? QString() : QString::fromLatin1(data.constData() + from, end - from);
+}
+
 IniDocument::Value unescapedValue(const QByteArray &data, qsizetype from, qsizetype to)
 {
+    if (std::optional<QString> text = plainValue(data, from, to))
+        return {{std::move(*text)}, false};
+
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     IniDocument::Value value;
@@ -335,8 +375,27 @@ char hexDigit(uint value)
     return "0123456789ABCDEF"[value & 0xf];
 }
 
-void appendEscapedKey(const QString &key, QByteArray &result)
+// Appends the characters, each below 0x80, as they are.
+void appendAscii(QStringView text, QByteArray &result)
 {
+    const qsizetype at = result.size();
+    result.resize(at + text.size());
+    char *out = result.data() + at;
+    for (const QChar c : text)
+        *out++ = char(c.unicode());
+}
+
+void appendEscapedKey(QStringView key, QByteArray &result)
+{
+    // Most keys are written as they are.
+    if (std::all_of(key.begin(), key.end(), [](QChar c) {
+            const char16_t ch = c.unicode();
+            return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'_' || ch == u'-'
+                || ch == u'.';
+        })) {
+        appendAscii(key, result);
+        return;
+    }
     for (const QChar c : key) {
         const char16_t ch = c.unicode();
         if (ch == u'/') {
@@ -359,7 +418,7 @@ void appendEscapedKey(const QString &key, QByteArray &result)
 // A text as QSettings writes it, quoted where its ends are blanks or it holds ',', ';' or '='.
 // A lone half of a surrogate pair (not text, but a QString may hold one) is written as an
 // escape, where QSettings would write a replacement character: it reads back as it was.
-void appendEscapedText(const QString &text, QByteArray &result)
+void appendEscapedSpecialText(const QString &text, QByteArray &result)
 {
     bool needsQuotes = false;
     bool escapeNextIfDigit = false;
@@ -429,6 +488,31 @@ void appendEscapedText(const QString &text, QByteArray &result)
     }
 }
 
+void appendEscapedText(const QString &text, QByteArray &result)
+{
+    // Most texts are printable ASCII without quotes or backslashes: written as they are.
+    bool plain = true;
+    bool needsQuotes = false;
+    for (const QChar c : text) {
+        const char16_t ch = c.unicode();
+        if (ch < 0x20 || ch > 0x7e || ch == u'"' || ch == u'\\') {
+            plain = false;
+            break;
+        }
+        needsQuotes = needsQuotes || ch == u';' || ch == u',' || ch == u'=';
+    }
+    if (plain) {
+        needsQuotes = needsQuotes || (!text.isEmpty() && (text.front() == u' ' || text.back() == u' '));
+        if (needsQuotes)
+            result += '"';
+        appendAscii(text, result);
+        if (needsQuotes)
+            result += '"';
+        return;
+    }
+    appendEscapedSpecialText(text, result);
+}
+
 void appendEscapedValue(const IniDocument::Value &value, QByteArray &result)
 {
     for (qsizetype i = 0; i < value.texts.size(); ++i) {
@@ -463,6 +547,23 @@ IniDocument::Value storedValue(const QVariant &value)
     return stored;
 }
 
+// A new value as storedValue() spells it.
+void appendStoredValue(const QVariant &value, QByteArray &result)
+{
+    if (value.typeId() != QMetaType::QStringList)
+        appendEscapedText(storedText(value.toString()), result);
+    else
+        appendEscapedValue(storedValue(value), result);
+}
+
+// Whether a value read is the new value as storedValue() spells it.
+bool isStoredAs(const IniDocument::Value &read, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QStringList)
+        return !read.isList && read.texts.size() == 1 && read.texts.constFirst() == storedText(value.toString());
+    return read == storedValue(value);
+}
+
 QByteArray sectionHeader(const QString &name)
 {
     if (name.isEmpty())
@@ -474,25 +575,33 @@ QByteArray sectionHeader(const QString &name)
     return header + ']';
 }
 
-QString sectionOf(const QString &key)
+QString sectionOf(QStringView key)
 {
     const qsizetype slash = key.indexOf(u'/');
-    return slash < 0 ? QString() : key.left(slash);
+    return slash < 0 ? QString() : key.left(slash).toString();
 }
 
-QString keyInSection(const QString &key)
+QStringView keyInSection(QStringView key)
 {
     const qsizetype slash = key.indexOf(u'/');
     return slash < 0 ? key : key.mid(slash + 1);
 }
 
-QByteArray entryLine(const QString &keyInSection, const IniDocument::Value &value)
+// An entry's line, followed by the line break.
+void appendEntryLine(QStringView keyInSection, const IniDocument::Value &value, const QByteArray &eol, QByteArray &result)
 {
-    QByteArray line;
-    appendEscapedKey(keyInSection, line);
-    line += '=';
-    appendEscapedValue(value, line);
-    return line;
+    appendEscapedKey(keyInSection, result);
+    result += '=';
+    appendEscapedValue(value, result);
+    result += eol;
+}
+
+void appendEntryLine(QStringView keyInSection, const QVariant &value, const QByteArray &eol, QByteArray &result)
+{
+    appendEscapedKey(keyInSection, result);
+    result += '=';
+    appendStoredValue(value, result);
+    result += eol;
 }
 
 bool isLineBreak(char c)
@@ -502,28 +611,24 @@ bool isLineBreak(char c)
 
 // Whether a key read from a file is one a key asked for can name: those hold no leading,
 // trailing or doubled '/'.
-bool isReachable(const QString &key)
+bool isReachable(QStringView key)
 {
-    return !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
+    if (key.isEmpty())
+        return true;
+    if (key.front() == u'/' || key.back() == u'/')
+        return false;
+    for (qsizetype i = 1; i < key.size(); ++i) {
+        if (key[i] == u'/' && key[i - 1] == u'/')
+            return false;
+    }
+    return true;
 }
 
-// Whether both hold the same entries that a key can name.
-bool sameReachable(const QMap<QString, IniDocument::Value> &a, const QMap<QString, IniDocument::Value> &b)
+// The number of lines a text has at most, to make room for them at once.
+qsizetype linesIn(const QByteArray &text)
 {
-    auto i = a.cbegin();
-    auto j = b.cbegin();
-    while (true) {
-        while (i != a.cend() && !isReachable(i.key()))
-            ++i;
-        while (j != b.cend() && !isReachable(j.key()))
-            ++j;
-        if (i == a.cend() || j == b.cend())
-            return i == a.cend() && j == b.cend();
-        if (i.key() != j.key() || i.value() != j.value())
-            return false;
-        ++i;
-        ++j;
-    }
+    const qsizetype lineFeeds = text.count('\n');
+    return 1 + (lineFeeds > 0 ? lineFeeds : text.count('\r'));
 }
 }
 
@@ -545,6 +650,116 @@ void lookAt(qsizetype lines)
 }
 }
 
+namespace
+{
+// The large buffers of the documents that went, for the documents to come. Freed, a large block
+// goes back to the system, and the next document as large has each page of its own block mapped
+// anew on first use: for a file of thousands of entries that takes longer than reading it.
+template<typename Buffer>
+class SparesOf
+{
+public:
+    // One to hold the size given, as small as can be, else the largest of those not much larger;
+    // an empty one when none is kept.
+    Buffer take(qsizetype size)
+    {
+        const QMutexLocker locker(&m_mutex);
+        const qsizetype limit = 4 * size + smallest / qsizetype(sizeof(typename Buffer::value_type));
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < m_buffers.size(); ++i) {
+            const qsizetype capacity = m_buffers.at(i).capacity();
+            if (capacity > limit)
+                continue;
+            const qsizetype bestCapacity = best < 0 ? -1 : m_buffers.at(best).capacity();
+            if (best < 0
+                || (capacity >= size ? bestCapacity < size || capacity < bestCapacity : bestCapacity < size && capacity > bestCapacity))
+                best = i;
+        }
+        return best < 0 ? Buffer() : m_buffers.takeAt(best);
+    }
+
+    explicit SparesOf(qsizetype count)
+        : m_count(count)
+    {
+    }
+
+    // Keeps the buffer when it is large and nothing else holds it: the largest few.
+    void give(Buffer &buffer)
+    {
+        const qsizetype bytes = buffer.capacity() * qsizetype(sizeof(typename Buffer::value_type));
+        if (bytes < smallest || bytes > largest || !buffer.isDetached())
+            return;
+        buffer.resize(0);
+        const QMutexLocker locker(&m_mutex);
+        m_buffers.append(std::move(buffer));
+        if (m_buffers.size() > m_count) {
+            const auto smaller = std::min_element(m_buffers.cbegin(), m_buffers.cend(), [](const Buffer &a, const Buffer &b) {
+                return a.capacity() < b.capacity();
+            });
+            m_buffers.removeAt(smaller - m_buffers.cbegin());
+        }
+    }
+
+private:
+    // Smaller blocks are taken from and given back to the heap's free lists; the others are
+    // kept up to what the heap gives from mapped memory at the most.
+    static constexpr qsizetype smallest = 64 * 1024;
+    static constexpr qsizetype largest = 32 * 1024 * 1024;
+    const qsizetype m_count;
+    QMutex m_mutex;
+    QList<Buffer> m_buffers;
+};
+
+}
+
+struct IniDocument::Spares {
+    // Those of a file read and of the text a change made, for the texts of the next change.
+    SparesOf<QByteArray> texts{3};
+    // Those of a document of a file read and of one a change made.
+    SparesOf<QList<Line>> lines{2};
+    SparesOf<QList<Entry>> entries{2};
+    SparesOf<QList<int>> index{2};
+    SparesOf<QString> keys{2};
+};
+
+IniDocument::Spares &IniDocument::spares()
+{
+    // Never destroyed: documents may go as late as the process does.
+    static Spares *const spares = new Spares;
+    return *spares;
+}
+
+IniDocument &IniDocument::operator=(IniDocument other) noexcept
+{
+    // What this held goes with other, as a document that went.
+    swap(other);
+    return *this;
+}
+
+void IniDocument::swap(IniDocument &other) noexcept
+{
+    m_text.swap(other.m_text);
+    m_lines.swap(other.m_lines);
+    m_sections.swap(other.m_sections);
+    m_entries.swap(other.m_entries);
+    m_keys.swap(other.m_keys);
+    m_index.swap(other.m_index);
+    m_lastSectionOf.swap(other.m_lastSectionOf);
+    std::swap(m_memory, other.m_memory);
+    std::swap(m_entriesBeforeSections, other.m_entriesBeforeSections);
+    std::swap(m_wellFormed, other.m_wellFormed);
+}
+
+IniDocument::~IniDocument()
+{
+    Spares &kept = spares();
+    kept.texts.give(m_text);
+    kept.lines.give(m_lines);
+    kept.entries.give(m_entries);
+    kept.index.give(m_index);
+    kept.keys.give(m_keys);
+}
+
 IniDocument::IniDocument(const QByteArray &text)
     : m_text(text)
 {
@@ -554,9 +769,6 @@ IniDocument::IniDocument(const QByteArray &text)
         qsizetype start;
         qsizetype end;
         int section;
-        // Its entries: [first, end) of those read.
-        qsizetype firstRead = 0;
-        qsizetype endRead = 0;
     };
     QList<Part> parts;
     QList<Line> headers;
@@ -565,9 +777,15 @@ IniDocument::IniDocument(const QByteArray &text)
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // What the keys take at most, to make room for them at once.
+    qsizetype keysSize = 0;
+    qsizetype prefixSize = 0;
     while (readLine(text, text.size(), pos, start, end, equals)) {
-        if (text.at(start) != '[')
+        if (text.at(start) != '[') {
+            if (equals >= 0)
+                keysSize += prefixSize + equals - start;
             continue;
+        }
         parts.append({partStart, start, int(m_sections.size()) - 1});
         const qsizetype close = text.indexOf(']', start);
         QByteArray name;
@@ -591,22 +809,26 @@ IniDocument::IniDocument(const QByteArray &text)
         line.start = start;
         line.end = end;
         line.section = int(m_sections.size());
+        prefixSize = prefix.size();
         m_sections.append({prefix, -1, -1});
         headers.append(line);
         partStart = end;
     }
     parts.append({partStart, text.size(), int(m_sections.size()) - 1});
 
-    struct Read {
-        QString key;
-        Value value;
-    };
-    QList<Read> read;
-    // The parts and the headers between them, in the order of the file.
+    // The parts and the headers between them, in the order of the file; first an entry for each
+    // entry line.
+    const qsizetype lines = linesIn(text);
+    Spares &kept = spares();
+    m_lines = kept.lines.take(lines);
+    m_entries = kept.entries.take(lines);
+    m_keys = kept.keys.take(keysSize);
+    m_lines.reserve(lines);
+    m_entries.reserve(lines);
+    m_keys.reserve(keysSize);
     for (qsizetype p = 0; p < parts.size(); ++p) {
-        Part &part = parts[p];
+        const Part &part = parts.at(p);
         const QString prefix = part.section < 0 ? QString() : m_sections.at(part.section).prefix;
-        part.firstRead = read.size();
         pos = part.start;
         while (readLine(text, part.end, pos, start, end, equals)) {
             Line line;
@@ -623,18 +845,20 @@ IniDocument::IniDocument(const QByteArray &text)
                     --keyEnd;
                 line.kind = Line::Entry;
                 line.equals = equals;
-                line.key = prefix;
-                appendUnescapedKey(QByteArrayView(text).sliced(start, keyEnd - start), line.key);
-                const auto last = m_lastLineOfKey.find(line.key);
-                line.previousOfKey = last == m_lastLineOfKey.end() ? -1 : *last;
-                m_lastLineOfKey.insert(line.key, int(m_lines.size()));
+                line.entry = int(m_entries.size());
+                Entry entry;
+                entry.keyStart = m_keys.size();
+                m_keys += prefix;
+                appendUnescapedKey(QByteArrayView(text).sliced(start, keyEnd - start), m_keys);
+                entry.keySize = m_keys.size() - entry.keyStart;
+                entry.line = int(m_lines.size());
+                entry.lastLine = entry.line;
+                m_entries.append(entry);
                 if (line.section == -1)
                     m_entriesBeforeSections = true;
-                read.append({line.key, unescapedValue(text, equals + 1, end)});
             }
             m_lines.append(line);
         }
-        part.endRead = read.size();
         if (p < headers.size()) {
             Section &section = m_sections[headers.at(p).section];
             section.header = int(m_lines.size());
@@ -645,58 +869,235 @@ IniDocument::IniDocument(const QByteArray &text)
     for (int s = 0; s < m_sections.size(); ++s)
         m_sections[s].linesEnd = s + 1 < m_sections.size() ? m_sections.at(s + 1).header : int(m_lines.size());
 
-    // QSettings reads the sections in the order of their names, and the entries of a section in
-    // the order of the file; of the same key, the last one read counts.
-    QList<qsizetype> order(parts.size());
-    for (qsizetype p = 0; p < parts.size(); ++p)
-        order[p] = p;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int sa = parts.at(a).section;
-        const int sb = parts.at(b).section;
-        return (sa < 0 ? QString() : m_sections.at(sa).prefix) < (sb < 0 ? QString() : m_sections.at(sb).prefix);
-    });
-    for (const qsizetype p : std::as_const(order)) {
-        for (qsizetype r = parts.at(p).firstRead; r < parts.at(p).endRead; ++r)
-            m_entries.insert(read.at(r).key, read.at(r).value);
+    orderEntries();
+    indexEntries();
+    m_memory = text.size() + m_lines.capacity() * qsizetype(sizeof(Line)) + m_entries.capacity() * qsizetype(sizeof(Entry))
+        + m_keys.capacity() * qsizetype(sizeof(QChar)) + m_index.capacity() * qsizetype(sizeof(int));
+}
+
+void IniDocument::orderEntries()
+{
+    // In the order of their keys: the keys of a file QSettings wrote are in order in each
+    // section, each once, so the runs in order are merged, and merged into one only where they
+    // are not one already (a stable merge: each key's lines stay in the order of the file).
+    const auto byKey = [this](const Entry &a, const Entry &b) {
+        return keyOf(a) < keyOf(b);
+    };
+    QList<qsizetype> runs{0};
+    for (qsizetype i = 1; i < m_entries.size(); ++i) {
+        if (!byKey(m_entries.at(i - 1), m_entries.at(i)))
+            runs.append(i);
+    }
+    runs.append(m_entries.size());
+    // Each key once where they were in order.
+    bool once = runs.size() == 2;
+    while (runs.size() > 2) {
+        QList<qsizetype> merged;
+        merged.reserve(runs.size() / 2 + 2);
+        for (qsizetype r = 0; r + 1 < runs.size(); r += 2) {
+            merged.append(runs.at(r));
+            if (r + 2 < runs.size())
+                std::inplace_merge(m_entries.begin() + runs.at(r), m_entries.begin() + runs.at(r + 1), m_entries.begin() + runs.at(r + 2),
+                                   byKey);
+        }
+        merged.append(m_entries.size());
+        runs = std::move(merged);
+    }
+    if (!once) {
+        once = true;
+        for (qsizetype i = 1; once && i < m_entries.size(); ++i)
+            once = keyOf(m_entries.at(i - 1)) != keyOf(m_entries.at(i));
+    }
+    if (once) {
+        for (qsizetype i = 0; i < m_entries.size(); ++i)
+            m_lines[m_entries.at(i).line].entry = int(i);
+        return;
+    }
+
+    // QSettings reads the sections in the order of their names (the part before the first one
+    // first), the entries of a section in the order of the file; of the same key, the last one
+    // read counts.
+    QList<int> rank(m_sections.size() + 1);
+    {
+        QList<int> sections(m_sections.size() + 1);
+        std::iota(sections.begin(), sections.end(), -1);
+        std::stable_sort(sections.begin(), sections.end(), [this](int a, int b) {
+            return (a < 0 ? QString() : m_sections.at(a).prefix) < (b < 0 ? QString() : m_sections.at(b).prefix);
+        });
+        for (qsizetype i = 0; i < sections.size(); ++i)
+            rank[sections.at(i) + 1] = int(i);
+    }
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < m_entries.size(); ++kept) {
+        Entry entry = m_entries.at(i);
+        Line *winner = &m_lines[entry.line];
+        winner->entry = int(kept);
+        for (++i; i < m_entries.size() && keyOf(m_entries.at(i)) == keyOf(entry); ++i) {
+            const int index = m_entries.at(i).line;
+            Line &line = m_lines[index];
+            line.entry = int(kept);
+            line.previousOfKey = entry.lastLine;
+            entry.lastLine = index;
+            if (rank.at(line.section + 1) >= rank.at(winner->section + 1)) {
+                entry.line = index;
+                winner = &line;
+            }
+        }
+        m_entries[kept] = entry;
+    }
+    m_entries.resize(kept);
+}
+
+namespace
+{
+// The hash of a key, made of its parts: FNV-1a of its UTF-16 code units.
+class KeyHash
+{
+public:
+    KeyHash &operator<<(QStringView text)
+    {
+        for (const QChar c : text)
+            *this << c.unicode();
+        return *this;
+    }
+    KeyHash &operator<<(char16_t c)
+    {
+        m_hash = (m_hash ^ c) * 16777619u;
+        return *this;
+    }
+    quint32 value() const
+    {
+        return m_hash;
+    }
+
+private:
+    quint32 m_hash = 2166136261u;
+};
+}
+
+void IniDocument::indexEntries()
+{
+    qsizetype size = 8;
+    while (size < 2 * m_entries.size())
+        size *= 2;
+    m_index = spares().index.take(size);
+    m_index.fill(-1, size);
+    const quint32 mask = quint32(size - 1);
+    for (qsizetype e = 0; e < m_entries.size(); ++e) {
+        quint32 slot = (KeyHash() << keyOf(m_entries.at(e))).value() & mask;
+        while (m_index.at(slot) >= 0)
+            slot = (slot + 1) & mask;
+        m_index[slot] = int(e);
+    }
+}
+
+template<typename Matches>
+const IniDocument::Entry *IniDocument::lookUp(quint32 hash, Matches matches) const
+{
+    if (m_index.isEmpty())
+        return nullptr;
+    const quint32 mask = quint32(m_index.size() - 1);
+    for (quint32 slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int e = m_index.at(slot);
+        if (e < 0)
+            return nullptr;
+        if (matches(keyOf(m_entries.at(e))))
+            return &m_entries.at(e);
     }
 }
 
 namespace
 {
-// The last few documents parsed through IniDocument::parsed() or made by a change, with the size
-// of their texts: four at most, and of large files the last one only.
+// The last few documents parsed through IniDocument::parsed() or made by a change, with the memory
+// each takes and the file each was read from (empty for a text made by a change until the file
+// is read as it): four at most, the last one of each file, and of large files the last one only.
+struct Recent {
+    qsizetype memory;
+    QString file;
+    IniDocument document;
+};
 QMutex s_recentMutex;
-QList<std::pair<qsizetype, IniDocument>> s_recent;
-constexpr qsizetype recentTexts = 8 * 1024 * 1024;
+QList<Recent> s_recent;
+constexpr qsizetype recentMemory = 1024 * 1024;
 
-void remember(const IniDocument &document, qsizetype size)
+// Takes the documents remembered down to the count and the memory given; the first stays where
+// newest is true, whatever it takes.
+void forget(qsizetype count, qsizetype memory, bool newest)
 {
-    const QMutexLocker locker(&s_recentMutex);
-    s_recent.prepend({size, document});
-    qsizetype total = 0;
-    for (qsizetype i = 0; i < s_recent.size(); ++i) {
-        total += s_recent.at(i).first;
-        if (i == 4 || (i > 0 && total > recentTexts)) {
-            s_recent.resize(i);
-            break;
-        }
-    }
-}
-}
-
-IniDocument IniDocument::parsed(const QByteArray &text)
-{
+    QList<Recent> gone;
     {
         const QMutexLocker locker(&s_recentMutex);
+        qsizetype total = 0;
         for (qsizetype i = 0; i < s_recent.size(); ++i) {
-            if (s_recent.at(i).second.m_text == text) {
-                s_recent.move(i, 0);
-                return s_recent.constFirst().second;
+            total += s_recent.at(i).memory;
+            if (i == count || (total > memory && !(i == 0 && newest))) {
+                gone = s_recent.mid(i);
+                s_recent.resize(i);
+                break;
             }
         }
     }
+    // Freed here, outside the lock.
+}
+
+// Takes those of the file away, but the first where it is of the file.
+void forgetFile(const QString &file, bool first)
+{
+    if (file.isEmpty())
+        return;
+    QList<Recent> gone;
+    const QMutexLocker locker(&s_recentMutex);
+    for (qsizetype i = first ? 0 : 1; i < s_recent.size();) {
+        if (s_recent.at(i).file == file)
+            gone.append(s_recent.takeAt(i));
+        else
+            ++i;
+    }
+    // Freed once the lock is let go.
+}
+
+void remember(const IniDocument &document, qsizetype memory, const QString &file)
+{
+    {
+        const QMutexLocker locker(&s_recentMutex);
+        s_recent.prepend({memory, file, document});
+    }
+    forgetFile(file, false);
+    forget(4, recentMemory, true);
+}
+
+// Makes room for a large document about to be made of a text of the size given, before it is
+// made: what the documents it replaces took is then there to be used again.
+void makeRoomFor(qsizetype textSize)
+{
+    // A document takes about four times its text (its lines, its keys and their order).
+    const qsizetype memory = 4 * textSize;
+    if (memory > recentMemory / 4)
+        forget(3, recentMemory - memory, false);
+}
+}
+
+IniDocument IniDocument::parsed(const QByteArray &text, const QString &file)
+{
+    {
+        QMutexLocker locker(&s_recentMutex);
+        for (qsizetype i = 0; i < s_recent.size(); ++i) {
+            if (s_recent.at(i).document.m_text == text) {
+                s_recent.move(i, 0);
+                if (!file.isEmpty())
+                    s_recent.first().file = file;
+                const IniDocument document = s_recent.constFirst().document;
+                locker.unlock();
+                forgetFile(file, false);
+                return document;
+            }
+        }
+    }
+    // What was read of the file before is of no more use.
+    forgetFile(file, true);
+    makeRoomFor(text.size());
     const IniDocument document(text);
-    remember(document, text.size());
+    remember(document, document.m_memory, file);
     return document;
 }
 
@@ -725,25 +1126,69 @@ bool IniDocument::isWellFormed() const
 
 QStringList IniDocument::keys() const
 {
-    return m_entries.keys();
+    QStringList result;
+    result.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        result.append(keyOf(entry).toString());
+    return result;
+}
+
+const IniDocument::Entry *IniDocument::find(const QString &key) const
+{
+    return lookUp((KeyHash() << key).value(), [&key](QStringView entryKey) {
+        return entryKey == key;
+    });
+}
+
+IniDocument::Value IniDocument::valueOf(int line) const
+{
+    const Line &entry = m_lines.at(line);
+    return unescapedValue(m_text, entry.equals + 1, entry.end);
+}
+
+QByteArrayView IniDocument::rawValueOf(int line) const
+{
+    const Line &entry = m_lines.at(line);
+    return QByteArrayView(m_text).sliced(entry.equals + 1, entry.end - entry.equals - 1);
 }
 
 QVariant IniDocument::value(const QString &key) const
 {
     Ledger::lookAt();
-    const auto found = m_entries.constFind(normalizedKey(key));
-    if (found == m_entries.cend())
+    const Entry *found = find(normalizedKey(key));
+    if (!found)
         return QVariant();
-    return found->isList ? listToVariant(found->texts) : textToVariant(found->texts.value(0));
+    const Value value = valueOf(found->line);
+    return value.isList ? listToVariant(value.texts) : textToVariant(value.texts.value(0));
+}
+
+QVariant IniDocument::value(const QString &group, const QString &key) const
+{
+    if (group.isEmpty() || key.isEmpty() || !isReachable(group) || !isReachable(key))
+        return value(group.isEmpty() ? key : group + u'/' + key);
+    // Looked up without making the full key.
+    Ledger::lookAt();
+    const Entry *found = lookUp((KeyHash() << group << u'/' << key).value(), [&group, &key](QStringView entryKey) {
+        return entryKey.size() == group.size() + 1 + key.size() && entryKey.at(group.size()) == u'/' && entryKey.startsWith(group)
+            && entryKey.endsWith(key);
+    });
+    if (!found)
+        return QVariant();
+    const Value value = valueOf(found->line);
+    return value.isList ? listToVariant(value.texts) : textToVariant(value.texts.value(0));
 }
 
 bool IniDocument::hasEntriesIn(const QString &group, const std::function<bool(const QString &)> &counts) const
 {
     const QString prefix = normalizedKey(group);
     const QString start = prefix.isEmpty() ? QString() : prefix + u'/';
-    for (auto it = m_entries.lowerBound(start); it != m_entries.cend() && it.key().startsWith(start); ++it) {
+    const Entry *end = m_entries.constData() + m_entries.size();
+    const Entry *first = std::lower_bound(m_entries.constData(), end, start, [this](const Entry &entry, const QString &key) {
+        return keyOf(entry) < key;
+    });
+    for (const Entry *it = first; it != end && keyOf(*it).startsWith(start); ++it) {
         Ledger::lookAt();
-        if (counts(it.key().mid(start.size())))
+        if (counts(keyOf(*it).mid(start.size()).toString()))
             return true;
     }
     return false;
@@ -765,24 +1210,134 @@ QString IniDocument::normalizedKey(const QString &key)
     return result;
 }
 
+struct IniDocument::Change {
+    // As the document names entries.
+    QString key;
+    // The new value (in the changes), none for an entry to delete.
+    const QVariant *value = nullptr;
+};
+
+template<typename Next>
+bool IniDocument::holdsChanged(const IniDocument &before, Next next) const
+{
+    const auto reachableFrom = [](const IniDocument &document, qsizetype i) {
+        while (i < document.m_entries.size() && !isReachable(document.keyOf(document.m_entries.at(i))))
+            ++i;
+        return i;
+    };
+    qsizetype old = reachableFrom(before, 0);
+    qsizetype now = reachableFrom(*this, 0);
+    std::optional<Change> coming = next();
+    while (true) {
+        // The next entry there should be: a change's, or one that was there and stays.
+        std::optional<Change> change;
+        const Entry *kept = nullptr;
+        if (coming && (old == before.m_entries.size() || !(before.keyOf(before.m_entries.at(old)) < coming->key))) {
+            change = std::move(coming);
+            coming = next();
+            if (old < before.m_entries.size() && before.keyOf(before.m_entries.at(old)) == change->key)
+                old = reachableFrom(before, old + 1);
+            if (!change->value)
+                continue;
+        } else if (old < before.m_entries.size()) {
+            kept = &before.m_entries.at(old);
+            old = reachableFrom(before, old + 1);
+        } else {
+            return now == m_entries.size();
+        }
+        if (now == m_entries.size())
+            return false;
+        const Entry &entry = m_entries.at(now);
+        if (keyOf(entry) != (change ? QStringView(change->key) : before.keyOf(*kept)))
+            return false;
+        if (change) {
+            if (!isStoredAs(valueOf(entry.line), *change->value))
+                return false;
+        } else if (rawValueOf(entry.line) != before.rawValueOf(kept->line) && valueOf(entry.line) != before.valueOf(kept->line)) {
+            // The same text decodes alike; a text spelled otherwise may still say the same.
+            return false;
+        }
+        now = reachableFrom(*this, now + 1);
+    }
+}
+
+bool IniDocument::holds(const QMap<QString, Value> &entries) const
+{
+    auto it = entries.cbegin();
+    for (const Entry &entry : m_entries) {
+        if (!isReachable(keyOf(entry)))
+            continue;
+        while (it != entries.cend() && !isReachable(it.key()))
+            ++it;
+        if (it == entries.cend() || it.key() != keyOf(entry) || *it != valueOf(entry.line))
+            return false;
+        ++it;
+    }
+    while (it != entries.cend() && !isReachable(it.key()))
+        ++it;
+    return it == entries.cend();
+}
+
 std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
 {
-    QMap<QString, Value> expected = m_entries;
-    QStringList changed;
-    QSet<QString> seen;
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        const QString key = normalizedKey(it.key());
-        if (key.isEmpty())
-            continue;
-        if (it->has_value())
-            expected.insert(key, storedValue(**it));
-        else
-            expected.remove(key);
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            changed.append(key);
+    // Each key of the changes names an entry of its own, in their order, as the keys a program
+    // gives do. Where one does not ("a//b" names "a/b"), they are taken by the key of the entry
+    // each names, in the order these first come; of keys naming the same entry, the last one's
+    // value counts.
+    const bool renamed = std::any_of(changes.keyBegin(), changes.keyEnd(), [](const QString &key) {
+        return !isReachable(key);
+    });
+    QList<Change> changed;
+    QList<const Change *> byKey;
+    if (renamed) {
+        QHash<QString, qsizetype> named;
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            const QString key = normalizedKey(it.key());
+            if (key.isEmpty())
+                continue;
+            const QVariant *value = it->has_value() ? &**it : nullptr;
+            const auto known = named.constFind(key);
+            if (known != named.cend()) {
+                changed[*known].value = value;
+                continue;
+            }
+            named.insert(key, changed.size());
+            changed.append({key, value});
         }
+        for (const Change &change : std::as_const(changed))
+            byKey.append(&change);
+        std::sort(byKey.begin(), byKey.end(), [](const Change *a, const Change *b) {
+            return a->key < b->key;
+        });
     }
+    // Each change, in the order of the first key naming its entry.
+    const auto forEachChange = [&](auto &&take) {
+        if (renamed) {
+            for (const Change &change : std::as_const(changed))
+                take(change.key, change.value);
+            return;
+        }
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            if (!it.key().isEmpty())
+                take(it.key(), it->has_value() ? &**it : nullptr);
+        }
+    };
+    // The changes in the order of their keys, one after the other; nothing after the last.
+    const auto inKeyOrder = [&] {
+        auto it = changes.cbegin();
+        qsizetype next = 0;
+        return [&, it, next]() mutable -> std::optional<Change> {
+            if (renamed)
+                return next < byKey.size() ? std::optional<Change>(*byKey.at(next++)) : std::nullopt;
+            while (it != changes.cend() && it.key().isEmpty())
+                ++it;
+            if (it == changes.cend())
+                return std::nullopt;
+            const Change change{it.key(), it->has_value() ? &**it : nullptr};
+            ++it;
+            return change;
+        };
+    };
 
     const qsizetype bom = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
     const QByteArray eol = lineBreak();
@@ -803,22 +1358,46 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         return pos;
     };
 
+    // A part of texts.
+    struct Part {
+        qsizetype start;
+        qsizetype size;
+    };
+    // The texts the edits put in place, one after the other in one buffer.
     struct Edit {
         qsizetype start;
         qsizetype end;
-        QByteArray text;
+        qsizetype textStart = 0;
+        qsizetype textSize = 0;
+        // Lines added: a line break first where eolFirst, the last one's left out where
+        // eolLast is false.
+        const QList<Part> *lines = nullptr;
+        bool eolFirst = false;
+        bool eolLast = true;
     };
+    QByteArray texts = spares().texts.take(64 * changes.size());
     QList<Edit> edits;
     QList<bool> removed(m_lines.size(), false);
     QList<int> removedLines;
-    QMap<int, QList<QByteArray>> added; // section (-1: the entries before the first one) -> lines
-    QMap<QString, QList<QByteArray>> newSections;
+    // The lines to add, each with its line break, as the parts of texts holding them: by section
+    // (-1: the entries before the first one), and by the name of a section to make.
+    using Parts = QList<Part>;
+    QMap<int, Parts> added;
+    QMap<QString, Parts> newSections;
+    const auto appendParts = [&texts](const Parts &parts, QByteArray &result, qsizetype leaveOut = 0) {
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            result.append(texts.constData() + parts.at(i).start, parts.at(i).size - (i + 1 == parts.size() ? leaveOut : 0));
+    };
+    // Where the lines of the last section named go.
+    Parts *addTo = nullptr;
+    QString addToSection;
 
-    for (const QString &key : std::as_const(changed)) {
+    forEachChange([&](const QString &key, const QVariant *value) {
         Ledger::lookAt();
-        const bool keep = expected.contains(key);
+        const bool keep = value != nullptr;
+        const Entry *entry = find(key);
         // Of several lines of the key, the one the file reads last stays.
-        const int last = m_lastLineOfKey.value(key, -1);
+        const int last = entry ? entry->lastLine : -1;
         for (int i = last; i >= 0; i = m_lines.at(i).previousOfKey) {
             Ledger::lookAt();
             removed[i] = !keep || i != last;
@@ -826,26 +1405,35 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 removedLines.append(i);
         }
         if (!keep)
-            continue;
+            return;
         if (last >= 0) {
             // The key as the file spells it stays; the value is written anew.
             const Line &line = m_lines.at(last);
-            QByteArray text = m_text.mid(line.start, line.equals + 1 - line.start);
-            appendEscapedValue(expected.value(key), text);
-            edits.append({line.start, line.end, text});
-            continue;
+            const qsizetype textStart = texts.size();
+            texts.append(m_text.constData() + line.start, line.equals + 1 - line.start);
+            appendStoredValue(*value, texts);
+            edits.append({line.start, line.end, textStart, texts.size() - textStart});
+            return;
         }
         // A new entry goes at the end of the last part of its section, or into a new section.
-        const QString prefix = key.contains(u'/') ? sectionOf(key) + u'/' : QString();
-        int target = m_lastSectionOf.value(prefix, -2);
-        if (target == -2 && prefix.isEmpty() && m_entriesBeforeSections)
-            target = -1;
-        const QByteArray line = entryLine(keyInSection(key), expected.value(key));
-        if (target == -2)
-            newSections[sectionOf(key)].append(line);
+        const qsizetype slash = key.indexOf(u'/');
+        const QStringView section = slash < 0 ? QStringView() : QStringView(key).left(slash);
+        if (!addTo || section != addToSection) {
+            const QString prefix = slash < 0 ? QString() : section.toString() + u'/';
+            int target = m_lastSectionOf.value(prefix, -2);
+            if (target == -2 && prefix.isEmpty() && m_entriesBeforeSections)
+                target = -1;
+            addTo = target == -2 ? &newSections[section.toString()] : &added[target];
+            addToSection = section.toString();
+        }
+        const qsizetype start = texts.size();
+        appendEntryLine(keyInSection(key), *value, eol, texts);
+        // Lines one after the other in texts make one part.
+        if (!addTo->isEmpty() && addTo->constLast().start + addTo->constLast().size == start)
+            addTo->last().size += texts.size() - start;
         else
-            added[target].append(line);
-    }
+            addTo->append({start, texts.size() - start});
+    });
 
     // A section all of whose entries go, with nothing else in it (a comment, a line of
     // something else), goes as a whole.
@@ -897,12 +1485,12 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 start = begin;
             }
         }
-        edits.append({start, end, {}});
+        edits.append({start, end});
     }
     for (const int i : std::as_const(removedLines)) {
         const Line &line = m_lines.at(i);
         if (!(line.section >= 0 && sectionGone.at(line.section)))
-            edits.append({lineBegin(line.start), withLineBreak(line.end), {}});
+            edits.append({lineBegin(line.start), withLineBreak(line.end)});
     }
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
         // After the last entry that stays, else after the header.
@@ -915,16 +1503,15 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
                 break;
             }
         }
-        QByteArray text;
+        Edit edit{0, 0};
+        edit.lines = &it.value();
         if (anchor < 0) {
             // The entries before the first section all go: the new ones come before the first
             // section (or at the end), where nothing goes.
             const qsizetype at = m_sections.isEmpty() ? m_text.size() : lineBegin(m_lines.at(m_sections.first().header).start);
-            if (at > bom && !isLineBreak(m_text.at(at - 1)))
-                text += eol;
-            for (const QByteArray &line : it.value())
-                text += line + eol;
-            edits.append({at, at, text});
+            edit.start = edit.end = at;
+            edit.eolFirst = at > bom && !isLineBreak(m_text.at(at - 1));
+            edits.append(edit);
             continue;
         }
         // On lines of their own after the anchor's, which stays as it is (with what follows it
@@ -934,13 +1521,13 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             ++at;
         if (at < m_text.size()) {
             at = withLineBreak(at);
-            for (const QByteArray &line : it.value())
-                text += line + eol;
         } else {
-            for (const QByteArray &line : it.value())
-                text += eol + line;
+            // At the end of a text without a line break after its last line: each line after one.
+            edit.eolFirst = true;
+            edit.eolLast = false;
         }
-        edits.append({at, at, text});
+        edit.start = edit.end = at;
+        edits.append(edit);
     }
 
     // From the end of the text to its start; what goes as a whole takes what goes within it.
@@ -949,25 +1536,33 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
     });
     qsizetype limit = m_text.size();
     QList<Edit> made;
+    made.reserve(edits.size());
     bool meet = false;
-    for (Edit &edit : edits) {
+    for (const Edit &edit : std::as_const(edits)) {
         if (edit.end > limit) {
             // Within or across a part that went already: only removals may meet (else the text
             // is written anew, below).
-            meet = meet || !edit.text.isEmpty();
+            meet = meet || edit.textSize > 0 || edit.lines;
             if (edit.start < limit)
-                made.append({edit.start, limit, {}});
+                made.append({edit.start, limit});
         } else {
-            made.append(std::move(edit));
+            made.append(edit);
         }
         limit = qMin(limit, edit.start);
     }
-    QByteArray result;
-    result.reserve(m_text.size() + 64 * qsizetype(changed.size()));
+    const qsizetype resultSize = m_text.size() + texts.size() + 64 * newSections.size() + 2 * eol.size() * (added.size() + 1);
+    QByteArray result = spares().texts.take(resultSize);
+    result.reserve(resultSize);
     qsizetype done = 0;
     for (auto it = made.crbegin(); it != made.crend(); ++it) {
         result.append(m_text.constData() + done, it->start - done);
-        result += it->text;
+        if (it->lines) {
+            if (it->eolFirst)
+                result += eol;
+            appendParts(*it->lines, result, it->eolLast ? 0 : eol.size());
+        } else {
+            result.append(texts.constData() + it->textStart, it->textSize);
+        }
         done = it->end;
     }
     result.append(m_text.constData() + done, m_text.size() - done);
@@ -979,42 +1574,53 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
             if (!blankBefore)
                 result += eol;
             blankBefore = false;
-            result += sectionHeader(it.key()) + eol;
-            for (const QByteArray &line : it.value())
-                result += line + eol;
+            result += sectionHeader(it.key());
+            result += eol;
+            appendParts(it.value(), result);
         }
     }
+    spares().texts.give(texts);
+    makeRoomFor(meet ? 0 : result.size());
     const IniDocument changedDocument(meet ? QByteArray() : result);
-    if (!meet && sameReachable(changedDocument.m_entries, expected)) {
+    if (!meet && changedDocument.holdsChanged(*this, inKeyOrder())) {
         // What a sync reads back once it wrote it.
-        remember(changedDocument, result.size());
+        remember(changedDocument, changedDocument.m_memory, QString());
         return result;
     }
 
     // The text around the changes reads otherwise once they are made (a quote or an escaped
     // line break left open at its end): written anew, as QSettings would, from what it holds
     // (but for entries no key can name).
+    QMap<QString, Value> expected;
+    for (const Entry &entry : m_entries) {
+        if (isReachable(keyOf(entry)))
+            expected.insert(keyOf(entry).toString(), valueOf(entry.line));
+    }
+    forEachChange([&expected](const QString &key, const QVariant *value) {
+        if (value)
+            expected.insert(key, storedValue(*value));
+        else
+            expected.remove(key);
+    });
     QStringList order;
     QSet<QString> ordered;
     for (const Line &line : m_lines) {
         if (line.kind == Line::Entry) {
-            const QString section = sectionOf(line.key);
+            const QString section = sectionOf(keyOf(m_entries.at(line.entry)));
             if (!ordered.contains(section)) {
                 ordered.insert(section);
                 order.append(section);
             }
         }
     }
-    QMap<QString, QList<QByteArray>> sections;
+    QMap<QString, QByteArray> sections;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        if (!isReachable(it.key()))
-            continue;
         const QString section = sectionOf(it.key());
         if (!ordered.contains(section)) {
             ordered.insert(section);
             order.append(section);
         }
-        sections[section].append(entryLine(keyInSection(it.key()), it.value()));
+        appendEntryLine(keyInSection(it.key()), it.value(), eol, sections[section]);
     }
     QByteArray rewritten;
     for (const QString &section : std::as_const(order)) {
@@ -1023,10 +1629,9 @@ std::optional<QByteArray> IniDocument::withChanges(const Changes &changes) const
         if (!rewritten.isEmpty())
             rewritten += eol;
         rewritten += sectionHeader(section) + eol;
-        for (const QByteArray &line : sections.value(section))
-            rewritten += line + eol;
+        rewritten += sections.value(section);
     }
-    if (sameReachable(IniDocument(rewritten).m_entries, expected))
+    if (IniDocument(rewritten).holds(expected))
         return rewritten;
     return std::nullopt;
 }

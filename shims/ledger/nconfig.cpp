@@ -24,7 +24,14 @@ namespace
 {
 QString settingsKey(const QString &group, const QString &key)
 {
-    return group.isEmpty() ? key : group + QLatin1Char('/') + key;
+    if (group.isEmpty())
+        return key;
+    QString result;
+    result.reserve(group.size() + 1 + key.size());
+    result += group;
+    result += QLatin1Char('/');
+    result += key;
+    return result;
 }
 
 const std::optional<QVariant> *findChange(const NConfigPrivate::Changes &changes, const QString &group, const QString &key)
@@ -127,8 +134,9 @@ IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 {
     IniDocument::Changes result;
     for (auto g = changes.cbegin(); g != changes.cend(); ++g) {
+        // In order but where a group's name is the start of another's: each goes after the last.
         for (auto k = g->cbegin(); k != g->cend(); ++k)
-            result.insert(settingsKey(g.key(), k.key()), *k);
+            result.insert(result.cend(), settingsKey(g.key(), k.key()), *k);
     }
     return result;
 }
@@ -137,7 +145,7 @@ IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 void NConfigPrivate::load(const QByteArray &newText, bool warn)
 {
     text = newText;
-    stored = IniDocument::parsed(text);
+    stored = IniDocument::parsed(text, filePath);
     if (warn && !stored.isWellFormed())
         qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
 }
@@ -365,7 +373,7 @@ QVariant NConfig::entry(const QString &group, const QString &key) const
         if (const auto change = findChange(*changes, group, key))
             return change->value_or(QVariant());
     }
-    const QVariant stored = d->stored.value(settingsKey(group, key));
+    const QVariant stored = d->stored.value(group, key);
     if (stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString)
         return stored;
     // Anything else is not ours ("@Invalid()", "@Rect(...)", ...): read what text it has.
