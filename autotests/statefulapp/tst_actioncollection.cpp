@@ -502,8 +502,8 @@ void kill(QProcess &sandbox)
 {
     const qint64 instance = innermost(sandbox.processId());
     if (instance > 0 && instance != sandbox.processId()) {
-        ::kill(pid_t(instance), SIGCONT);
-        ::kill(pid_t(instance), SIGKILL);
+        VantileTest::signalProcess(instance, SIGCONT);
+        VantileTest::signalProcess(instance, SIGKILL);
     }
     sandbox.kill();
     sandbox.waitForFinished();
@@ -529,12 +529,12 @@ bool stopWhileSleeping(qint64 pid)
     while (!deadline.hasExpired()) {
         if (!isSleeping(pid))
             continue;
-        if (::kill(pid_t(pid), SIGSTOP) != 0)
+        if (VantileTest::signalProcess(pid, SIGSTOP) != 0)
             return false;
         while (!VantileTest::isStopped(pid) && !deadline.hasExpired()) {}
         if (isSleeping(pid))
             return true;
-        ::kill(pid_t(pid), SIGCONT);
+        VantileTest::signalProcess(pid, SIGCONT);
     }
     return false;
 }
@@ -1284,7 +1284,7 @@ private Q_SLOTS:
         QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
         const pid_t pid = pid_t(stopped->processId());
         const auto cleanup = qScopeGuard([&] {
-            ::kill(pid, SIGCONT);
+            VantileTest::signalProcess(pid, SIGCONT);
             stopped->kill();
             stopped->waitForFinished();
         });
@@ -1310,7 +1310,7 @@ private Q_SLOTS:
                 return !Concurrent::isOnDisk(application, 1, 0) && VantileTest::isStopped(pid);
             }));
         }
-        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(pid, SIGCONT), 0);
         QFile(stopFile).open(QIODevice::WriteOnly);
         const int last = valueFrom(*stopped, "last").toInt();
         QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
@@ -1698,7 +1698,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application, environment));
         const auto stop = qScopeGuard([&] {
             for (QProcess *instance : {first.get(), second.get()}) {
-                ::kill(pid_t(instance->processId()), SIGCONT);
+                VantileTest::signalProcess(instance->processId(), SIGCONT);
                 instance->kill();
                 instance->waitForFinished();
             }
@@ -1709,7 +1709,7 @@ private Q_SLOTS:
         first->write("set act_x Ctrl+B\n");
         QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
         QVERIFY(Interactive::tell(*second, "set act_x Ctrl+A"));
-        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
         QCOMPARE(lineFrom(*first), QByteArray("done"));
 
         for (QProcess *instance : {first.get(), second.get()}) {
@@ -1795,7 +1795,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
         std::unique_ptr<QProcess> stopped(Concurrent::start(application, 0, 2, 1, false, -1, {}, environment));
         const auto cleanup = qScopeGuard([&] {
-            ::kill(pid_t(stopped->processId()), SIGCONT);
+            VantileTest::signalProcess(stopped->processId(), SIGCONT);
             stopped->kill();
             stopped->waitForFinished();
         });
@@ -1810,7 +1810,7 @@ private Q_SLOTS:
             return fileContents(path) == before && VantileTest::isStopped(stopped->processId());
         }));
 
-        QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(stopped->processId(), SIGCONT), 0);
         QCOMPARE(valueFrom(*stopped, "on", 60000).left(4), QByteArray("disk"));
         QCOMPARE(valueFrom(*other, "last"), QByteArray("0"));
         const int longest = valueFrom(*other, "longest").toInt();
@@ -1872,7 +1872,7 @@ private Q_SLOTS:
                     QVERIFY(QFile::exists(path + QStringLiteral(".shortcuts.lock")));
                 else
                     qInfo("Start %d never reached its save", start);
-                QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+                QCOMPARE(VantileTest::signalProcess(pid, SIGKILL), 0);
                 QVERIFY(killed->waitForFinished(30000));
             }
             std::unique_ptr<QProcess> next(Sandbox::start(application, QProcessEnvironment::systemEnvironment()));
@@ -1912,7 +1912,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
             for (QProcess *instance : {first.get(), second.get()}) {
-                ::kill(pid_t(instance->processId()), SIGCONT);
+                VantileTest::signalProcess(instance->processId(), SIGCONT);
                 instance->kill();
                 instance->waitForFinished();
             }
@@ -1931,7 +1931,7 @@ private Q_SLOTS:
             return storedX(path) == QLatin1String("<missing>") && VantileTest::isStopped(first->processId());
         }));
 
-        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
         QCOMPARE(lineFrom(*first), QByteArray("done"));
         QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+B"), savedLaterWithinMs);
         for (const QByteArray &errors : quitAll({first.get(), second.get()})) {
@@ -1957,7 +1957,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> third(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
             for (QProcess *instance : {first.get(), second.get(), third.get()}) {
-                ::kill(pid_t(instance->processId()), SIGCONT);
+                VantileTest::signalProcess(instance->processId(), SIGCONT);
                 instance->kill();
                 instance->waitForFinished();
             }
@@ -1968,12 +1968,12 @@ private Q_SLOTS:
         first->write("set act_x Ctrl+A\n");
         QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
         QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
-        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
         // Landed, and stopped again before the times it notes are in place.
         QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
         QCOMPARE(storedX(path), QStringLiteral("Ctrl+A"));
         QVERIFY(Interactive::tell(*third, "set act_x Ctrl+C"));
-        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
         QCOMPARE(lineFrom(*first), QByteArray("done"));
 
         QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+C"), savedLaterWithinMs);
@@ -2003,7 +2003,7 @@ private Q_SLOTS:
             std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
             const auto stop = qScopeGuard([&] {
                 for (QProcess *instance : {first.get(), second.get()}) {
-                    ::kill(pid_t(instance->processId()), SIGCONT);
+                    VantileTest::signalProcess(instance->processId(), SIGCONT);
                     instance->kill();
                     instance->waitForFinished();
                 }
@@ -2019,7 +2019,7 @@ private Q_SLOTS:
             locks->letGo();
             QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
             QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
-            QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+            QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
             QCOMPARE(lineFrom(*first), QByteArray("done"));
             const QList<QByteArray> errors = quitAll({first.get(), second.get()});
             if (storedX(path) == QLatin1String("Ctrl+B"))
@@ -2082,7 +2082,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
             for (QProcess *instance : {first.get(), second.get()}) {
-                ::kill(pid_t(instance->processId()), SIGCONT);
+                VantileTest::signalProcess(instance->processId(), SIGCONT);
                 instance->kill();
                 instance->waitForFinished();
             }
@@ -2092,7 +2092,7 @@ private Q_SLOTS:
         first->write("set act_x Ctrl+A\n");
         QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(first->processId()), 30000);
         QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
-        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
         QCOMPARE(lineFrom(*first), QByteArray("done"));
         QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+B"), savedLaterWithinMs);
         const QList<QByteArray> errors = quitAll({first.get(), second.get()});
@@ -2163,7 +2163,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
             for (QProcess *instance : {first.get(), second.get()}) {
-                ::kill(pid_t(instance->processId()), SIGCONT);
+                VantileTest::signalProcess(instance->processId(), SIGCONT);
                 instance->kill();
                 instance->waitForFinished();
             }
@@ -2184,7 +2184,7 @@ private Q_SLOTS:
                 second->kill();
                 QVERIFY(second->waitForFinished(30000));
             }
-            QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+            QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
             QCOMPARE(lineFrom(*first), QByteArray("done"));
             if (waiter == QLatin1String("lands"))
                 QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+B"), savedLaterWithinMs);
@@ -2232,7 +2232,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
             for (QProcess *instance : {first.get(), second.get()}) {
-                ::kill(pid_t(instance->processId()), SIGCONT);
+                VantileTest::signalProcess(instance->processId(), SIGCONT);
                 instance->kill();
                 instance->waitForFinished();
             }
@@ -2241,11 +2241,11 @@ private Q_SLOTS:
         QCOMPARE(lineFrom(*second), QByteArray("ready"));
 
         QVERIFY(Interactive::tell(*first, "set act_x Ctrl+A"));
-        QCOMPARE(::kill(pid_t(first->processId()), SIGSTOP), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGSTOP), 0);
         locks->letGo();
         QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
         QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
-        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
         QVERIFY(Interactive::tell(*first, "sync"));
         for (const QByteArray &errors : quitAll({first.get(), second.get()})) {
             const QStringList lost = Interactive::lostNamed(errors, path);

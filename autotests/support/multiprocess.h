@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -87,6 +88,18 @@ inline qint64 innermostProcess(qint64 pid)
             innermost = current;
     }
     return innermost;
+}
+
+// Sends the signal to that process alone. Never ::kill() with what QProcess::processId() gives:
+// 0 once the process ended, which kill() takes for every process of the caller's group (and so
+// would stop or resume the processes of other tests that ctest runs beside this one).
+inline int signalProcess(qint64 pid, int signal)
+{
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    return ::kill(pid_t(pid), signal);
 }
 
 // Whether the process is stopped (by a signal or a debugger).
@@ -384,11 +397,11 @@ bool stopWhen(qint64 pid, Condition condition)
 {
     for (int attempt = 0; attempt < 20000; ++attempt) {
         QThread::usleep(QRandomGenerator::global()->bounded(1000));
-        if (::kill(pid_t(pid), SIGSTOP) != 0)
+        if (VantileTest::signalProcess(pid, SIGSTOP) != 0)
             return false;
         if (condition())
             return true;
-        ::kill(pid_t(pid), SIGCONT);
+        VantileTest::signalProcess(pid, SIGCONT);
     }
     return false;
 }

@@ -856,7 +856,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> stopped(Writer::start(path, 0, -1, false, 0, stopFile));
         QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
         const auto cleanup = qScopeGuard([&] {
-            ::kill(pid_t(stopped->processId()), SIGCONT);
+            VantileTest::signalProcess(stopped->processId(), SIGCONT);
             stopped->kill();
             stopped->waitForFinished();
         });
@@ -886,7 +886,7 @@ private Q_SLOTS:
                 return !fileContents(path).contains(Writer::value(1, 0).toUtf8()) && VantileTest::holderOf(lockPath) == pid;
             }));
         }
-        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(pid, SIGCONT), 0);
         writeFile(stopFile, "stop");
         QVERIFY(!VantileTest::valueFrom(*stopped, "failed").isEmpty());
         QVERIFY(!VantileTest::valueFrom(*other, "failed").isEmpty());
@@ -930,7 +930,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
         std::unique_ptr<QProcess> stopped(Writer::start(path, 0, 1, false, 0, {}, 0, environment));
         const auto cleanup = qScopeGuard([&] {
-            ::kill(pid_t(stopped->processId()), SIGCONT);
+            VantileTest::signalProcess(stopped->processId(), SIGCONT);
             stopped->kill();
             stopped->waitForFinished();
         });
@@ -949,7 +949,7 @@ private Q_SLOTS:
             return fileContents(path) == before && other->state() == QProcess::Running;
         }));
 
-        QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
+        QCOMPARE(VantileTest::signalProcess(stopped->processId(), SIGCONT), 0);
         QVERIFY(!VantileTest::valueFrom(*stopped, "failed", 60000).isEmpty());
         QVERIFY(stopped->waitForFinished());
         QCOMPARE(stopped->exitCode(), 0);
@@ -999,7 +999,7 @@ private Q_SLOTS:
             qint64 writer = 0;
             QTRY_VERIFY((writer = VantileTest::innermostProcess(killed->processId())) > 0 && VantileTest::isStopped(writer));
             QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
-            QCOMPARE(::kill(pid_t(writer), SIGKILL), 0);
+            QCOMPARE(VantileTest::signalProcess(writer, SIGKILL), 0);
             killed->waitForFinished();
 
             std::unique_ptr<QProcess> again = startSandboxed(round, QProcessEnvironment::systemEnvironment());
