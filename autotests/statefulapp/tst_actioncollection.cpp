@@ -2407,8 +2407,8 @@ private Q_SLOTS:
     // their saves land in.
     void manyInstancesKeepTheLatestChoiceOfOneEntry()
     {
-        constexpr int instances = 12;
-        constexpr int runs = 2;
+        constexpr int instances = 24;
+        constexpr int runs = 3;
         int keptTheLatest = 0;
         for (int run = 0; run < runs; ++run) {
             const QString application = QStringLiteral("tst_actioncollection_oneentry");
