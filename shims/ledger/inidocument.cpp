@@ -1010,7 +1010,7 @@ namespace
 {
 // The last few documents parsed through IniDocument::parsed() or made by a change, with the memory
 // each takes and the file each was read from (empty for a text made by a change until the file
-// is read as it): four at most, the last one of each file, and of large files the last one only.
+// is read as it): four at most, the last one of each file, and of large ones the last one only.
 struct Recent {
     qsizetype memory;
     QString file;
@@ -1018,26 +1018,25 @@ struct Recent {
 };
 QMutex s_recentMutex;
 QList<Recent> s_recent;
-constexpr qsizetype recentMemory = 1024 * 1024;
+constexpr qsizetype largeDocument = 256 * 1024;
 
-// Takes the documents remembered down to the count and the memory given; the first stays where
-// newest is true, whatever it takes.
-void forget(qsizetype count, qsizetype memory, bool newest)
+// Takes the documents remembered down to four, and to the first large one, or to no large one
+// where large is false.
+void forget(bool large)
 {
     QList<Recent> gone;
-    {
-        const QMutexLocker locker(&s_recentMutex);
-        qsizetype total = 0;
-        for (qsizetype i = 0; i < s_recent.size(); ++i) {
-            total += s_recent.at(i).memory;
-            if (i == count || (total > memory && !(i == 0 && newest))) {
-                gone = s_recent.mid(i);
-                s_recent.resize(i);
-                break;
-            }
+    const QMutexLocker locker(&s_recentMutex);
+    bool largeKept = !large;
+    for (qsizetype i = 0; i < s_recent.size();) {
+        const bool isLarge = s_recent.at(i).memory > largeDocument;
+        if (i == 4 || (isLarge && largeKept)) {
+            gone.append(s_recent.takeAt(i));
+            continue;
         }
+        largeKept = largeKept || isLarge;
+        ++i;
     }
-    // Freed here, outside the lock.
+    // Freed once the lock is let go.
 }
 
 // Takes those of the file away, but the first where it is of the file.
@@ -1063,17 +1062,16 @@ void remember(const IniDocument &document, qsizetype memory, const QString &file
         s_recent.prepend({memory, file, document});
     }
     forgetFile(file, false);
-    forget(4, recentMemory, true);
+    forget(true);
 }
 
 // Makes room for a large document about to be made of a text of the size given, before it is
-// made: what the documents it replaces took is then there to be used again.
+// made: what the large ones it replaces took is then there to be used again.
 void makeRoomFor(qsizetype textSize)
 {
     // A document takes about four times its text (its lines, its keys and their order).
-    const qsizetype memory = 4 * textSize;
-    if (memory > recentMemory / 4)
-        forget(3, recentMemory - memory, false);
+    if (4 * textSize > largeDocument)
+        forget(false);
 }
 }
 

@@ -134,7 +134,8 @@ IniDocument::Changes flattened(const NConfigPrivate::Changes &changes)
 {
     IniDocument::Changes result;
     for (auto g = changes.cbegin(); g != changes.cend(); ++g) {
-        // In order but where a group's name is the start of another's: each goes after the last.
+        // The keys come in their order (but where a group's name begins another's, "a" and
+        // "a b"): each is put in after the last as the place to try first.
         for (auto k = g->cbegin(); k != g->cend(); ++k)
             result.insert(result.cend(), settingsKey(g.key(), k.key()), *k);
     }
