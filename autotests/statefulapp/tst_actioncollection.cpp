@@ -1697,11 +1697,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application, environment));
         const auto stop = qScopeGuard([&] {
-            for (QProcess *instance : {first.get(), second.get()}) {
-                VantileTest::signalProcess(instance->processId(), SIGCONT);
-                instance->kill();
-                instance->waitForFinished();
-            }
+            VantileTest::endAll({first.get(), second.get()});
         });
         QCOMPARE(lineFrom(*first), QByteArray("ready"));
         QCOMPARE(lineFrom(*second), QByteArray("ready"));
@@ -1795,9 +1791,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
         std::unique_ptr<QProcess> stopped(Concurrent::start(application, 0, 2, 1, false, -1, {}, environment));
         const auto cleanup = qScopeGuard([&] {
-            VantileTest::signalProcess(stopped->processId(), SIGCONT);
-            stopped->kill();
-            stopped->waitForFinished();
+            VantileTest::endAll({stopped.get()});
         });
         QCOMPARE(lineFrom(*stopped), QByteArray("ready"));
         QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
@@ -1911,11 +1905,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
-            for (QProcess *instance : {first.get(), second.get()}) {
-                VantileTest::signalProcess(instance->processId(), SIGCONT);
-                instance->kill();
-                instance->waitForFinished();
-            }
+            VantileTest::endAll({first.get(), second.get()});
         });
         QCOMPARE(lineFrom(*first), QByteArray("ready"));
         QCOMPARE(lineFrom(*second), QByteArray("ready"));
@@ -1956,11 +1946,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         std::unique_ptr<QProcess> third(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
-            for (QProcess *instance : {first.get(), second.get(), third.get()}) {
-                VantileTest::signalProcess(instance->processId(), SIGCONT);
-                instance->kill();
-                instance->waitForFinished();
-            }
+            VantileTest::endAll({first.get(), second.get(), third.get()});
         });
         for (QProcess *instance : {first.get(), second.get(), third.get()})
             QCOMPARE(lineFrom(*instance), QByteArray("ready"));
@@ -2002,11 +1988,7 @@ private Q_SLOTS:
             std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application));
             std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
             const auto stop = qScopeGuard([&] {
-                for (QProcess *instance : {first.get(), second.get()}) {
-                    VantileTest::signalProcess(instance->processId(), SIGCONT);
-                    instance->kill();
-                    instance->waitForFinished();
-                }
+                VantileTest::endAll({first.get(), second.get()});
             });
             QCOMPARE(lineFrom(*first), QByteArray("ready"));
             QCOMPARE(lineFrom(*second), QByteArray("ready"));
@@ -2081,11 +2063,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
-            for (QProcess *instance : {first.get(), second.get()}) {
-                VantileTest::signalProcess(instance->processId(), SIGCONT);
-                instance->kill();
-                instance->waitForFinished();
-            }
+            VantileTest::endAll({first.get(), second.get()});
         });
         QCOMPARE(lineFrom(*first), QByteArray("ready"));
         QCOMPARE(lineFrom(*second), QByteArray("ready"));
@@ -2162,11 +2140,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
-            for (QProcess *instance : {first.get(), second.get()}) {
-                VantileTest::signalProcess(instance->processId(), SIGCONT);
-                instance->kill();
-                instance->waitForFinished();
-            }
+            VantileTest::endAll({first.get(), second.get()});
         });
         QCOMPARE(lineFrom(*first), QByteArray("ready"));
         QCOMPARE(lineFrom(*second), QByteArray("ready"));
@@ -2231,11 +2205,7 @@ private Q_SLOTS:
                                                            handed ? QStringList{QStringLiteral("handed")} : QStringList()));
         std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
         const auto stop = qScopeGuard([&] {
-            for (QProcess *instance : {first.get(), second.get()}) {
-                VantileTest::signalProcess(instance->processId(), SIGCONT);
-                instance->kill();
-                instance->waitForFinished();
-            }
+            VantileTest::endAll({first.get(), second.get()});
         });
         QCOMPARE(lineFrom(*first), QByteArray("ready"));
         QCOMPARE(lineFrom(*second), QByteArray("ready"));

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,18 @@ inline int signalProcess(qint64 pid, int signal)
         return -1;
     }
     return ::kill(pid_t(pid), signal);
+}
+
+// Ends the processes, stopped or not, and waits for them: what a test that ends early leaves.
+inline void endAll(std::initializer_list<QProcess *> processes)
+{
+    for (QProcess *process : processes) {
+        if (!process)
+            continue;
+        signalProcess(process->processId(), SIGCONT);
+        process->kill();
+        process->waitForFinished();
+    }
 }
 
 // Whether the process is stopped (by a signal or a debugger).

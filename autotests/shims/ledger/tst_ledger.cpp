@@ -856,9 +856,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> stopped(Writer::start(path, 0, -1, false, 0, stopFile));
         QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
         const auto cleanup = qScopeGuard([&] {
-            VantileTest::signalProcess(stopped->processId(), SIGCONT);
-            stopped->kill();
-            stopped->waitForFinished();
+            VantileTest::endAll({stopped.get()});
         });
         QVERIFY(VantileTest::valueFrom(*stopped, "written").size() > 0);
 
@@ -930,9 +928,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME"), path);
         std::unique_ptr<QProcess> stopped(Writer::start(path, 0, 1, false, 0, {}, 0, environment));
         const auto cleanup = qScopeGuard([&] {
-            VantileTest::signalProcess(stopped->processId(), SIGCONT);
-            stopped->kill();
-            stopped->waitForFinished();
+            VantileTest::endAll({stopped.get()});
         });
         QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
         QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
