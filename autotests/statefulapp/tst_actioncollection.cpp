@@ -472,16 +472,8 @@ QProcess *start(const QString &application, const QProcessEnvironment &environme
 // The last of the first children below the process: the instance below its sandbox.
 qint64 innermost(qint64 pid)
 {
-    for (int depth = 0; depth < 8; ++depth) {
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-        if (!children.open(QIODevice::ReadOnly))
-            break;
-        const QByteArray child = children.readAll().trimmed().split(' ').value(0);
-        if (child.isEmpty())
-            break;
-        pid = child.toLongLong();
-    }
-    return pid;
+    const qint64 found = VantileTest::innermostProcess(pid);
+    return found > 0 ? found : pid;
 }
 
 // The process id the process has in its own namespace.
