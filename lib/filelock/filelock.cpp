@@ -124,6 +124,11 @@ bool FileLock::isLocked() const
     return m_fd >= 0;
 }
 
+bool FileLock::isStillHeld() const
+{
+    return m_fd >= 0 && isAtPath(m_fd, QFile::encodeName(m_path));
+}
+
 FileLock::Result FileLock::lock(QDeadlineTimer deadline)
 {
     if (m_fd >= 0)

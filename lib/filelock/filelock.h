@@ -46,6 +46,9 @@ public:
         Held,
         // No lock file can be made here (a folder that takes no new file, a full disk).
         Unavailable,
+        // Something other than a plain file stands at the lock's name (a symbolic link, dangling
+        // or not, a folder, a pipe): nothing is opened through it, nor written into it.
+        NotAFile,
     };
 
     explicit FileLock(const QString &path);
@@ -59,6 +62,9 @@ public:
     // attempts and so misses the short moments in which busy holders leave it free).
     Result lock(QDeadlineTimer deadline);
     bool isLocked() const;
+    // Whether the lock file this holder made still stands at its name: nobody removed or
+    // replaced it meanwhile. A holder checks it before it replaces what the lock keeps.
+    bool isStillHeld() const;
     void unlock();
 
 private:

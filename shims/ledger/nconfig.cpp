@@ -182,6 +182,9 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
             case Vantile::FileLock::Result::Unavailable:
                 *reason = QStringLiteral("no lock can be made beside it");
                 return Outcome::Failed;
+            case Vantile::FileLock::Result::NotAFile:
+                *reason = QStringLiteral("its lock %1 is not a plain file").arg(filePath + QLatin1String(".lock"));
+                return Outcome::Failed;
             }
             removeUnfinished(info);
         }
