@@ -151,7 +151,7 @@ void NConfigPrivate::load(const QByteArray &newText, bool warn)
         qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
 }
 
-NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason)
+NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason, const std::function<bool()> &mayWrite)
 {
     const QString target = resolved(filePath);
     const QFileInfo info(target);
@@ -207,6 +207,18 @@ NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool 
         if (readText(target) != base) {
             QFile::remove(written);
             continue;
+        }
+        // A lock removed from under its holder (by hand, or by a peer that took it for left
+        // behind) keeps nobody out any more: whoever holds it now writes, this holder does not.
+        if (!lock.isStillHeld()) {
+            QFile::remove(written);
+            *reason = QStringLiteral("its lock was taken away while it was written");
+            return Outcome::Deferred;
+        }
+        if (mayWrite && !mayWrite()) {
+            QFile::remove(written);
+            *reason = QStringLiteral("what it was written under no longer holds");
+            return Outcome::Deferred;
         }
         if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
             const int error = errno;
@@ -289,10 +301,15 @@ bool NConfig::sync()
 
 NConfig::SyncResult NConfig::trySync(QDeadlineTimer lockDeadline, QString *reason)
 {
+    return trySync(lockDeadline, reason, {});
+}
+
+NConfig::SyncResult NConfig::trySync(QDeadlineTimer lockDeadline, QString *reason, const std::function<bool()> &mayWrite)
+{
     if (d->pending.isEmpty())
         return SyncResult::Written;
     QString why;
-    switch (d->write(lockDeadline, true, &why)) {
+    switch (d->write(lockDeadline, true, &why, mayWrite)) {
     case NConfigPrivate::Outcome::Written:
         return SyncResult::Written;
     case NConfigPrivate::Outcome::Deferred:

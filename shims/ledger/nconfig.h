@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class NConfigPrivate;
@@ -65,6 +66,10 @@ public:
     // nothing. Unlike sync() it warns of nothing and leaves a later attempt to the caller: the
     // changes stay pending, and reason (when given) says why they were not written.
     SyncResult trySync(QDeadlineTimer lockDeadline, QString *reason = nullptr);
+    // The same, writing only if mayWrite() still holds once the file's lock is held, just before
+    // the file is replaced (a lock of the caller's own still stands, say); otherwise nothing is
+    // written and the result is Held.
+    SyncResult trySync(QDeadlineTimer lockDeadline, QString *reason, const std::function<bool()> &mayWrite);
     // Forgets unwritten changes, all of them or those of one entry: nothing of them is written.
     void discardChanges();
     void discardChange(const QString &group, const QString &key);

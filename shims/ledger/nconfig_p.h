@@ -47,5 +47,5 @@ public:
     Outcome lastOutcome = Outcome::Written;
     QString lastReason;
 
-    Outcome write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason);
+    Outcome write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason, const std::function<bool()> &mayWrite = {});
 };
