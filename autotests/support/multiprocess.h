@@ -243,9 +243,15 @@ inline void keepToCpus(int count)
 // The lock files a crashed or remote writer leaves, as QLockFile writes them: "empty" (killed
 // between making the file and writing it), "other-host" (a writer of another machine sharing
 // the folder), "dead" (a process of this machine that no longer runs), or naming the process
-// given. The time stamp is now.
-inline bool writeLeftLock(const QString &path, const QString &kind, qint64 pid = 0)
+// given. Nothing tells whether the holder of an empty file or one of another machine is alive,
+// so QLockFile takes such a file for left behind only once it is older than its stale time (30
+// seconds): these are left a minute ago, or, with "-recent" after the kind, moments ago. The
+// others are left now.
+inline bool writeLeftLock(const QString &path, const QString &givenKind, qint64 pid = 0)
 {
+    const bool recent = givenKind.endsWith(QLatin1String("-recent"));
+    const QString kind = recent ? givenKind.chopped(7) : givenKind;
+    const bool ageless = kind == QLatin1String("empty") || kind == QLatin1String("other-host");
     QByteArray text;
     if (kind != QLatin1String("empty")) {
         const QString samplePath = path + QStringLiteral(".sample");
@@ -278,7 +284,10 @@ inline bool writeLeftLock(const QString &path, const QString &kind, qint64 pid =
         text = lines.join('\n');
     }
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        return false;
+    const int age = ageless ? (recent ? 10 : 60) : 0;
+    return file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
 }
 
 // Takes the lock files given and holds them until its input ends: another instance in the
@@ -314,6 +323,7 @@ class LocksInTheWay
 {
 public:
     LocksInTheWay(const QStringList &paths, const QString &kind)
+        : m_paths(paths)
     {
         m_holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QStringList holding = QStringList{QString::fromLatin1(LockHolder::argument)} + paths;
@@ -357,11 +367,26 @@ public:
         m_ready = true;
         for (const QString &path : paths) {
             m_ready = m_ready && writeLeftLock(path, pid ? QStringLiteral("process") : kind, pid);
+            if (kind == QLatin1String("empty") || kind == QLatin1String("other-host"))
+                continue;
             // Left ten seconds ago.
             QFile file(path);
             m_ready = m_ready && file.open(QIODevice::ReadWrite)
                 && file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
         }
+    }
+
+    // Lock files written as left, not held by a process of their own, grow older than QLockFile's
+    // stale time.
+    bool age()
+    {
+        bool aged = true;
+        for (const QString &path : m_paths) {
+            QFile file(path);
+            aged = aged && file.open(QIODevice::ReadWrite)
+                && file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        }
+        return aged;
     }
 
     ~LocksInTheWay()
@@ -398,6 +423,7 @@ public:
     }
 
 private:
+    QStringList m_paths;
     QProcess m_holder;
     QString m_copy;
     bool m_ready = false;

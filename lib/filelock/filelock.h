@@ -28,15 +28,23 @@ struct SaveTiming {
 };
 
 // A lock file that keeps other processes (and other objects of this one) out of a short step,
-// such as the save of a file. The lock is the kernel's: its holder holds an exclusive flock() on
-// the lock file for as long as it holds the lock, and the kernel lets go of it the moment the
-// holder ends, however it ends. The file names its holder as QLockFile writes it (process id,
-// program, host, machine and boot ids), and QLockFile takes the same kernel lock, so the two
-// exclude each other both ways.
+// such as the save of a file, together with QLockFile (and so QSettings) on the same path.
 //
-// Nobody ever judges a holder by what the file says: a holder that is alive keeps its lock,
-// running or stopped, however long it takes. A lock file whose kernel lock can be had was left
-// behind (its holder is gone), whatever it names or holds, and is taken at once.
+// The lock is the kernel's: its holder holds an exclusive flock() on the lock file from before
+// the file appears under its name until after it is gone, and the kernel lets go of it the moment
+// the holder ends, however it ends. The file names its holder as QLockFile writes it (process id,
+// program, host, machine and boot ids), then a line that marks it as ours, which QLockFile does
+// not read.
+//
+// A lock file of ours is held exactly as long as its kernel lock: a holder that is alive keeps
+// it, running or stopped, however long it takes, whatever the file names. Any other lock file
+// (QLockFile's, an empty or half-written one, another program's) is first judged as QLockFile
+// judges it, without locking it even for a moment: it counts as left behind only when QLockFile
+// would count it stale (the process it names here no longer runs that program, or it is older
+// than QLockFile's 30 seconds) and its kernel lock can be had. A QLockFile holder holds no kernel
+// lock between making its file and locking it, nor between unlocking and removing it.
+// A lock file left behind is removed under its kernel lock, as QLockFile removes one, and a new
+// one is made; none is ever written into. Nothing is opened through a link.
 class FileLock
 {
 public:

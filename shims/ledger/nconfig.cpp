@@ -151,7 +151,8 @@ void NConfigPrivate::load(const QByteArray &newText, bool warn)
         qCWarning(LEDGER) << "Could not read all of the configuration file" << filePath << "- using defaults for what it could not read";
 }
 
-NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason, const std::function<bool()> &mayWrite)
+NConfigPrivate::Outcome NConfigPrivate::write(QDeadlineTimer lockDeadline, bool makeFolder, QString *reason,
+                                              const std::function<bool()> &mayWrite)
 {
     const QString target = resolved(filePath);
     const QFileInfo info(target);

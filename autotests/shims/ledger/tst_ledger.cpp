@@ -3,6 +3,8 @@
 
 #include "filecontents.h"
 
+#include <filelock.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 #include "multiprocess.h"
 #include "readonlyfolder.h"
 #include "recordingconfig.h"
+#include "stopafterlock.h"
 #include "stopbeforerename.h"
 
 #include <csignal>
@@ -39,6 +42,26 @@ void writeFile(const QString &path, const QByteArray &data)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(data);
+}
+
+// Turns a lock file left as QLockFile writes it into one left by our lock, naming the same
+// process: a lock of ours whose holder is gone.
+bool makeOurs(const QString &lockPath)
+{
+    const QString samplePath = lockPath + QStringLiteral(".ours");
+    QByteArray ours;
+    {
+        Vantile::FileLock sample(samplePath);
+        if (sample.lock(QDeadlineTimer(1000)) != Vantile::FileLock::Result::Locked)
+            return false;
+        ours = fileContents(samplePath);
+    }
+    QList<QByteArray> lines = ours.split('\n');
+    lines[0] = fileContents(lockPath).split('\n').value(0);
+    const QByteArray text = lines.join('\n');
+    QFile file(lockPath);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush()
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
 }
 
 using VantileTest::ReadOnlyFolder;
@@ -63,6 +86,13 @@ QString key(int writer)
     return QStringLiteral("w%1").arg(writer, 2, 10, QLatin1Char('0'));
 }
 
+// With VANTILE_TEST_NEW_KEYS set, a writer adds an entry of its own in each round instead.
+QString key(int writer, int round)
+{
+    static const bool newKeys = qEnvironmentVariableIsSet("VANTILE_TEST_NEW_KEYS");
+    return newKeys ? key(writer) + QStringLiteral("-%1").arg(round) : key(writer);
+}
+
 // Of one length in every round: a sync then leaves the file's size as it was.
 QString value(int writer, int round)
 {
@@ -79,7 +109,7 @@ int writeWithSettings(const QString &path, int writer, int first, int rounds, bo
     qint64 longest = 0;
     for (int round = first; round < first + rounds; ++round) {
         QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(group + u'/' + key(writer), value(writer, round));
+        settings.setValue(group + u'/' + key(writer, round), value(writer, round));
         QElapsedTimer wait;
         wait.start();
         settings.sync();
@@ -111,7 +141,7 @@ int write(const QString &path, int writer, int first, int rounds, bool atBarrier
     int failed = 0;
     qint64 longest = 0;
     for (int round = first; rounds < 0 ? !QFile::exists(stopFile) : round < first + rounds; ++round) {
-        entries.writeEntry(key(writer), value(writer, round));
+        entries.writeEntry(key(writer, round), value(writer, round));
         QElapsedTimer wait;
         wait.start();
         const bool written = config.sync();
@@ -161,6 +191,21 @@ int lostEntries(const QString &path, const QList<int> &lastRounds)
     for (int writer = 0; writer < lastRounds.size(); ++writer) {
         if (Writer::roundOf(entries.readEntry(Writer::key(writer), QString())) < lastRounds.at(writer))
             ++lost;
+    }
+    return lost;
+}
+
+// How many of the entries that writers adding one in each round saw written the file lacks.
+int lostKeys(const QString &path, int writers, int rounds)
+{
+    NConfig file(path);
+    const NConfigGroup entries(&file, Writer::group);
+    int lost = 0;
+    for (int writer = 0; writer < writers; ++writer) {
+        for (int round = 0; round < rounds; ++round) {
+            if (entries.readEntry(Writer::key(writer) + QStringLiteral("-%1").arg(round), QString()) != Writer::value(writer, round))
+                ++lost;
+        }
     }
     return lost;
 }
@@ -600,15 +645,17 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    // A lock in the way of a sync. Left behind by a holder that is gone, whatever the file names
-    // (nothing, another machine, a process that is gone, a live process that is not its holder:
-    // of another program, or of this one, as a sandboxed application started again has the number
-    // of its crashed run): it is taken at once. Held by a live holder, however long it takes and
+    // A lock in the way of a sync. Left behind by a holder that is gone: taken at once when it is
+    // ours, whatever it names (a process of this program, as a sandboxed application started again
+    // has the number of its crashed run), and any other exactly when QLockFile takes it (empty or
+    // of another machine once older than QLockFile's 30 seconds; naming a process that is gone,
+    // or a live process of another program). Held by a live holder, however long it takes and
     // whatever the file names (a holder in a pid namespace of its own, one whose program was
-    // replaced while it runs): the sync writes nothing, says so, and returns false within a
-    // second; the change stays pending and reaches the disk by itself within moments of the lock
-    // coming free, let go or left by a crash. A folder that takes no lock file keeps the file as
-    // it is until the folder can be written again.
+    // replaced while it runs), or not ours and not stale to QLockFile (empty or of another machine
+    // moments ago, naming a live process of this program): the sync writes nothing, says so, and
+    // returns false within a second; the change stays pending and reaches the disk by itself
+    // within moments of the lock coming free (let go, left by a crash, or grown stale). A folder
+    // that takes no lock file keeps the file as it is until the folder can be written again.
     void lockedFileIsWrittenLater_data()
     {
         QTest::addColumn<QString>("lock");
@@ -618,7 +665,10 @@ private Q_SLOTS:
         QTest::newRow("left by a process that is gone") << QStringLiteral("dead") << false;
         QTest::newRow("left by a holder killed") << QStringLiteral("crashed") << false;
         QTest::newRow("left, naming a live process of another program") << QStringLiteral("other-process") << false;
-        QTest::newRow("left, naming a live process of this program") << QStringLiteral("this-program") << false;
+        QTest::newRow("ours, left naming a live process of this program") << QStringLiteral("ours-this-program") << false;
+        QTest::newRow("left empty moments ago") << QStringLiteral("empty-recent") << true;
+        QTest::newRow("left moments ago, of another machine") << QStringLiteral("other-host-recent") << true;
+        QTest::newRow("QLockFile's, naming a live process of this program") << QStringLiteral("this-program") << true;
         QTest::newRow("held by a live process that lets go") << QStringLiteral("live") << true;
         QTest::newRow("held by a live process that hangs, then crashes") << QStringLiteral("hung") << true;
         QTest::newRow("held by a live process in a pid namespace of its own") << QStringLiteral("live-in-namespace") << true;
@@ -646,8 +696,11 @@ private Q_SLOTS:
         } else {
             if (lock == QLatin1String("live-in-namespace") && !VantileTest::canMakePidNamespaces())
                 QSKIP("no pid namespace can be made here");
-            locks.emplace(QStringList{lockPath}, lock);
+            const bool ours = lock.startsWith(QLatin1String("ours-"));
+            locks.emplace(QStringList{lockPath}, ours ? lock.mid(5) : lock);
             QVERIFY(locks->isReady());
+            if (ours)
+                QVERIFY(makeOurs(lockPath));
         }
 
         VantileTest::MessageLog log;
@@ -688,6 +741,13 @@ private Q_SLOTS:
             QVERIFY(!config.sync());
             QCOMPARE(fileContents(path), before);
             readOnlyFolder.reset();
+            free = QDateTime::currentMSecsSinceEpoch();
+        } else if (lock.endsWith(QLatin1String("-recent")) || lock == QLatin1String("this-program")) {
+            // Not ours, and not stale to QLockFile until it is older than 30 seconds.
+            QVERIFY(VantileTest::holdsFor(heldLiveMs / 5, [&] {
+                return fileContents(path) == before;
+            }));
+            QVERIFY(locks->age());
             free = QDateTime::currentMSecsSinceEpoch();
         } else {
             // A live holder keeps its lock however long it takes: nothing is written through it.
@@ -777,6 +837,62 @@ private Q_SLOTS:
         QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty") << 0;
         QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host") << 0;
         QTest::newRow("20 writers on 3 CPUs, half of them QSettings") << 20 << 8 << QString() << 10;
+    }
+
+    // Writers adding entries, half of them QSettings held up in the moments in which QLockFile
+    // holds no kernel lock (between making its lock file and locking it, between letting go of
+    // it and removing it): every entry a writer saw written is in the file.
+    void writersBesideQSettingsHeldUp_data()
+    {
+        QTest::addColumn<QByteArray>("holdUp");
+        QTest::newRow("QSettings held up before it locks") << QByteArray("flock:20");
+        QTest::newRow("QSettings held up before it removes its lock") << QByteArray("unlink:20");
+    }
+
+    void writersBesideQSettingsHeldUp()
+    {
+        QFETCH(QByteArray, holdUp);
+        constexpr int writers = 4;
+        constexpr int rounds = 150;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("addersrc"));
+        // Large enough that a sync takes milliseconds, and two at once overlap.
+        {
+            NConfig config(path);
+            NConfigGroup filler(&config, QStringLiteral("Filler"));
+            for (int entry = 0; entry < 5000; ++entry)
+                filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
+            QVERIFY(config.sync());
+        }
+        QProcessEnvironment adding = QProcessEnvironment::systemEnvironment();
+        adding.insert(QStringLiteral("VANTILE_TEST_NEW_KEYS"), QStringLiteral("1"));
+        QProcessEnvironment withSettings = adding;
+        withSettings.insert(QStringLiteral("VANTILE_TEST_WRITE_WITH_QSETTINGS"), QStringLiteral("1"));
+        withSettings.insert(QStringLiteral("VANTILE_TEST_HOLD_UP"), QString::fromLatin1(holdUp));
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int writer = 0; writer < writers; ++writer)
+            processes.emplace_back(Writer::start(path, writer, rounds, true, 3, {}, 0, writer % 2 ? withSettings : adding));
+        const auto stop = qScopeGuard([&] {
+            for (const auto &process : processes) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        for (const auto &process : processes)
+            QCOMPARE(VantileTest::lineFrom(*process, 120000), QByteArray("ready"));
+        VantileTest::go(processes);
+        for (const auto &process : processes) {
+            // Syncs of ours that found the lock held are written later, before the writer ends.
+            QVERIFY(!VantileTest::valueFrom(*process, "failed", 120000).isEmpty());
+            QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        const int lost = lostKeys(path, writers, rounds);
+        qInfo("%d of %d entries lost", lost, writers * rounds);
+        QCOMPARE(lost, 0);
+        QVERIFY(isIntact(path, 0));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
     }
 
     void concurrentWritersKeepEveryEntry()
@@ -961,6 +1077,100 @@ private Q_SLOTS:
         QVERIFY(isIntact(path, 2));
         const QStringList left = QDir(dir.path()).entryList({QStringLiteral("resumedrc.*")}, QDir::Files | QDir::Hidden);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
+
+    // Something other than a plain file at the lock's name (a link to another file, to the file
+    // itself, to nothing; a folder): nothing is written through it or into it, the sync says so
+    // by the lock's name and keeps the change pending as for a file that cannot be written; the
+    // change lands once the name is free.
+    void lockNameHoldsNoFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("link to another file") << QStringLiteral("other");
+        QTest::newRow("link to the configuration itself") << QStringLiteral("itself");
+        QTest::newRow("dangling link") << QStringLiteral("nothing");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    void lockNameHoldsNoFile()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("linkedrc"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        const QString other = dir.filePath(QStringLiteral("other"));
+        writeFile(path, "[Other]\nkeep=kept\n[Shortcuts]\nold=Ctrl+O\n");
+        writeFile(other, "another file\n");
+        const QByteArray before = fileContents(path);
+        if (what == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(lockPath));
+        else
+            QVERIFY(QFile::link(what == QLatin1String("other")        ? other
+                                    : what == QLatin1String("itself") ? path
+                                                                      : dir.filePath(QStringLiteral("nothing")),
+                                lockPath));
+
+        VantileTest::MessageLog log;
+        NConfig config(path);
+        NConfigGroup(&config, QStringLiteral("Shortcuts")).writeEntry("new", "Ctrl+N");
+        QVERIFY(!config.sync());
+        QVERIFY(!config.sync());
+        QCOMPARE(fileContents(path), before);
+        QCOMPARE(fileContents(other), QByteArray("another file\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nothing"))));
+        const QStringList warnings = log.messages.filter(QStringLiteral("Could not write the configuration file"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(lockPath + QStringLiteral(" is not a plain file")), qPrintable(warnings.first()));
+
+        if (what == QLatin1String("folder"))
+            QVERIFY(QDir().rmdir(lockPath));
+        else
+            QVERIFY(QFile::remove(lockPath));
+        QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).contains("new=Ctrl+N"), writtenLaterWithinMs);
+        QVERIFY(fileContents(path).contains("keep=kept"));
+        QVERIFY(fileContents(path).contains("old=Ctrl+O"));
+        QCOMPARE(fileContents(other), QByteArray("another file\n"));
+        QVERIFY(!QFileInfo::exists(lockPath));
+    }
+
+    // A writer stopped once it holds the lock, whose lock file is then removed by hand and taken
+    // by another writer (QSettings' lock): resumed, it writes nothing while the other holds the
+    // lock, says so, and writes its change once the other has let go.
+    void lockRemovedFromUnderItsHolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("removedrc"));
+        const QString lockPath = path + QStringLiteral(".lock");
+        writeFile(path, "[Other]\nkeep=kept\n");
+        const QByteArray before = fileContents(path);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK"), lockPath);
+        std::unique_ptr<QProcess> stopped(Writer::start(path, 0, 1, false, 0, {}, 0, environment));
+        const auto cleanup = qScopeGuard([&] {
+            VantileTest::endAll({stopped.get()});
+        });
+        QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("ready"));
+        QTRY_VERIFY(VantileTest::isStopped(stopped->processId()));
+
+        QVERIFY(QFile::remove(lockPath));
+        VantileTest::LocksInTheWay other({lockPath}, QStringLiteral("live"));
+        QVERIFY(other.isReady());
+        QCOMPARE(VantileTest::signalProcess(stopped->processId(), SIGCONT), 0);
+        QCOMPARE(VantileTest::lineFrom(*stopped), QByteArray("deferred 0"));
+        QVERIFY(VantileTest::holdsFor(1000, [&] {
+            return fileContents(path) == before;
+        }));
+
+        other.letGo();
+        QVERIFY(!VantileTest::valueFrom(*stopped, "failed", 60000).isEmpty());
+        QVERIFY(stopped->waitForFinished());
+        QCOMPARE(stopped->exitCode(), 0);
+        NConfig file(path);
+        QCOMPARE(NConfigGroup(&file, Writer::group).readEntry(Writer::key(0), QString()), Writer::value(0, 0));
+        QCOMPARE(NConfigGroup(&file, QStringLiteral("Other")).readEntry("keep", QString()), QStringLiteral("kept"));
+        QVERIFY(!QFile::exists(lockPath));
     }
 
     // An application in a sandbox (a pid namespace of its own, the same process number on every
