@@ -35,8 +35,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -2023,16 +2023,29 @@ private Q_SLOTS:
 
     // A choice is made against the file as it is when it is made. One whose save waits for
     // another instance's save, and has the lock in its wait only after a later choice of the same
-    // entry landed, gives way to that later choice rather than being written over it.
+    // entry landed, gives way to that later choice rather than being written over it. So does
+    // one whose save holds the lock of the saves and compared the entries, and waits for another
+    // program writing the file, when a third party removes its lock file meanwhile: it writes
+    // nothing then, and gives way once it saves again.
+    void choiceIsMadeAgainstTheFileAsItIsThen_data()
+    {
+        QTest::addColumn<QString>("waitsFor");
+        QTest::addColumn<bool>("lockRemoved");
+        QTest::newRow("waiting for the lock of the saves") << QStringLiteral(".shortcuts.lock") << false;
+        QTest::newRow("waiting for the file's lock, its own removed") << QStringLiteral(".lock") << true;
+    }
+
     void choiceIsMadeAgainstTheFileAsItIsThen()
     {
+        QFETCH(QString, waitsFor);
+        QFETCH(bool, lockRemoved);
         constexpr int runs = 4;
         int keptTheLater = 0;
         for (int run = 0; run < runs; ++run) {
             const QString application = QStringLiteral("tst_actioncollection_against");
             const QString path = Interactive::freshFile(application);
             std::optional<VantileTest::LocksInTheWay> locks;
-            locks.emplace(QStringList{path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+            locks.emplace(QStringList{path + waitsFor}, QStringLiteral("live"));
             QVERIFY(locks->isReady());
             std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application));
             std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
@@ -2047,6 +2060,8 @@ private Q_SLOTS:
             // Stopped while it waits for the lock; the holder lets go of it, and a later choice
             // lands.
             QVERIFY2(stopWhileSleeping(first->processId()), "the instance was never stopped in its wait");
+            if (lockRemoved)
+                QVERIFY(QFile::remove(path + QStringLiteral(".shortcuts.lock")));
             locks->letGo();
             QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
             QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
@@ -2119,48 +2134,6 @@ private Q_SLOTS:
         QCOMPARE(keptTheLater, decided);
     }
 
-    // A holder of the lock of the saves that compared the entries, stopped before it has the
-    // file's lock (another program writes the file), has its lock file removed from under it by
-    // a third party while another instance saves a later choice: once resumed, it writes nothing
-    // and gives way to that choice when it saves again.
-    void holderWhoseLockWasRemovedWritesNothing()
-    {
-        constexpr int runs = 3;
-        int keptTheLater = 0;
-        for (int run = 0; run < runs; ++run) {
-            const QString application = QStringLiteral("tst_actioncollection_removed");
-            const QString path = Interactive::freshFile(application);
-            std::optional<VantileTest::LocksInTheWay> writer;
-            writer.emplace(QStringList{path + QStringLiteral(".lock")}, QStringLiteral("live"));
-            QVERIFY(writer->isReady());
-            std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application));
-            std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
-            const auto stop = qScopeGuard([&] {
-                VantileTest::endAll({first.get(), second.get()});
-            });
-            QCOMPARE(lineFrom(*first), QByteArray("ready"));
-            QCOMPARE(lineFrom(*second), QByteArray("ready"));
-
-            first->write("set act_x Ctrl+A\n");
-            QVERIFY(first->waitForBytesWritten());
-            QVERIFY2(stopWhileSleeping(first->processId()), "the instance was never stopped in its wait");
-            QVERIFY(QFile::exists(path + QStringLiteral(".shortcuts.lock")));
-            QVERIFY(QFile::remove(path + QStringLiteral(".shortcuts.lock")));
-            writer->letGo();
-            QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
-            QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
-            QCOMPARE(VantileTest::signalProcess(first->processId(), SIGCONT), 0);
-            QCOMPARE(lineFrom(*first), QByteArray("done"));
-            const QList<QByteArray> errors = quitAll({first.get(), second.get()});
-            if (storedX(path) == QLatin1String("Ctrl+B"))
-                ++keptTheLater;
-            else
-                qInfo("Run %d ended with act_x=%s\n%s", run, qPrintable(storedX(path)), errors.join('\n').constData());
-        }
-        qInfo("%d of %d runs kept the later choice", keptTheLater, runs);
-        QCOMPARE(keptTheLater, runs);
-    }
-
     // A configuration handed to writeSettings whose save lands later, from the event loop, reads
     // what the save wrote, and reading the shortcuts from it again keeps them: also when it went
     // before the save landed and another one took its place.
@@ -2214,8 +2187,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("suffix");
         QTest::newRow("killed holding the lock of the times")
             << QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK") << QStringLiteral(".shortcuts-chosen.lock");
-        QTest::newRow("killed before its times land") << QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME")
-                                                      << QStringLiteral(".shortcuts-chosen");
+        QTest::newRow("killed before its times land")
+            << QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME") << QStringLiteral(".shortcuts-chosen");
     }
 
     void killedWriterOfTheTimesLeavesNothing()
@@ -2226,7 +2199,8 @@ private Q_SLOTS:
         const QString path = Interactive::freshFile(application);
         const QFileInfo file(path);
         const auto beside = [&] {
-            return file.dir().entryList({file.fileName() + u'*'}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            return file.dir().entryList({file.fileName() + u'*'},
+                                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         };
         for (const QString &left : beside())
             QFile::remove(file.dir().filePath(left));

@@ -318,15 +318,15 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("linkedrc"));
         const QString other = dir.filePath(QStringLiteral("other"));
         const QString nowhere = dir.filePath(QStringLiteral("nowhere"));
-        for (const auto &[file, text] : {std::pair{path, QByteArray("[Window]\nown=yes\n\n[Shortcuts]\nkept=Ctrl+K\n")},
-                                         std::pair{other, QByteArray("precious\n")}}) {
+        for (const auto &[file, text] :
+             {std::pair{path, QByteArray("[Window]\nown=yes\n\n[Shortcuts]\nkept=Ctrl+K\n")}, std::pair{other, QByteArray("precious\n")}}) {
             QFile written(file);
             QVERIFY(written.open(QIODevice::WriteOnly));
             QCOMPARE(written.write(text), text.size());
         }
         const QByteArray original = fileContents(path);
         const QString link = path + name;
-        QVERIFY(QFile::link(target == QLatin1String("another file") ? other
+        QVERIFY(QFile::link(target == QLatin1String("another file")            ? other
                                 : target == QLatin1String("the configuration") ? path
                                                                                : nowhere,
                             link));

@@ -17,6 +17,5 @@ inline void verifyLinearGrowth(const std::function<quint64(int)> &work, int coun
     QVERIFY(small > 0);
     QVERIFY(large > 0);
     QVERIFY2(large < 6 * small,
-             qPrintable(
-                 QStringLiteral("%1 %2 for %3 %4, %5 for %6").arg(small).arg(unit).arg(count).arg(what).arg(large).arg(4 * count)));
+             qPrintable(QStringLiteral("%1 %2 for %3 %4, %5 for %6").arg(small).arg(unit).arg(count).arg(what).arg(large).arg(4 * count)));
 }
