@@ -219,12 +219,14 @@ QString timesProblem(const QString &path)
     return {};
 }
 
-// The times file of a save, opened at its first use.
+// The times file of a save, opened at its first use. Written only while the lock of the saves
+// still is the save's own (mayWrite()).
 class Times
 {
 public:
-    explicit Times(const QString &file)
+    Times(const QString &file, std::function<bool()> mayWrite)
         : m_path(timesPath(file))
+        , m_mayWrite(std::move(mayWrite))
     {
     }
 
@@ -254,7 +256,7 @@ public:
         NConfigGroup entries(times, group);
         for (const QString &name : names)
             entries.writeEntry(name, QString::number(choices.value(name).madeAt), NConfig::Persistent);
-        if (times->trySync(QDeadlineTimer(Vantile::SaveTiming::retryPatience), &m_problem) == NConfig::SyncResult::Written)
+        if (times->trySync(QDeadlineTimer(Vantile::SaveTiming::retryPatience), &m_problem, m_mayWrite) == NConfig::SyncResult::Written)
             return true;
         times->discardChanges();
         return false;
@@ -272,18 +274,19 @@ public:
         if (exists(m_path + QLatin1String(".lock"))) {
             if (NConfig *times = config()) {
                 NConfigGroup(times, group).deleteEntry(QStringLiteral("-"), NConfig::Persistent);
-                const bool cleared = times->trySync(QDeadlineTimer(0)) == NConfig::SyncResult::Written;
+                const bool cleared = times->trySync(QDeadlineTimer(0), nullptr, m_mayWrite) == NConfig::SyncResult::Written;
                 times->discardChanges();
                 if (!cleared)
                     return;
             }
         }
-        if (isPlainFileAt(m_path))
+        if (isPlainFileAt(m_path) && m_mayWrite())
             QFile::remove(m_path);
     }
 
 private:
     QString m_path;
+    std::function<bool()> m_mayWrite;
     bool m_looked = false;
     QString m_problem;
     std::optional<NConfig> m_config;
@@ -381,6 +384,21 @@ public:
         marks.erase(file);
     }
 
+    // The entries the choices without one were made against: those the file holds now.
+    static void readMadeAgainst(PendingSave &save)
+    {
+        if (std::all_of(save.choices.cbegin(), save.choices.cend(), [](const Choice &choice) {
+                return choice.madeAgainst.has_value();
+            }))
+            return;
+        NConfig file(save.file, NConfig::SimpleConfig);
+        const NConfigGroup group(&file, save.group);
+        for (auto it = save.choices.begin(); it != save.choices.end(); ++it) {
+            if (!it->madeAgainst)
+                it->madeAgainst = group.readEntry(it.key(), QString());
+        }
+    }
+
     // The configuration the save was asked for reads the entries as the file holds them now.
     // Those written reach it as writes with their flags; nothing of them stays pending in it.
     static void refresh(NConfig *config, const PendingSave &done, const QStringList &written, const QStringList &settled)
@@ -454,8 +472,10 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
     Result result = ready ? lock.lock(QDeadlineTimer(0)) : Result::Unavailable;
     if (result != Result::Locked) {
         // The save under way may land while this one waits, with choices made before these or
-        // after. It notes when they were made if it finds this instance waiting once it landed.
+        // after. It notes when they were made if it finds this instance waiting once it landed:
+        // the mark comes first, then what the choices were made against, the file as it is now.
         holdMark(save.file);
+        readMadeAgainst(save);
         if (result == Result::Held)
             result = lock.lock(deadline);
     }
@@ -467,7 +487,10 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
 
     NConfig own(save.file, NConfig::SimpleConfig);
     NConfigGroup entries(&own, save.group);
-    Times times(save.file);
+    const auto stillHeld = [&lock] {
+        return lock.isStillHeld();
+    };
+    Times times(save.file, stillHeld);
     Outcome outcome{where, {}, {}};
     QStringList written;
     QStringList unordered;
@@ -475,7 +498,10 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         const QString &name = it.key();
         Choice &choice = *it;
         const QString entry = entries.readEntry(name, QString());
-        if (entry != choice.madeAgainst.value_or(entry)) {
+        // Nothing waited since the choice was made: the file holds what it was made against.
+        if (!choice.madeAgainst)
+            choice.madeAgainst = entry;
+        if (entry != *choice.madeAgainst) {
             const Order order = orderOf(choice, save.group, name, times);
             if (order == Order::Earlier) {
                 qCDebug(STATEFULAPP).noquote() << "\tkeeping " + name + " = " + entry + " as stored elsewhere since";
@@ -507,9 +533,7 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         ? NConfig::SyncResult::Written
         : own.trySync(QDeadlineTimer(
                           std::max<std::chrono::nanoseconds>(deadline.remainingTimeAsDuration(), Vantile::SaveTiming::retryPatience)),
-                      &reason, [&lock] {
-                          return lock.isStillHeld();
-                      });
+                      &reason, stillHeld);
     if (synced != NConfig::SyncResult::Written) {
         const bool lost = !lock.isStillHeld();
         // Nothing of it is written by anyone else: not the library's later attempts, nor the
@@ -690,24 +714,17 @@ void ShortcutSaves::save(NConfig *config, const QString &group, const Choices &c
     const QString where = whereOf(file, group);
     d->refreshHanded(config);
     Choices made = choices;
-    if (std::any_of(made.cbegin(), made.cend(), [](const Choice &choice) {
+    if (config->isDirty() && std::any_of(made.cbegin(), made.cend(), [](const Choice &choice) {
             return !choice.madeAgainst;
         })) {
-        // What the choices are made against is fixed now, before anything here can wait (the
-        // sync below waits for other writers of the file): another instance's save landing
-        // meanwhile is not what this instance knew. That is the application's own change of the
-        // entry, which the sync writes first, or else the entry as the file holds it now. Such a
-        // save, of a choice made earlier, is told from these by the time it notes while this
-        // instance's mark is held.
-        std::optional<NConfig> fresh;
-        NConfig *source = config;
-        if (config->isDirty()) {
-            d->holdMark(file);
-            config->reload();
-        } else {
-            source = &fresh.emplace(file, NConfig::SimpleConfig);
-        }
-        const NConfigGroup entries(source, group);
+        // The sync below may wait for other writers of the file, and another instance's save
+        // landing meanwhile is not what this instance knew: what the choices are made against is
+        // fixed first. That is the application's own change of the entry, which the sync writes,
+        // or else the entry as the file holds it now. A save landing meanwhile, of a choice made
+        // earlier, is told from these by the time it notes while this instance's mark is held.
+        d->holdMark(file);
+        config->reload();
+        const NConfigGroup entries(config, group);
         for (auto it = made.begin(); it != made.end(); ++it) {
             if (!it->madeAgainst)
                 it->madeAgainst = entries.readEntry(it.key(), QString());

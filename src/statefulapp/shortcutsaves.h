@@ -48,7 +48,7 @@ public:
         // here and saved in full, which give way to any change made elsewhere.
         qint64 madeAt = 0;
         // The entry it was made against; when not given, the configuration's own change of it, or
-        // else what the file holds, as save() is called.
+        // else what the file holds, as save() is called (read before anything in the save waits).
         std::optional<QString> madeAgainst;
     };
     // By action name.
