@@ -35,7 +35,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -633,6 +635,21 @@ void catchChoice(QtMsgType type, const QMessageLogContext &context, const QStrin
     std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
 }
 
+// Runs the event loop, which makes the saves that could not be made at once, until "quit" comes
+// on the input.
+int runUntilQuit(QGuiApplication &application)
+{
+    QSocketNotifier notifier(0, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &application, [&] {
+        char command[64];
+        if (::read(0, command, sizeof command) <= 0 || QByteArray(command, 4) == "quit") {
+            notifier.setEnabled(false);
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        }
+    });
+    return application.exec();
+}
+
 int run(QGuiApplication &application, const QString &name, int instance)
 {
     VantileTest::keepToCpus(2);
@@ -653,16 +670,56 @@ int run(QGuiApplication &application, const QString &name, int instance)
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     collection.writeSettings();
     tellParent("chose " + QByteArray::number(chosenAt() ? chosenAt() : before));
+    return runUntilQuit(application);
+}
+}
 
-    QSocketNotifier notifier(0, QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &application, [&] {
-        char command[64];
-        if (::read(0, command, sizeof command) <= 0 || QByteArray(command, 4) == "quit") {
-            notifier.setEnabled(false);
-            QTimer::singleShot(0, &application, &QCoreApplication::quit);
-        }
-    });
-    return application.exec();
+// Instances of one application that each choose a shortcut of their own for "act_x" at a moment
+// of the wall clock they are given on their input once they told "ready", one of them with an
+// entry of the application's own in its configuration that it has not synced yet. Each tells
+// "chose <when>" as OneEntry does, then saves what remains later from its event loop until it is
+// told to quit.
+namespace ChosenAt
+{
+const char argument[] = "--choose-at";
+
+int run(QGuiApplication &application, const QString &name, const QString &shortcut, bool unsynced)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(name);
+    QLoggingCategory::setFilterRules(QStringLiteral("org.noven.vantile.statefulapp.debug=true"));
+    qInstallMessageHandler(OneEntry::catchChoice);
+    TesseraActionCollection collection;
+    QAction x;
+    QAction y;
+    SingleSaves::addActions(collection, x, y);
+    collection.readSettings();
+    // Kept open: the last reference to go would write the entry.
+    const NSharedConfig::Ptr config = NSharedConfig::openConfig();
+    if (unsynced)
+        NConfigGroup(config, QStringLiteral("General")).writeEntry(QStringLiteral("own"), QStringLiteral("unsynced"));
+    tellParent("ready");
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 1;
+    const qint64 instant = input.readLine().trimmed().toLongLong();
+    if (instant <= 0)
+        return 1;
+    VantileTest::waitForInstant(instant);
+    x.setShortcuts(keys(shortcut));
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    collection.writeSettings();
+    tellParent("chose " + QByteArray::number(OneEntry::chosenAt() ? OneEntry::chosenAt() : before));
+    return OneEntry::runUntilQuit(application);
+}
+
+QProcess *start(const QString &application, const QString &shortcut, bool unsynced)
+{
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(argument), application, shortcut, QString::number(int(unsynced))});
+    return process;
 }
 }
 
@@ -1966,16 +2023,29 @@ private Q_SLOTS:
 
     // A choice is made against the file as it is when it is made. One whose save waits for
     // another instance's save, and has the lock in its wait only after a later choice of the same
-    // entry landed, gives way to that later choice rather than being written over it.
+    // entry landed, gives way to that later choice rather than being written over it. So does
+    // one whose save holds the lock of the saves and compared the entries, and waits for another
+    // program writing the file, when a third party removes its lock file meanwhile: it writes
+    // nothing then, and gives way once it saves again.
+    void choiceIsMadeAgainstTheFileAsItIsThen_data()
+    {
+        QTest::addColumn<QString>("waitsFor");
+        QTest::addColumn<bool>("lockRemoved");
+        QTest::newRow("waiting for the lock of the saves") << QStringLiteral(".shortcuts.lock") << false;
+        QTest::newRow("waiting for the file's lock, its own removed") << QStringLiteral(".lock") << true;
+    }
+
     void choiceIsMadeAgainstTheFileAsItIsThen()
     {
+        QFETCH(QString, waitsFor);
+        QFETCH(bool, lockRemoved);
         constexpr int runs = 4;
         int keptTheLater = 0;
         for (int run = 0; run < runs; ++run) {
             const QString application = QStringLiteral("tst_actioncollection_against");
             const QString path = Interactive::freshFile(application);
             std::optional<VantileTest::LocksInTheWay> locks;
-            locks.emplace(QStringList{path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+            locks.emplace(QStringList{path + waitsFor}, QStringLiteral("live"));
             QVERIFY(locks->isReady());
             std::unique_ptr<QProcess> first(Interactive::start(QString::fromLatin1(Interactive::argument), application));
             std::unique_ptr<QProcess> second(Interactive::start(QString::fromLatin1(Interactive::argument), application));
@@ -1990,6 +2060,8 @@ private Q_SLOTS:
             // Stopped while it waits for the lock; the holder lets go of it, and a later choice
             // lands.
             QVERIFY2(stopWhileSleeping(first->processId()), "the instance was never stopped in its wait");
+            if (lockRemoved)
+                QVERIFY(QFile::remove(path + QStringLiteral(".shortcuts.lock")));
             locks->letGo();
             QVERIFY(Interactive::tell(*second, "set act_x Ctrl+B"));
             QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
@@ -2003,6 +2075,171 @@ private Q_SLOTS:
         }
         qInfo("%d of %d runs kept the later choice", keptTheLater, runs);
         QCOMPARE(keptTheLater, runs);
+    }
+
+    // A choice is judged by what its instance knew when it was made. An instance whose save
+    // first syncs an entry of the application's own, while another program writes the file,
+    // makes its choice before another instance makes a later one: whatever order their saves
+    // land in, the entry ends with the later choice.
+    void choiceIsJudgedByWhatItsInstanceKnew()
+    {
+        constexpr int trials = 10;
+        constexpr int apartMs = 50;
+        constexpr int writtenForMs = 150;
+        int keptTheLater = 0;
+        int decided = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            const QString application = QStringLiteral("tst_actioncollection_knew");
+            const QString path = Interactive::freshFile(application);
+            std::unique_ptr<QProcess> first(ChosenAt::start(application, QStringLiteral("Ctrl+A"), true));
+            std::unique_ptr<QProcess> second(ChosenAt::start(application, QStringLiteral("Ctrl+B"), false));
+            const auto stop = qScopeGuard([&] {
+                VantileTest::endAll({first.get(), second.get()});
+            });
+            QCOMPARE(lineFrom(*first), QByteArray("ready"));
+            QCOMPARE(lineFrom(*second), QByteArray("ready"));
+            // Another program writing the file, as QSettings does.
+            QLockFile writer(path + QStringLiteral(".lock"));
+            QVERIFY(writer.tryLock(0));
+            const qint64 instant = VantileTest::instantAhead(300);
+            first->write(QByteArray::number(instant) + '\n');
+            second->write(QByteArray::number(instant + apartMs) + '\n');
+            QVERIFY(first->waitForBytesWritten());
+            QVERIFY(second->waitForBytesWritten());
+            VantileTest::waitForInstant(instant + writtenForMs);
+            writer.unlock();
+            const qint64 firstChose = valueFrom(*first, "chose").toLongLong();
+            const qint64 secondChose = valueFrom(*second, "chose").toLongLong();
+            QVERIFY(firstChose > 0 && secondChose > 0);
+            if (firstChose == secondChose) {
+                qInfo("Trial %d: both chose in one millisecond", trial);
+                continue;
+            }
+            ++decided;
+            const QString later = secondChose > firstChose ? QStringLiteral("Ctrl+B") : QStringLiteral("Ctrl+A");
+            VantileTest::runUntil(
+                [&] {
+                    return storedX(path) == later;
+                },
+                3000);
+            const QList<QByteArray> errors = quitAll({first.get(), second.get()});
+            if (storedX(path) == later)
+                ++keptTheLater;
+            else
+                qInfo("Trial %d: act_x=%s, the later choice %s (%lld ms apart)\n%s", trial, qPrintable(storedX(path)), qPrintable(later),
+                      secondChose - firstChose, errors.join('\n').constData());
+        }
+        qInfo("%d of %d trials kept the later choice", keptTheLater, decided);
+        QVERIFY(decided > 0);
+        QCOMPARE(keptTheLater, decided);
+    }
+
+    // A configuration handed to writeSettings whose save lands later, from the event loop, reads
+    // what the save wrote, and reading the shortcuts from it again keeps them: also when it went
+    // before the save landed and another one took its place.
+    void handedConfigurationReadsWhatLandedLater_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("kept") << false;
+        QTest::newRow("gone, another one handed") << true;
+    }
+
+    void handedConfigurationReadsWhatLandedLater()
+    {
+        QFETCH(bool, replaced);
+        const QString path = Interactive::freshFile(QStringLiteral("tst_actioncollection_handedlater"));
+        std::optional<VantileTest::LocksInTheWay> underWay;
+        underWay.emplace(QStringList{path + QStringLiteral(".shortcuts.lock")}, QStringLiteral("live"));
+        QVERIFY(underWay->isReady());
+        std::optional<NConfig> handed;
+        handed.emplace(path);
+        TesseraActionCollection collection;
+        QAction x;
+        QAction y;
+        SingleSaves::addActions(collection, x, y);
+        {
+            NConfigGroup group(&*handed, shortcutsGroup);
+            collection.readSettings(&group);
+            x.setShortcuts(keys(QStringLiteral("Ctrl+A")));
+            collection.writeSettings(&group);
+        }
+        QCOMPARE(storedX(path), QStringLiteral("<missing>"));
+        if (replaced) {
+            handed.reset();
+            handed.emplace(path);
+        }
+        underWay->letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+A"), savedLaterWithinMs);
+
+        NConfigGroup group(&*handed, shortcutsGroup);
+        collection.readSettings(&group);
+        QCOMPARE(x.shortcuts(), keys(QStringLiteral("Ctrl+A")));
+        QCOMPARE(group.readEntry(QStringLiteral("act_x"), QStringLiteral("<missing>")), QStringLiteral("Ctrl+A"));
+        handed.reset();
+    }
+
+    // A writer of the choice times killed while it writes them (holding their lock, or with its
+    // new file of them written) leaves nothing behind once the next save landed: neither their
+    // lock nor their unfinished new file.
+    void killedWriterOfTheTimesLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("killed holding the lock of the times")
+            << QStringLiteral("VANTILE_TEST_STOP_AFTER_LOCK") << QStringLiteral(".shortcuts-chosen.lock");
+        QTest::newRow("killed before its times land")
+            << QStringLiteral("VANTILE_TEST_STOP_BEFORE_RENAME") << QStringLiteral(".shortcuts-chosen");
+    }
+
+    void killedWriterOfTheTimesLeavesNothing()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, suffix);
+        const QString application = QStringLiteral("tst_actioncollection_killednoting");
+        const QString path = Interactive::freshFile(application);
+        const QFileInfo file(path);
+        const auto beside = [&] {
+            return file.dir().entryList({file.fileName() + u'*'},
+                                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        for (const QString &left : beside())
+            QFile::remove(file.dir().filePath(left));
+        // Another instance waits to save, holding the mark as it does: a save that lands notes
+        // when its choices were made.
+        const QByteArray mark = QFile::encodeName(path + QStringLiteral(".shortcuts-waiting"));
+        int waiting = ::open(mark.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        QVERIFY(waiting >= 0);
+        const auto release = qScopeGuard([&] {
+            if (waiting >= 0)
+                ::close(waiting);
+        });
+        QCOMPARE(::flock(waiting, LOCK_SH), 0);
+
+        QProcessEnvironment stopping = QProcessEnvironment::systemEnvironment();
+        stopping.insert(stop, path + suffix);
+        std::unique_ptr<QProcess> killed(Interactive::start(QString::fromLatin1(Interactive::argument), application, stopping));
+        std::unique_ptr<QProcess> next;
+        const auto end = qScopeGuard([&] {
+            VantileTest::endAll({killed.get(), next.get()});
+        });
+        QCOMPARE(lineFrom(*killed), QByteArray("ready"));
+        killed->write("set act_x Ctrl+A\n");
+        QTRY_VERIFY_WITH_TIMEOUT(VantileTest::isStopped(killed->processId()), 30000);
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+A"));
+        QCOMPARE(VantileTest::signalProcess(killed->processId(), SIGKILL), 0);
+        QVERIFY(killed->waitForFinished(30000));
+        QVERIFY(QFile::exists(path + QStringLiteral(".shortcuts-chosen.lock")));
+        // The waiting instance goes too.
+        ::close(waiting);
+        waiting = -1;
+
+        next.reset(Interactive::start(QString::fromLatin1(Interactive::argument), application));
+        QCOMPARE(lineFrom(*next), QByteArray("ready"));
+        QVERIFY(Interactive::tell(*next, "set act_x Ctrl+B"));
+        QCOMPARE(storedX(path), QStringLiteral("Ctrl+B"));
+        QCOMPARE(beside(), QStringList{file.fileName()});
+        quitAll({next.get()});
+        QCOMPARE(beside(), QStringList{file.fileName()});
     }
 
     // When the choices were made cannot be noted beside the file, or read there (something else
@@ -2545,6 +2782,8 @@ int main(int argc, char **argv)
         return Interactive::saveAndReturn(application.arguments().at(2));
     if (argc >= 3 && qstrcmp(argv[1], SingleSaves::argument) == 0)
         return SingleSaves::save(QString::fromLocal8Bit(argv[2]), application.arguments().mid(3));
+    if (argc == 5 && qstrcmp(argv[1], ChosenAt::argument) == 0)
+        return ChosenAt::run(application, application.arguments().at(2), application.arguments().at(3), qstrcmp(argv[4], "1") == 0);
     if (argc == 4 && qstrcmp(argv[1], OneEntry::argument) == 0)
         return OneEntry::run(application, application.arguments().at(2), application.arguments().at(3).toInt());
     if (argc >= 2 && qstrcmp(argv[1], VantileTest::LockHolder::argument) == 0)

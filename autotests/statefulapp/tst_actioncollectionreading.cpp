@@ -15,6 +15,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <ctime>
+#include <limits>
+#include <vector>
+
 class ActionCollectionReadingTest : public QObject
 {
     Q_OBJECT
@@ -72,6 +76,44 @@ private Q_SLOTS:
         };
         verifyLinearGrowth(work, 200, QStringLiteral("actions"));
         QFile::remove(path);
+    }
+
+    // Declaring actions takes time linear in their number: whether one is declared already is
+    // told in constant time, and one declared again is not listed twice. Counted in the processor
+    // time of this thread, the least of a few runs, which the load of other processes does not
+    // add to.
+    void declaringGrowsLinearly()
+    {
+        const auto work = [](int count) -> quint64 {
+            quint64 least = std::numeric_limits<quint64>::max();
+            for (int run = 0; run < 3; ++run) {
+                TesseraActionCollection collection(nullptr, QString());
+                std::vector<ActionData *> actions;
+                for (int i = 0; i < count; ++i) {
+                    actions.push_back(new ActionData);
+                    actions.back()->setName(QStringLiteral("action_%1").arg(i));
+                }
+                const quint64 before = threadTime();
+                for (ActionData *action : actions)
+                    collection.insertAction(action);
+                least = std::min(least, threadTime() - before);
+                collection.insertAction(actions.front());
+                collection.insertAction(actions.back());
+                QQmlListProperty<ActionData> declared = collection.qmlActions();
+                if (declared.count(&declared) != count || declared.at(&declared, count - 1) != actions.back())
+                    return 0;
+            }
+            return least;
+        };
+        verifyLinearGrowth(work, 5000, QStringLiteral("declared actions"), QStringLiteral("nanoseconds of processor time"));
+    }
+
+private:
+    static quint64 threadTime()
+    {
+        timespec now = {};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return quint64(now.tv_sec) * 1000000000u + quint64(now.tv_nsec);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "filecontents.h"
 #include "messagelog.h"
 #include "multiprocess.h"
 #include "readonlyfolder.h"
@@ -291,6 +292,99 @@ private Q_SLOTS:
         // The configuration library never had anything of it to write.
         QCOMPARE(log.containing(QStringLiteral("Could not write the configuration file")), QStringList());
         QCOMPARE(log.containing(QStringLiteral("are lost")), QStringList());
+    }
+
+    // Nothing of the saves is opened through a symbolic link, nor written into a file they did
+    // not make: a link at the name of a lock, of the mark of waiting saves or of the times,
+    // pointing to another file, to the configuration itself or nowhere, leaves its target as it
+    // was and every other entry of the configuration in place. A link at the name of a lock is
+    // named in a warning, and the save lands once it is gone.
+    void noLinkIsFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        for (const char *name : {".lock", ".shortcuts.lock", ".shortcuts-waiting", ".shortcuts-chosen"}) {
+            for (const char *target : {"another file", "the configuration", "nowhere"})
+                QTest::addRow("%s to %s", name, target) << QString::fromLatin1(name) << QString::fromLatin1(target);
+        }
+    }
+
+    void noLinkIsFollowed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("linkedrc"));
+        const QString other = dir.filePath(QStringLiteral("other"));
+        const QString nowhere = dir.filePath(QStringLiteral("nowhere"));
+        for (const auto &[file, text] :
+             {std::pair{path, QByteArray("[Window]\nown=yes\n\n[Shortcuts]\nkept=Ctrl+K\n")}, std::pair{other, QByteArray("precious\n")}}) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            QCOMPARE(written.write(text), text.size());
+        }
+        const QByteArray original = fileContents(path);
+        const QString link = path + name;
+        QVERIFY(QFile::link(target == QLatin1String("another file")            ? other
+                                : target == QLatin1String("the configuration") ? path
+                                                                               : nowhere,
+                            link));
+        const bool isLock = name.endsWith(QLatin1String(".lock"));
+        const auto othersKept = [&] {
+            NConfig fresh(path);
+            return NConfigGroup(&fresh, QStringLiteral("Window")).readEntry(QStringLiteral("own"), QString()) == QLatin1String("yes")
+                && NConfigGroup(&fresh, group).readEntry(QStringLiteral("kept"), QString()) == QLatin1String("Ctrl+K")
+                && fileContents(other) == "precious\n" && !QFileInfo::exists(nowhere);
+        };
+
+        VantileTest::MessageLog log;
+        Told waiterTold;
+        Told told;
+        ShortcutSaves waiter(listenerFor(waiterTold));
+        ShortcutSaves saves(listenerFor(told));
+        NConfig waiterConfig(path);
+        NConfig config(path);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (!isLock) {
+            // Another instance waits to save another entry: the save that lands notes when its
+            // choices were made.
+            Vantile::FileLock underWay(path + QStringLiteral(".shortcuts.lock"));
+            QCOMPARE(underWay.lock(QDeadlineTimer(0)), Vantile::FileLock::Result::Locked);
+            waiter.save(&waiterConfig, group, {{QStringLiteral("other"), choice(QStringLiteral("Ctrl+W"), now)}}, NConfig::Persistent);
+        }
+        saves.save(&config, group, {{QStringLiteral("act"), choice(QStringLiteral("Ctrl+A"), now + 1)}}, NConfig::Persistent);
+        const QString where = ShortcutSaves::whereOf(path, group);
+        QVERIFY2(othersKept(), fileContents(path).constData());
+        if (isLock) {
+            QVERIFY(saves.pending(where, QStringLiteral("act")));
+            QCOMPARE(fileContents(path), original);
+            const QStringList named = log.containing(QStringLiteral("Shortcuts not saved in"));
+            QVERIFY2(named.size() == 1 && named.constFirst().contains(link + QStringLiteral(" is not a plain file")),
+                     qPrintable(log.messages.join(u'\n')));
+            saves.saveAgain(QDeadlineTimer(Vantile::SaveTiming::retryPatience));
+            QCOMPARE(fileContents(path), original);
+            QVERIFY(QFile::remove(link));
+            saves.saveAgain(QDeadlineTimer(ShortcutSaves::savePatience));
+        }
+        QVERIFY(!saves.pending(where, QStringLiteral("act")));
+        QCOMPARE(told.landed, QStringList{QStringLiteral("act=Ctrl+A")});
+        QCOMPARE(stored(path, QStringLiteral("act")), QStringLiteral("Ctrl+A"));
+        waiter.saveAgain(QDeadlineTimer(ShortcutSaves::savePatience));
+        QVERIFY(!waiter.pending(where, QStringLiteral("other")));
+        QCOMPARE(stored(path, QStringLiteral("other")), isLock ? QStringLiteral("<missing>") : QStringLiteral("Ctrl+W"));
+        QVERIFY2(othersKept(), fileContents(path).constData());
+        QCOMPARE(log.containing(QStringLiteral("another process is writing")), QStringList());
+
+        // What the saves did not make stays, and nothing else of them.
+        QStringList left;
+        if (!isLock)
+            left << QFileInfo(link).fileName();
+        // Nobody can be known not to wait while no mark can be held.
+        if (name == QLatin1String(".shortcuts-waiting"))
+            left << QStringLiteral("linkedrc.shortcuts-chosen");
+        left.sort();
+        QCOMPARE(beside(path), left);
     }
 
     // What the saves still could not save when they finish is named, and only the choices the

@@ -86,6 +86,12 @@ int flockRetrying(int fd, int operation)
     return result;
 }
 
+bool isPlainFile(int fd)
+{
+    struct stat status = {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 // The same file, still under that name: not removed, nor replaced, since it was opened.
 bool isAtPath(int fd, const QByteArray &path)
 {
@@ -120,9 +126,14 @@ public:
             return true;
         const QDeadlineTimer deadline(markPatienceMs);
         for (;;) {
-            const int fd = ::open(m_path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+            // Never through a link: its target, or a file made where it points, is nobody's mark.
+            const int fd = ::open(m_path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
             if (fd < 0)
                 return false;
+            if (!isPlainFile(fd)) {
+                ::close(fd);
+                return false;
+            }
             bool held = false;
             for (;;) {
                 if (flockRetrying(fd, LOCK_SH | LOCK_NB) == 0) {
@@ -161,12 +172,13 @@ private:
 bool anyoneWaiting(const QString &file)
 {
     const QByteArray path = QFile::encodeName(waitingPath(file));
-    // Not blocking: something else in its place (a pipe) must not hold the caller up.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Not blocking: something else in its place (a pipe) must not hold the caller up. Nor through
+    // a link, which is no mark either.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno != ENOENT;
     bool waiting = true;
-    if (flockRetrying(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (isPlainFile(fd) && flockRetrying(fd, LOCK_EX | LOCK_NB) == 0) {
         waiting = false;
         // Removed while held: whoever opened it meanwhile finds it gone once it holds it.
         if (isAtPath(fd, path))
@@ -176,14 +188,28 @@ bool anyoneWaiting(const QString &file)
     return waiting;
 }
 
-// Why the times file cannot be used; empty when it can (also when it is not there).
+bool exists(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 || errno != ENOENT;
+}
+
+bool isPlainFileAt(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Why the times file cannot be used; empty when it can (also when it is not there). A link is
+// not used, whatever it points to: the times are read and written only in a file of their own.
 QString timesProblem(const QString &path)
 {
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT ? QString() : QStringLiteral("it cannot be looked at");
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("it is not a plain file");
     const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return QStringLiteral("it is not a file");
     if (!info.isReadable())
         return QStringLiteral("it cannot be read");
     if (!info.isWritable())
@@ -193,12 +219,14 @@ QString timesProblem(const QString &path)
     return {};
 }
 
-// The times file of a save, opened at its first use.
+// The times file of a save, opened at its first use. Written only while the lock of the saves
+// still is the save's own (mayWrite()).
 class Times
 {
 public:
-    explicit Times(const QString &file)
+    Times(const QString &file, std::function<bool()> mayWrite)
         : m_path(timesPath(file))
+        , m_mayWrite(std::move(mayWrite))
     {
     }
 
@@ -228,22 +256,37 @@ public:
         NConfigGroup entries(times, group);
         for (const QString &name : names)
             entries.writeEntry(name, QString::number(choices.value(name).madeAt), NConfig::Persistent);
-        if (times->trySync(QDeadlineTimer(Vantile::SaveTiming::retryPatience), &m_problem) == NConfig::SyncResult::Written)
+        if (times->trySync(QDeadlineTimer(Vantile::SaveTiming::retryPatience), &m_problem, m_mayWrite) == NConfig::SyncResult::Written)
             return true;
         times->discardChanges();
         return false;
     }
 
-    // Nobody waits: no time noted is of use to anyone.
-    void forget()
+    // Nobody waits: no time noted is of use to anyone. A writer of the times killed while it
+    // wrote them left its lock and its unfinished new file beside them: a sync of the times takes
+    // that lock over and removes what it left, then the times go. Only a file of the times' own
+    // goes, no link nor anything else in its place.
+    void forget(const QString &group)
     {
-        const QFileInfo info(m_path);
-        if (info.isFile() || info.isSymLink())
+        const bool there = exists(m_path);
+        if (there && !isPlainFileAt(m_path))
+            return;
+        if (exists(m_path + QLatin1String(".lock"))) {
+            if (NConfig *times = config()) {
+                NConfigGroup(times, group).deleteEntry(QStringLiteral("-"), NConfig::Persistent);
+                const bool cleared = times->trySync(QDeadlineTimer(0), nullptr, m_mayWrite) == NConfig::SyncResult::Written;
+                times->discardChanges();
+                if (!cleared)
+                    return;
+            }
+        }
+        if (isPlainFileAt(m_path) && m_mayWrite())
             QFile::remove(m_path);
     }
 
 private:
     QString m_path;
+    std::function<bool()> m_mayWrite;
     bool m_looked = false;
     QString m_problem;
     std::optional<NConfig> m_config;
@@ -288,6 +331,9 @@ public:
         QString group;
         ShortcutSaves::Choices choices;
         NConfig::WriteConfigFlags flags;
+        // The configuration the save was last asked for, only ever compared: it may be gone by
+        // the time the save lands.
+        const NConfig *handed = nullptr;
     };
 
     enum class Cause {
@@ -295,7 +341,12 @@ public:
         Saving,
         // Another process writes the configuration file.
         Writing,
+        // The lock of the saves was removed from under this instance while it saved: another
+        // instance may save now.
+        LockLost,
         NoLock,
+        // Something other than a plain file stands at the name of the lock of the saves.
+        NotAFile,
         Failed,
     };
 
@@ -367,6 +418,20 @@ public:
             config->discardChange(done.group, name);
     }
 
+    // A configuration handed to a save that landed later, from the event loop, reads the entries
+    // as the file holds them the next time it is handed: before then nothing tells whether it
+    // is still there.
+    void refreshHanded(NConfig *config)
+    {
+        const auto found = unrefreshed.constFind(config);
+        if (found == unrefreshed.cend())
+            return;
+        const QString file = *found;
+        unrefreshed.erase(found);
+        if (config->name() == file)
+            config->reload();
+    }
+
     void attempt(const QString &where, QDeadlineTimer deadline, NConfig *config, bool later);
     void defer(Cause cause, const QString &file, const QString &detail);
     void tell(const Outcome &outcome);
@@ -376,6 +441,8 @@ public:
 
     ShortcutSaves::Listener listener;
     QHash<QString, PendingSave> pending;
+    // Configurations handed to saves that landed without them, by address, with their files.
+    QHash<const NConfig *, QString> unrefreshed;
     // By file: held while choices of this instance wait to be saved into it.
     std::map<QString, std::unique_ptr<WaitingMark>> marks;
     QTimer retryTimer;
@@ -413,13 +480,17 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
             result = lock.lock(deadline);
     }
     if (result != Result::Locked) {
-        defer(result == Result::Held ? Cause::Saving : Cause::NoLock, save.file, {});
+        const Cause cause = result == Result::Held ? Cause::Saving : result == Result::NotAFile ? Cause::NotAFile : Cause::NoLock;
+        defer(cause, save.file, lockPath(save.file));
         return;
     }
 
     NConfig own(save.file, NConfig::SimpleConfig);
     NConfigGroup entries(&own, save.group);
-    Times times(save.file);
+    const auto stillHeld = [&lock] {
+        return lock.isStillHeld();
+    };
+    Times times(save.file, stillHeld);
     Outcome outcome{where, {}, {}};
     QStringList written;
     QStringList unordered;
@@ -427,6 +498,7 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         const QString &name = it.key();
         Choice &choice = *it;
         const QString entry = entries.readEntry(name, QString());
+        // Nothing waited since the choice was made: the file holds what it was made against.
         if (!choice.madeAgainst)
             choice.madeAgainst = entry;
         if (entry != *choice.madeAgainst) {
@@ -454,19 +526,23 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         save.choices.remove(it.key());
 
     QString reason;
+    // Written only while the lock of the saves is still this instance's own, checked under the
+    // file's lock just before the file is replaced: once removed from under it, another instance
+    // may have saved since what was compared here was read.
     const auto synced = written.isEmpty()
         ? NConfig::SyncResult::Written
         : own.trySync(QDeadlineTimer(
                           std::max<std::chrono::nanoseconds>(deadline.remainingTimeAsDuration(), Vantile::SaveTiming::retryPatience)),
-                      &reason);
+                      &reason, stillHeld);
     if (synced != NConfig::SyncResult::Written) {
+        const bool lost = !lock.isStillHeld();
         // Nothing of it is written by anyone else: not the library's later attempts, nor the
         // object going.
         own.discardChanges();
         // Marked before the lock goes: a save landing next notes when its choices were made.
         holdMark(save.file);
         lock.unlock();
-        defer(synced == NConfig::SyncResult::Held ? Cause::Writing : Cause::Failed, save.file, reason);
+        defer(lost ? Cause::LockLost : synced == NConfig::SyncResult::Held ? Cause::Writing : Cause::Failed, save.file, reason);
         tell(outcome);
         return;
     }
@@ -477,6 +553,8 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
     QStringList settled = done.choices.keys();
     settled += outcome.gaveWay.keys();
     refresh(config, done, written, settled);
+    if (done.handed && done.handed != config)
+        unrefreshed.insert(done.handed, done.file);
     if (!waitsFor(done.file))
         releaseMark(done.file);
     // Others waiting may have read the file before this save landed: their choices are told from
@@ -485,7 +563,7 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
         if (!written.isEmpty() && !times.note(done.group, done.choices, written))
             warnUnordered(done.file, QStringLiteral("when they were chosen cannot be noted beside it (%1)").arg(times.problem()), written);
     } else {
-        times.forget();
+        times.forget(done.group);
     }
     lock.unlock();
     if (!unordered.isEmpty())
@@ -507,7 +585,7 @@ void ShortcutSavesPrivate::defer(Cause cause, const QString &file, const QString
         savedWhileQuitting = true;
         return;
     }
-    const bool held = cause == Cause::Saving || cause == Cause::Writing;
+    const bool held = cause == Cause::Saving || cause == Cause::Writing || cause == Cause::LockLost;
     const bool retries = eventLoopRetries();
     QString reason;
     switch (cause) {
@@ -517,8 +595,14 @@ void ShortcutSavesPrivate::defer(Cause cause, const QString &file, const QString
     case Cause::Writing:
         reason = QStringLiteral("another process is writing the configuration file");
         break;
+    case Cause::LockLost:
+        reason = QStringLiteral("the lock of its save was taken away while it saved");
+        break;
     case Cause::NoLock:
         reason = QStringLiteral("no lock can be made beside the configuration file");
+        break;
+    case Cause::NotAFile:
+        reason = QStringLiteral("its lock %1 is not a plain file").arg(detail);
         break;
     case Cause::Failed:
         reason = QStringLiteral("the configuration file cannot be written (%1)").arg(detail);
@@ -626,21 +710,46 @@ void ShortcutSaves::save(NConfig *config, const QString &group, const Choices &c
     if (!config)
         return;
     const QDeadlineTimer deadline(savePatience);
-    // The application's own changes land first: the choices are made against them.
-    config->sync();
     const QString file = config->name();
     const QString where = whereOf(file, group);
-    if (!choices.isEmpty()) {
+    d->refreshHanded(config);
+    Choices made = choices;
+    if (config->isDirty() && std::any_of(made.cbegin(), made.cend(), [](const Choice &choice) {
+            return !choice.madeAgainst;
+        })) {
+        // The sync below may wait for other writers of the file, and another instance's save
+        // landing meanwhile is not what this instance knew: what the choices are made against is
+        // fixed first. That is the application's own change of the entry, which the sync writes,
+        // or else the entry as the file holds it now. A save landing meanwhile, of a choice made
+        // earlier, is told from these by the time it notes while this instance's mark is held.
+        d->holdMark(file);
+        config->reload();
+        const NConfigGroup entries(config, group);
+        for (auto it = made.begin(); it != made.end(); ++it) {
+            if (!it->madeAgainst)
+                it->madeAgainst = entries.readEntry(it.key(), QString());
+        }
+    }
+    // The application's own changes land first.
+    config->sync();
+    if (!made.isEmpty()) {
         ShortcutSavesPrivate::PendingSave &save = d->pending[where];
         save.file = file;
         save.group = group;
         save.flags = flags;
-        for (auto it = choices.cbegin(); it != choices.cend(); ++it) {
+        save.handed = config;
+        for (auto it = made.cbegin(); it != made.cend(); ++it) {
             qCDebug(STATEFULAPP).noquote() << "\tchose " + it.key() + " = " + it->entry + " at " + QString::number(it->madeAt);
             save.choices.insert(it.key(), *it);
         }
     }
     d->attempt(where, deadline, config, false);
+}
+
+void ShortcutSaves::refresh(NConfig *config)
+{
+    if (config)
+        d->refreshHanded(config);
 }
 
 const ShortcutSaves::Choice *ShortcutSaves::pending(const QString &where, const QString &name) const

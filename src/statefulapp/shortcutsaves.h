@@ -20,8 +20,12 @@ class ShortcutSavesPrivate;
 // latest choice made in any instance, whatever order their saves land in:
 // - a save holds the lock "<file>.shortcuts.lock" from its read of the file to its write, and
 //   writes through a configuration object of its own, or leaves nothing behind;
-// - a choice is made against the entry the file holds when it is made; found changed when it is
-//   written, it gives way to that change unless it was made later;
+// - a choice is made against the entry as its instance knows it when it is made (the
+//   application's own change of it, else what the file holds then), fixed before anything in the
+//   save can wait; found changed when it is written, it gives way to that change unless it was
+//   made later;
+// - nothing is written once the lock of the saves was taken from under its holder, and no lock,
+//   mark or times file is ever used through a link or in the place of anything but a plain file;
 // - an instance whose choices wait holds a shared lock on "<file>.shortcuts-waiting"; a save that
 //   lands while one does notes when its choices were made in "<file>.shortcuts-chosen", and once
 //   nobody waits both go.
@@ -43,7 +47,8 @@ public:
         // When the user made it (milliseconds since the epoch); 0 for shortcuts left unchanged
         // here and saved in full, which give way to any change made elsewhere.
         qint64 madeAt = 0;
-        // The entry it was made against; when not given, what the file holds as it is saved.
+        // The entry it was made against; when not given, the configuration's own change of it, or
+        // else what the file holds, as save() is called (read before anything in the save waits).
         std::optional<QString> madeAgainst;
     };
     // By action name.
@@ -66,11 +71,15 @@ public:
     // The file and group an entry lives in, as the saves name them.
     static QString whereOf(const QString &file, const QString &group);
 
-    // Syncs the configuration (the application's own changes are what the choices are made
-    // against), records the choices for its group and saves what is pending there, all within
-    // savePatience. The configuration gets the entries only by reading them once they are in
-    // the file.
+    // Fixes what the choices are made against, syncs the configuration (the application's own
+    // changes land first), records the choices for its group and saves what is pending there,
+    // all within savePatience. The configuration gets the entries only by reading them once they
+    // are in the file: at once when the save lands now; when it lands later, at once if it is
+    // the application's shared configuration of the file, else the next time it is handed here
+    // or to refresh() (whether it still exists is known only then).
     void save(NConfig *config, const QString &group, const Choices &choices, NConfig::WriteConfigFlags flags);
+    // A configuration handed to a save that landed later reads the entries as the file holds them.
+    void refresh(NConfig *config);
     // The choice of that entry still to be saved, or null.
     const Choice *pending(const QString &where, const QString &name) const;
     // Saves what is pending now, waiting for other instances' saves until the deadline.

@@ -347,6 +347,8 @@ public:
     QPointer<AbstractTesseraApplication> application;
     QMetaObject::Connection applicationConnection;
     QList<QPointer<ActionData>> declaredActions;
+    // The same actions, to tell in constant time whether one is declared.
+    QHash<ActionData *, QPointer<ActionData>> declaredSet;
     QList<ActionMenu *> menus;
     QString text;
     bool qmlComplete = false;
@@ -597,7 +599,10 @@ void TesseraActionCollection::insertAction(ActionData *data)
 {
     if (!data)
         return;
-    if (!d->declaredActions.contains(data)) {
+    // One gone meanwhile leaves a null pointer in its place: another at its address is new.
+    QPointer<ActionData> &known = d->declaredSet[data];
+    if (!known) {
+        known = data;
         d->declaredActions.append(data);
         data->setParent(this);
     }
@@ -725,6 +730,9 @@ void TesseraActionCollection::readSettings(NConfigGroup *config)
     if (!config) {
         applicationGroup = d->applicationGroup();
         config = &applicationGroup;
+    } else {
+        // A configuration of its own whose saves landed later reads what they wrote.
+        d->saves.refresh(config->config());
     }
     const QString where = TesseraActionCollectionPrivate::whereOf(*config);
     const bool exists = config->exists();
