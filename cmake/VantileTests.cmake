@@ -10,7 +10,9 @@ set(VANTILE_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../autotests/support)
 # applications may run any style. The default look runs under the Basic style; "Material" sets
 # both the controls style and the framework's style selector. The suites read the look from the
 # context property vantileLook and the controls style from vantileStyle. ARGS go to the
-# runner's application before the test options, e.g. -reverse for a right-to-left application.
+# runner's application before the test options, e.g. -reverse for a right-to-left application:
+# the runner then lays out every window mirrored (LayoutMirroring on its content item, inherited
+# by all it holds), as a right-to-left application does.
 
 # The styles besides the looks' own that every QML suite and the gallery's page check run under.
 set(VANTILE_TEST_EXTRA_STYLES Fusion Universal)

@@ -153,7 +153,8 @@ private Q_SLOTS:
     }
 
     // Around days that have no midnight where summer time starts then (Havana 8 March 2026 and
-    // 1 April 2001, Santiago 6 September 2026, in the runs with those zones): built from the
+    // 1 April 2001, Santiago 6 September 2026, Beirut 29 March 2026, Cairo 24 April 2026,
+    // Asuncion 1 October 2023, Sao Paulo 4 November 2018, in the runs with those zones): built from the
     // start of such a day or any time of it, and extended at both ends, every row stands for its
     // own day, at the start of it.
     void daysWithoutMidnight_data()
@@ -161,7 +162,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("scale");
         QTest::addColumn<QDateTime>("current");
         QTest::addColumn<QDate>("row5"); // the page of the current date
-        const QList<QDate> days = {QDate(2026, 3, 8), QDate(2026, 9, 6), QDate(2001, 4, 1)};
+        const QList<QDate> days = {QDate(2026, 3, 8),  QDate(2026, 9, 6),  QDate(2001, 4, 1), QDate(2026, 3, 29),
+                                   QDate(2026, 4, 24), QDate(2023, 10, 1), QDate(2018, 11, 4)};
         for (const QDate &day : days) {
             const QString name = day.toString(Qt::ISODate);
             const QDateTime times[] = {day.startOfDay(), QDateTime(day, QTime(1, 30)), QDateTime(day, QTime(23, 59))};

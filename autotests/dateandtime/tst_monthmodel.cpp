@@ -302,7 +302,8 @@ private Q_SLOTS:
     }
 
     // Where summer time starts at midnight (Havana 8 March 2026 and 1 April 2001, Santiago
-    // 6 September 2026, in the runs with those zones) the day's date is the moment it begins,
+    // 6 September 2026, Beirut 29 March 2026, Cairo 24 April 2026, Asuncion 1 October 2023,
+    // Sao Paulo 4 November 2018, in the runs with those zones) the day's date is the moment it begins,
     // which is on that day; every other cell is at midnight.
     void daysWithoutMidnight_data()
     {
@@ -310,6 +311,10 @@ private Q_SLOTS:
         QTest::newRow("8 March 2026") << QDate(2026, 3, 8);
         QTest::newRow("6 September 2026") << QDate(2026, 9, 6);
         QTest::newRow("1 April 2001") << QDate(2001, 4, 1);
+        QTest::newRow("29 March 2026") << QDate(2026, 3, 29);
+        QTest::newRow("24 April 2026") << QDate(2026, 4, 24);
+        QTest::newRow("1 October 2023") << QDate(2023, 10, 1);
+        QTest::newRow("4 November 2018") << QDate(2018, 11, 4);
     }
 
     void daysWithoutMidnight()

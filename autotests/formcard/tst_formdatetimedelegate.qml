@@ -301,9 +301,13 @@ TestCase {
     }
 
     // A day whose midnight summer time skips in this run's zone (Havana 8 March 2026, Santiago
-    // 6 September 2026, in the runs with those zones), else 8 March 2026.
+    // 6 September 2026, Beirut 29 March 2026, Cairo 24 April 2026, Asunción 1 October 2023,
+    // São Paulo 4 November 2018, in the runs with those zones), else 8 March 2026. Each of them
+    // begins at 01:00 there.
     function dayWithoutMidnight() {
-        const days = [{ year: 2026, month: 2, day: 8 }, { year: 2026, month: 8, day: 6 }];
+        const days = [{ year: 2026, month: 2, day: 8 }, { year: 2026, month: 8, day: 6 },
+                      { year: 2026, month: 2, day: 29 }, { year: 2026, month: 3, day: 24 },
+                      { year: 2023, month: 9, day: 1 }, { year: 2018, month: 10, day: 4 }];
         return days.find(lacksMidnight) ?? days[0];
     }
 
@@ -339,6 +343,105 @@ TestCase {
             compare(row.value.getMinutes(), data.minutes);
             compare(row.value.getSeconds(), data.seconds);
         }
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+    }
+
+    function pickerAction(popup, name) {
+        const actions = findChild(popup.contentItem, "navigationButtons").actions;
+        return Array.from(actions).find(action => action.objectName === name);
+    }
+
+    // The day cell of the popup's picker for a day of the month it shows, once its page is made.
+    function dayCell(popup, number) {
+        const strip = findChild(popup.contentItem, "monthPathView");
+        let cell = null;
+        tryVerify(() => {
+            const page = strip.currentItem?.item;
+            cell = page ? Array.from(page.children).find(child => child.sameMonth && child.dayNumber === number) : null;
+            return cell && !strip.moving && Math.abs(strip.currentItem.y) < 1;
+        });
+        waitForItemPolished(strip.currentItem.item);
+        return cell;
+    }
+
+    // 01:00 set through the time popup on the day that begins then is a time the user chose:
+    // another day, picked in the popup or stepped to with Go Next, keeps 01:00. A row that shows
+    // no time holds a day, and goes from its start to the start of the other.
+    function test_firstInstantOfDay_data() {
+        return [
+            { tag: "date and time, day set", display: FormDateTimeDelegate.DateTime, goNext: false, keepsTime: true },
+            { tag: "date and time, Go Next", display: FormDateTimeDelegate.DateTime, goNext: true, keepsTime: true },
+            { tag: "date, day set", display: FormDateTimeDelegate.Date, goNext: false, keepsTime: false },
+            { tag: "date, Go Next", display: FormDateTimeDelegate.Date, goNext: true, keepsTime: false },
+        ];
+    }
+
+    function test_firstInstantOfDay(data) {
+        const day = dayWithoutMidnight();
+        const row = make({ value: new Date(day.year, day.month, day.day, 14, 25), dateTimeDisplay: data.display });
+        if (data.display === FormDateTimeDelegate.Date) {
+            // The start of the day.
+            row.value = new Date(day.year, day.month, day.day, lacksMidnight(day) ? 1 : 0, 0);
+        } else {
+            const timePopup = openTimePopup(row);
+            timePopup.contentItem.hours = 1;
+            timePopup.contentItem.minutes = 0;
+            mouseClick(timePopup.standardButton(Dialog.Apply));
+            tryVerify(() => findChild(testCase, "timePopup") === null);
+        }
+        verify(isOn(row.value, day), row.value.toString());
+        const timeText = timeButton(row).text;
+
+        const popup = openDatePopup(row);
+        const next = { year: day.year, month: day.month + 1, day: day.day };
+        if (data.goNext) {
+            waitForItemPolished(popup.contentItem);
+            pickerAction(popup, "goNextAction").trigger();
+            mouseClick(findChild(popup.footer, "selectButton"));
+        } else {
+            popup.value = new Date(next.year, next.month, next.day, 12);
+            popup.accept();
+        }
+        verify(isOn(row.value, next), row.value.toString());
+        if (data.keepsTime) {
+            compare(row.value.getHours(), 1, row.value.toString());
+            compare(row.value.getMinutes(), 0);
+            compare(timeButton(row).text, timeText);
+        } else {
+            verify(isStartOfDay(row.value), row.value.toString());
+            compare(row.value.getHours(), 0, row.value.toString());
+        }
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+    }
+
+    // A day the zone skips whole (Samoa went from 29 to 31 December 2011) cannot be picked: its
+    // cell is out of scope, and Select keeps the row's value. Elsewhere that day is picked as any.
+    function test_skippedDay() {
+        const value = new Date(2011, 11, 29, 14, 25);
+        const row = make({ value: value });
+        const skipped = new Date(2011, 11, 30, 12).getDate() !== 30;
+        const popup = openDatePopup(row);
+        const cell = dayCell(popup, 30);
+        compare(cell.text, (30).toLocaleString(Qt.locale(), "f", 0));
+        compare(cell.enabled, !skipped);
+        mouseClick(cell);
+        mouseClick(findChild(popup.footer, "selectButton"));
+        if (skipped) {
+            sameInstant(row.value, value);
+        } else {
+            sameInstant(row.value, new Date(2011, 11, 30, 14, 25));
+        }
+        verify(dateButton(row).text !== "Not set");
+        tryVerify(() => findChild(testCase, "datePopup") === null);
+    }
+
+    // A pick without a date leaves the value alone: only Reset unsets it.
+    function test_pickWithoutDateKeepsValue() {
+        const row = make({ value: new Date(2026, 0, 31, 14, 25) });
+        const popup = openDatePopup(row);
+        popup.value = new Date(NaN);
+        popup.accept();
+        sameInstant(row.value, new Date(2026, 0, 31, 14, 25));
         tryVerify(() => findChild(testCase, "datePopup") === null);
     }
 

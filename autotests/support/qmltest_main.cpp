@@ -4,9 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QtQuickTest/quicktest.h>
 
@@ -76,6 +84,59 @@ private:
     int m_trees = 0;
 };
 
+// Lays out every window of a right-to-left application (Qt's -reverse option) mirrored, as such
+// an application lays out its own: Qt Quick mirrors only what LayoutMirroring tells it to, and
+// the application's layout direction alone mirrors nothing. Each window is mirrored as soon as it
+// gets its first event, before the test's scene is loaded into it.
+class RightToLeftWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Q_UNUSED(event)
+        if (auto *window = qobject_cast<QQuickWindow *>(watched); window && !m_windows.contains(window)) {
+            m_windows.insert(window);
+            connect(window, &QObject::destroyed, this, [this, window] {
+                m_windows.remove(window);
+            });
+            mirror(window);
+        }
+        return false;
+    }
+
+private:
+    void mirror(QQuickWindow *window)
+    {
+        auto *view = qobject_cast<QQuickView *>(window);
+        QQmlEngine *engine = view ? view->engine() : qmlEngine(window);
+        if (!engine) {
+            qWarning("A right-to-left run cannot mirror a window without a QML engine");
+            return;
+        }
+        // The attached properties are named in a context that imports Qt Quick.
+        QPointer<QObject> &names = m_names[engine];
+        if (!names) {
+            QQmlComponent component(engine);
+            component.setData("import QtQuick\nQtObject {}", QUrl());
+            names = component.create();
+            if (!names) {
+                qWarning() << "A right-to-left run cannot mirror its windows:" << component.errors();
+                return;
+            }
+            names->setParent(engine);
+        }
+        for (const char *name : {"LayoutMirroring.enabled", "LayoutMirroring.childrenInherit"}) {
+            if (!QQmlProperty::write(window->contentItem(), QString::fromLatin1(name), true, qmlContext(names)))
+                qWarning("A right-to-left run cannot set %s", name);
+        }
+    }
+
+    QSet<QQuickWindow *> m_windows;
+    QHash<QQmlEngine *, QPointer<QObject>> m_names;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -128,6 +189,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setOrganizationName(QStringLiteral("vantile-tests"));
     app.setApplicationName(QStringLiteral("vantile-qmltest"));
+    RightToLeftWindows rightToLeft;
+    if (app.layoutDirection() == Qt::RightToLeft)
+        app.installEventFilter(&rightToLeft);
     Setup setup;
     return quick_test_main_with_setup(argc, argv, "vantile", nullptr, &setup);
 }

@@ -83,9 +83,14 @@ AbstractFormDelegate {
         return new Date(value.getTime());
     }
 
-    // Takes the day of picked; the time of day stays where that day has it.
+    // Takes the day of picked; the time of day stays where that day has it. A row that shows no
+    // time holds a day: from the start of its day it goes to the start of the other. Only Reset
+    // unsets the value, never a pick without a date.
     function _takeDay(picked: date) {
-        const changed = CalendarDays.onDay(_baseValue(), picked.getFullYear(), picked.getMonth(), picked.getDate());
+        if (!_isSet(picked))
+            return;
+        const changed = CalendarDays.onDay(_baseValue(), picked.getFullYear(), picked.getMonth(), picked.getDate(),
+                                           dateTimeDisplay === FormDateTimeDelegate.Date);
         FormFieldHelper.setPropertyValue(root, "value", changed);
     }
 

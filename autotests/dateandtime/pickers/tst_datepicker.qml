@@ -222,6 +222,20 @@ TestCase {
         compare(months.count, count + 20);
     }
 
+    // Laid out as the application is: a right-to-left run mirrors the picker, its day grid and
+    // its navigation icons, and a left-to-right run mirrors nothing.
+    function test_layoutDirection() {
+        const rightToLeft = Qt.application.layoutDirection === Qt.RightToLeft;
+        const picker = createPicker({selectedDate: new Date(2026, 2, 15)});
+        compare(picker.mirrored, rightToLeft);
+        const days = cells(findChild(picker, "monthPathView"));
+        const first = days[0].mapToItem(picker, 0, 0).x;
+        const last = days[6].mapToItem(picker, 0, 0).x;
+        compare(first > last, rightToLeft, "first cell of the week at " + first + ", last at " + last);
+        compare(action(picker, "goPreviousAction").icon.name, rightToLeft ? "go-previous-rtl-symbolic" : "go-previous-view-symbolic");
+        compare(action(picker, "goNextAction").icon.name, rightToLeft ? "go-next-rtl-symbolic" : "go-next-view-symbolic");
+    }
+
     function test_arrowKeys() {
         const picker = createPicker({selectedDate: new Date(2026, 2, 15)});
         const months = findChild(picker, "monthPathView");

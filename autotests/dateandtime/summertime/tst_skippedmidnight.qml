@@ -6,15 +6,12 @@ import org.noven.vantile.dateandtime
 // The pickers and popups in a time zone whose summer time starts at midnight, set by the run
 // (TZ): that day has no 00:00, and a date made or moved at midnight must not slip into the day
 // before. Havana skips the midnights of 8 March 2026 and 1 April 2001, Santiago that of
-// 6 September 2026.
-TestCase {
+// 6 September 2026, Beirut 29 March 2026 and 28 March 2027, Cairo 24 April 2026, Asunción
+// 1 October 2023 and São Paulo 4 November 2018: each of those days begins at 01:00.
+ZoneTestCase {
     id: testCase
 
     name: "SkippedMidnight"
-    width: 500
-    height: 600
-    visible: true
-    when: windowShown
 
     // The days the suite looks at; those of them that have no midnight here are the ones
     // that show the fault.
@@ -22,129 +19,27 @@ TestCase {
         {year: 2026, month: 2, day: 8},
         {year: 2026, month: 8, day: 6},
         {year: 2001, month: 3, day: 1},
+        {year: 2026, month: 2, day: 29},
+        {year: 2027, month: 2, day: 28},
+        {year: 2026, month: 3, day: 24},
+        {year: 2023, month: 9, day: 1},
+        {year: 2018, month: 10, day: 4},
     ]
-
-    function init() {
-        failOnWarning(/.?/)
-    }
-
-    Component {
-        id: pickerComponent
-        DatePicker {
-            width: 400
-            height: 500
-        }
-    }
-
-    Component {
-        id: datePopupComponent
-        DatePopup {}
-    }
-
-    Component {
-        id: timePopupComponent
-        TimePopup {}
-    }
 
     function hasNoMidnight(day) {
         const midnight = new Date(day.year, day.month, day.day);
         return midnight.getDate() !== day.day || midnight.getHours() !== 0 || midnight.getMinutes() !== 0;
     }
 
-    // The days of the list without a midnight in this run's zone, and the 8th or 6th among them.
+    // The days of the list without a midnight in this run's zone, and the one the steps go to
+    // and from: one that every month has, and not a 1st where the zone has another.
     function skippedDays() {
         return days.filter(hasNoMidnight);
     }
 
     function skippedDay() {
-        return skippedDays().find(day => day.day !== 1);
-    }
-
-    function findChild(item, name) {
-        if (!item)
-            return null;
-        if (item.objectName === name)
-            return item;
-        const children = item.children;
-        for (let i = 0; i < children.length; ++i) {
-            const found = findChild(children[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    function cells(strip) {
-        const page = strip.currentItem.item;
-        const result = [];
-        for (let i = 0; i < page.children.length; ++i) {
-            const child = page.children[i];
-            if (child.inScope !== undefined)
-                result.push(child);
-        }
-        return result;
-    }
-
-    function settle(picker) {
-        const pages = findChild(picker, "pickerView");
-        tryVerify(() => Math.abs(pages.contentItem.contentX - pages.currentIndex * pages.contentItem.width) < 1);
-        for (const name of ["monthPathView", "yearPathView", "decadePathView"]) {
-            const strip = findChild(picker, name);
-            tryVerify(() => !strip.moving && strip.currentItem && strip.currentItem.item && Math.abs(strip.currentItem.y) < 1);
-            if (name === "monthPathView")
-                tryVerify(() => cells(strip).length === 42);
-            waitForItemPolished(strip.currentItem.item);
-        }
-    }
-
-    function createPicker(properties) {
-        const picker = createTemporaryObject(pickerComponent, testCase, properties);
-        verify(picker);
-        settle(picker);
-        return picker;
-    }
-
-    function action(picker, name) {
-        for (const group of ["dateSegmentedButton", "navigationButtons"]) {
-            const actions = findChild(picker, group).actions;
-            for (let i = 0; i < actions.length; ++i) {
-                if (actions[i].objectName === name)
-                    return actions[i];
-            }
-        }
-        return null;
-    }
-
-    function dayText(date) {
-        return date.toString() + " (" + date.getTime() + ")";
-    }
-
-    function isOn(date, day) {
-        return date.getFullYear() === day.year && date.getMonth() === day.month && date.getDate() === day.day;
-    }
-
-    // The first instant of its day: midnight, or where the day has none the moment it begins.
-    function isStartOfDay(date) {
-        const before = new Date(date.getTime() - 1);
-        return before.getDate() !== date.getDate() || before.getMonth() !== date.getMonth();
-    }
-
-    function moved(day, months) {
-        return {year: day.year + Math.floor((day.month + months) / 12), month: ((day.month + months) % 12 + 12) % 12, day: day.day};
-    }
-
-    // Each strip shows the page of the selected day, and the day page checks its cell alone.
-    function verifyPagesShow(picker, day) {
-        const months = findChild(picker, "monthPathView");
-        tryVerify(() => months.currentItem && months.currentItem.item && cells(months).length === 42);
-        compare(months.currentItem.firstDayOfMonth.getFullYear(), day.year);
-        compare(months.currentItem.firstDayOfMonth.getMonth(), day.month);
-        const checked = cells(months).filter(cell => cell.checked);
-        compare(checked.length, 1);
-        verify(isOn(checked[0].date, day), dayText(checked[0].date));
-        compare(findChild(picker, "yearPathView").currentItem.startDate.getFullYear(), day.year);
-        const decade = findChild(picker, "decadePathView").currentItem.startDate.getFullYear();
-        verify(day.year >= decade + 1 && day.year <= decade + 10, decade);
+        const skipped = skippedDays().filter(day => day.day <= 28);
+        return skipped.find(day => day.day !== 1) ?? skipped[0];
     }
 
     // A run in a zone that has a day without midnight; otherwise the suite shows nothing.
@@ -190,6 +85,46 @@ TestCase {
         findChild(picker, "pickerView").currentIndex = 0;
         settle(picker);
         verifyPagesShow(picker, day);
+    }
+
+    function test_stepFromFirstInstant_data() {
+        return [
+            {tag: "Go Next, day page", page: 0, months: 1, action: "goNextAction"},
+            {tag: "Go Previous, day page", page: 0, months: -1, action: "goPreviousAction"},
+            {tag: "Go Next, month page", page: 1, months: 12, action: "goNextAction"},
+            {tag: "Go Previous, month page", page: 1, months: -12, action: "goPreviousAction"},
+            {tag: "Go Next, year page", page: 2, months: 120, action: "goNextAction"},
+            {tag: "Go Previous, year page", page: 2, months: -120, action: "goPreviousAction"},
+        ];
+    }
+
+    // 01:00 given to the picker on the day that begins then is a time, not the start of a day:
+    // a step keeps 01:00 on the other day, which has it, and does not make it midnight.
+    function test_stepFromFirstInstant(data) {
+        const day = skippedDay();
+        const start = new Date(day.year, day.month, day.day, 1, 0);
+        verify(isOn(start, day) && isStartOfDay(start), dayText(start));
+        const picker = createPicker({selectedDate: start});
+        findChild(picker, "pickerView").currentIndex = data.page;
+        settle(picker);
+        action(picker, data.action).trigger();
+        const target = moved(day, data.months);
+        verify(isOn(picker.selectedDate, target), dayText(picker.selectedDate));
+        compare(picker.selectedDate.getHours(), 1, dayText(picker.selectedDate));
+        compare(picker.selectedDate.getMinutes(), 0);
+    }
+
+    // The same through the date popup: Go Next, then Select, hands 01:00 of the next month.
+    function test_datePopupFromFirstInstant() {
+        const day = skippedDay();
+        const popup = openPopup(datePopupComponent, {value: new Date(day.year, day.month, day.day, 1, 0)});
+        const picker = popup.contentItem;
+        settle(picker);
+        action(picker, "goNextAction").trigger();
+        mouseClick(findChild(popup.footer, "selectButton"));
+        verify(isOn(popup.value, moved(day, 1)), dayText(popup.value));
+        compare(popup.value.getHours(), 1, dayText(popup.value));
+        tryCompare(popup, "visible", false);
     }
 
     // The day's cell holds the start of its day; a click selects it, and steps from there land on
@@ -312,22 +247,11 @@ TestCase {
     // The day dial of the heading, as assistive tools write it.
     function test_dayDial() {
         const day = skippedDay();
-        const picker = createPicker({selectedDate: new Date(day.year, day.month, day.day - 1)});
-        const segment = Array.from(findChild(picker, "dateSegmentedButton").children)
-            .find(child => child.action && child.action.objectName === "dayAction");
-        const dial = Array.from(segment.children).find(child => child.stepSize !== undefined);
+        const picker = createPicker({selectedDate: new Date(day.year, day.month, day.day + 1)});
+        const dial = dayDial(picker);
         dial.value = day.day;
         verify(isOn(picker.selectedDate, day), dayText(picker.selectedDate));
         verify(isStartOfDay(picker.selectedDate), dayText(picker.selectedDate));
-    }
-
-    function openPopup(component, properties) {
-        const popup = createTemporaryObject(component, testCase, properties);
-        popup.open();
-        tryCompare(popup, "opened", true);
-        if (popup.footer)
-            waitForItemPolished(popup.footer.contentItem);
-        return popup;
     }
 
     // Go Next in the date popup, then Select, hands the day without midnight to the caller.

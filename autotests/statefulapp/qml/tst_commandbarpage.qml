@@ -230,6 +230,21 @@ TestCase {
         compare(emptyLabel.text, "")
     }
 
+    // Laid out as the application is: right to left, the bar is mirrored and a row's shortcut
+    // stands left of its name; left to right, nothing is mirrored.
+    function test_layoutDirection() {
+        const rightToLeft = Qt.application.layoutDirection === Qt.RightToLeft
+        const [window, page] = openPage()
+        compare(page.mirrored, rightToLeft)
+        const row = delegateFor(listOf(page), "Open Document")
+        verify(row)
+        compare(row.mirrored, rightToLeft)
+        waitForItemPolished(row.contentItem)
+        const content = findItem(row.contentItem, item => item instanceof Delegates.DefaultContentItem)
+        const shortcutLabel = findItem(row.contentItem, item => item instanceof QQC2.Label && item.text === row.shortcut)
+        compare(shortcutLabel.x < content.x, rightToLeft, "shortcut at " + shortcutLabel.x + ", name at " + content.x)
+    }
+
     function test_clickTriggersOnceThenCloses() {
         const [window, page] = openPage()
         const list = listOf(page)

@@ -29,6 +29,10 @@ QQC2.Control {
     // Set for good once the picker goes, on its own or with its popup or window: from then on
     // no page is made, and the pages still standing drop what they make in the background.
     property bool _going: false
+    // The time value of a selection that is a day picked here (a cell's start of day), not a
+    // time the picker was given: steps from it land on the start of the other day.
+    property real _pickedDay: NaN
+    readonly property bool _selectionIsDay: selectedDate.getTime() === _pickedDay
 
     // The user clicked a cell: a day, a month or a year.
     signal datePicked(date pickedDate)
@@ -37,18 +41,45 @@ QQC2.Control {
         return !isNaN(date.getTime());
     }
 
+    // Selects date; isDay tells a day picked here from a time.
+    function _select(date, isDay) {
+        _pickedDay = isDay ? date.getTime() : NaN;
+        selectedDate = date;
+    }
+
+    // The selection moved to a month of a year, as a day or as a time, whichever it is.
+    function _selectInMonth(year, month) {
+        _select(CalendarDays.inMonth(selectedDate, year, month, _selectionIsDay), _selectionIsDay);
+    }
+
     function _moved(months) {
-        return CalendarDays.inMonth(selectedDate, year, month + months);
+        return CalendarDays.inMonth(selectedDate, year, month + months, _selectionIsDay);
     }
 
     function _stepBack(months) {
         const candidate = _moved(-months);
-        selectedDate = _isSet(minimumDate) && candidate < minimumDate ? minimumDate : candidate;
+        if (_isSet(minimumDate) && candidate < minimumDate)
+            _select(minimumDate, false);
+        else
+            _select(candidate, _selectionIsDay);
     }
 
     function _stepForward(months) {
         const candidate = _moved(months);
-        selectedDate = _isSet(maximumDate) && candidate > maximumDate ? maximumDate : candidate;
+        if (_isSet(maximumDate) && candidate > maximumDate)
+            _select(maximumDate, false);
+        else
+            _select(candidate, _selectionIsDay);
+    }
+
+    // A cell was clicked: a day, or the first day of a month or a year. A day the zone skips has
+    // no date and cannot be picked.
+    function _pick(date) {
+        if (!_isSet(date))
+            return false;
+        _select(new Date(date.getTime()), true);
+        datePicked(date);
+        return true;
     }
 
     function goToday() {
@@ -169,11 +200,11 @@ QQC2.Control {
         if (_completed && !_runSetDate && view.moving && pickerView.currentIndex === page) {
             if (page === 0) {
                 const first = view.currentItem.firstDayOfMonth;
-                selectedDate = CalendarDays.inMonth(selectedDate, first.getFullYear(), first.getMonth());
+                _selectInMonth(first.getFullYear(), first.getMonth());
             } else if (page === 1) {
-                selectedDate = CalendarDays.inMonth(selectedDate, view.currentItem.startDate.getFullYear(), month);
+                _selectInMonth(view.currentItem.startDate.getFullYear(), month);
             } else {
-                selectedDate = CalendarDays.inMonth(selectedDate, view.currentItem.startDate.getFullYear() + 1, month);
+                _selectInMonth(view.currentItem.startDate.getFullYear() + 1, month);
             }
         }
         if (view.currentIndex >= view.count - 2) {
@@ -426,11 +457,9 @@ QQC2.Control {
                                 checked: date.getDate() === root.day && date.getMonth() === root.month
                                          && date.getFullYear() === root.year
                                 opacity: sameMonth && inScope ? 1 : 0.6
-                                text: date.toLocaleDateString(Qt.locale(), "d")
-                                onClicked: {
-                                    root.selectedDate = date;
-                                    root.datePicked(date);
-                                }
+                                // A day the zone skips has no date, only its number.
+                                text: root._isSet(date) ? date.toLocaleDateString(Qt.locale(), "d") : dayNumber.toLocaleString(Qt.locale(), "f", 0)
+                                onClicked: root._pick(date)
                             }
                         }
                     }
@@ -499,9 +528,7 @@ QQC2.Control {
                                 checked: date.getMonth() === root.month && date.getFullYear() === root.year
                                 text: Qt.locale().standaloneMonthName(date.getMonth())
                                 onClicked: {
-                                    root.selectedDate = new Date(date.getTime());
-                                    root.datePicked(date);
-                                    if (root.showDays)
+                                    if (root._pick(date) && root.showDays)
                                         pickerView.currentIndex = 0;
                                 }
                             }
@@ -573,9 +600,8 @@ QQC2.Control {
                                 opacity: sameDecade ? 1 : 0.7
                                 text: date.toLocaleDateString(Qt.locale(), "yyyy")
                                 onClicked: {
-                                    root.selectedDate = new Date(date.getTime());
-                                    root.datePicked(date);
-                                    pickerView.currentIndex = 1;
+                                    if (root._pick(date))
+                                        pickerView.currentIndex = 1;
                                 }
                             }
                         }
@@ -671,17 +697,18 @@ QQC2.Control {
                     return;
                 const written = Math.round(value);
                 let date = root.selectedDate;
+                const isDay = root._selectionIsDay;
                 if (__action === dayAction && written !== root.day) {
                     const lastDay = CalendarDays.daysInMonth(root.year, root.month);
-                    date = CalendarDays.onDay(date, root.year, root.month, Math.max(1, Math.min(written, lastDay)));
+                    date = CalendarDays.onDay(date, root.year, root.month, Math.max(1, Math.min(written, lastDay)), isDay);
                 } else if (__action === monthAction && written !== root.month + 1) {
-                    date = CalendarDays.inMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)));
+                    date = CalendarDays.inMonth(date, root.year, Math.max(0, Math.min(written - 1, 11)), isDay);
                 } else if (__action === yearsViewCheck && written !== root.year) {
-                    date = CalendarDays.inMonth(date, written, root.month);
+                    date = CalendarDays.inMonth(date, written, root.month, isDay);
                 } else {
                     return;
                 }
-                root.selectedDate = date;
+                root._select(date, isDay);
                 value = Qt.binding(() => __action === dayAction ? root.day : __action === monthAction ? root.month + 1 : root.year);
             }
             Component.onCompleted: {

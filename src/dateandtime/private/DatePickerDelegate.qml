@@ -17,8 +17,10 @@ Delegates.RoundedItemDelegate {
     required property T.Action previousAction
     required property T.Action nextAction
 
-    // Only an invalid date means "no limit": a bound at the epoch is a bound.
-    readonly property bool inScope: (isNaN(minimumDate.getTime()) || minimumDate <= date)
+    // Only an invalid bound means "no limit": a bound at the epoch is a bound. A cell without a
+    // date (a day the time zone skips whole) is out of scope.
+    readonly property bool inScope: !isNaN(date.getTime())
+                                    && (isNaN(minimumDate.getTime()) || minimumDate <= date)
                                     && (isNaN(maximumDate.getTime()) || maximumDate >= date)
 
     // Moves the focus by step cells; leaving the page triggers the previous or next action.
