@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import vantiletest.models
 
 // The date and time row: its texts, the values the popups leave, bounds and corners.
 TestCase {
@@ -719,5 +720,15 @@ TestCase {
         first.integration.timePickerReset();
         verify(isNaN(second.value.getTime()));
         sameInstant(first.row.value, new Date(2020, 1, 15, 14, 25));
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        compare(mirroringProbe.laidOutMirrored, Qt.application.layoutDirection === Qt.RightToLeft)
     }
 }

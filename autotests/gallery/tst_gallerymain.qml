@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import org.noven.vantile.formcard as FormCard
+import vantiletest.models
 
 // The gallery's window: the page list keeps the selected page in view, a page can open a
 // page of the window's page stack, and the layout follows the application's direction.
@@ -128,5 +129,15 @@ TestCase {
         const viewX = gallery.pageView.mapToItem(gallery.window.contentItem, 0, 0).x;
         compare(listX > viewX, rightToLeft, "list at " + listX + ", pages at " + viewX);
         compare(gallery.pageView.currentItem.LayoutMirroring.enabled, rightToLeft);
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        compare(mirroringProbe.laidOutMirrored, Qt.application.layoutDirection === Qt.RightToLeft)
     }
 }

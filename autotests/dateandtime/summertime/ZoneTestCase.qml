@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import org.noven.vantile.dateandtime
+import vantiletest.models
 
 // What the suites on the days a time zone bends (TZ, set by the run) share: the pickers and
 // popups, and ways to wait for them and read them.
@@ -132,5 +133,15 @@ TestCase {
         if (popup.footer)
             waitForItemPolished(popup.footer.contentItem);
         return popup;
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        compare(mirroringProbe.laidOutMirrored, Qt.application.layoutDirection === Qt.RightToLeft)
     }
 }

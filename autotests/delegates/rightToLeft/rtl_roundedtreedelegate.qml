@@ -85,4 +85,14 @@ TestCase {
             verify(decoration.LayoutMirroring.enabled)
         }
     }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
+    }
 }

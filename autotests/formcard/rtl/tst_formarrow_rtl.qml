@@ -1,11 +1,13 @@
 import QtQuick
 import QtTest
 import org.noven.vantile.formcard
+import vantiletest.models
 
 // Run with -reverse: a right-to-left application.
 TestCase {
     id: testCase
     name: "FormArrowRightToLeft"
+    when: windowShown
 
     Component {
         id: arrowComponent
@@ -32,5 +34,15 @@ TestCase {
         }
         const arrow = createTemporaryObject(arrowComponent, testCase, { direction: data.direction });
         compare(arrow.source.toString(), data.icon);
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import vantiletest.models
 
 // Run with -reverse: choice, link and collapsible rows in a right-to-left application.
 TestCase {
@@ -140,5 +141,15 @@ TestCase {
         mouseClick(collapsible.button);
         compare(arrow.direction, Qt.UpArrow);
         verify(collapsible.expanded);
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import org.noven.vantile.formcard
+import vantiletest.models
 
 // Run with -reverse: the date and time row's texts sit at the mirrored side, next to the
 // icons, not at the far end of their labels.
@@ -54,5 +55,15 @@ TestCase {
         compare(labels.length, data.labels);
         for (const label of labels)
             compare(label.effectiveHorizontalAlignment, Text.AlignRight, label.text);
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import vantiletest.models
 
 // Run with -reverse: entry rows in a right-to-left application.
 TestCase {
@@ -204,5 +205,15 @@ TestCase {
         compare(rightEdge(field), row.width - row.rightPadding);
         compare(leftEdge(done), row.leftPadding);
         verify(rightEdge(done) <= leftEdge(data.password ? field : row.button), "the Done button at the far left");
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

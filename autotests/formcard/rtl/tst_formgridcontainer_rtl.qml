@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC2
 import QtTest
 import org.noven.tessera as Tessera
 import org.noven.vantile.formcard
+import vantiletest.models
 
 // Run with -reverse: grid containers fill their rows from the right.
 TestCase {
@@ -89,5 +90,15 @@ TestCase {
         const title = cards[0].contentItem.children[1].children[0];
         compare(title.text, "First");
         compare(title.effectiveHorizontalAlignment, Text.AlignRight);
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

@@ -264,7 +264,8 @@ private Q_SLOTS:
         QTest::newRow("ours alone") << 12 << 0 << QByteArray() << 200 << false << false << false;
         QTest::newRow("ours and QLockFile") << 12 << 4 << QByteArray() << 200 << false << false << false;
         QTest::newRow("ours and QLockFile held up before it locks") << 12 << 4 << QByteArray("flock:20") << 200 << false << false << false;
-        QTest::newRow("ours and QLockFile held up before it removes") << 12 << 4 << QByteArray("unlink:20") << 200 << false << false << false;
+        QTest::newRow("ours and QLockFile held up before it removes")
+            << 12 << 4 << QByteArray("unlink:20") << 200 << false << false << false;
         QTest::newRow("ours and QLockFile, 5 ms inside") << 10 << 10 << QByteArray() << 5000 << false << false << false;
         QTest::newRow("ours and QLockFile, holders killed") << 12 << 4 << QByteArray() << 2000 << true << false << false;
         QTest::newRow("ours and QLockFile held up, holders killed")
@@ -403,7 +404,8 @@ private Q_SLOTS:
         QTest::newRow("naming a live process of another program") << QStringLiteral("other-program") << 5 << true << true;
         QTest::newRow("QLockFile's, naming this live process") << QStringLiteral("this") << 5 << false << false;
         QTest::newRow("QLockFile's, naming this live process, a minute old") << QStringLiteral("this") << 60 << true << true;
-        QTest::newRow("QLockFile's, naming a live process whose program file was replaced") << QStringLiteral("replaced") << 5 << false << false;
+        QTest::newRow("QLockFile's, naming a live process whose program file was replaced")
+            << QStringLiteral("replaced") << 5 << false << false;
         QTest::newRow("QLockFile's, naming a live process that cannot be looked at") << QStringLiteral("kernel") << 5 << true << true;
         QTest::newRow("another program's text") << QStringLiteral("text") << 5 << false << false;
         QTest::newRow("ours, naming this live process (a sandbox started again)") << QStringLiteral("ours-this") << 5 << false << true;
@@ -653,8 +655,10 @@ int main(int argc, char **argv)
         return hold(app.arguments().at(2));
     if (argc == 6 && qstrcmp(argv[1], workerArgument) == 0) {
         const QByteArray kind = argv[2];
-        return work(kind == "ours" ? Kind::Ours : kind == "qlockfile" ? Kind::QLockFile : Kind::NoLock, app.arguments().at(3),
-                    app.arguments().at(4), app.arguments().at(5).toInt());
+        return work(kind == "ours"            ? Kind::Ours
+                        : kind == "qlockfile" ? Kind::QLockFile
+                                              : Kind::NoLock,
+                    app.arguments().at(3), app.arguments().at(4), app.arguments().at(5).toInt());
     }
     FileLockTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import org.noven.vantile.onboarding
+import vantiletest.models
 
 // Runs in a right-to-left application.
 TestCase {
@@ -72,5 +73,15 @@ TestCase {
         keyClick(Qt.Key_Left);
         compare(source.Onboarding.currentIndex, 0);
         source.Onboarding.stop();
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

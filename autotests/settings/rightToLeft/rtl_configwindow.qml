@@ -3,6 +3,7 @@ import QtTest
 import org.noven.vantile.formcard as FormCard
 import org.noven.vantile.settings
 import org.noven.vantile.settings.private as Private
+import vantiletest.models
 
 // Runs in a right-to-left application: the settings window's drawer is on the right.
 TestCase {
@@ -44,5 +45,15 @@ TestCase {
         compare(settingsWindow.globalDrawer.edge, Qt.RightEdge);
         tryCompare(settingsWindow.globalDrawer, "opened", true);
         tryCompare(settingsWindow, "currentModule", general);
+    }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
     }
 }

@@ -60,4 +60,14 @@ TestCase {
         decoration.nDescendantExpanded = true
         compare(expander.contentItem.children[1].source, "go-down-symbolic")
     }
+
+    MirroringProbe {
+        id: mirroringProbe
+    }
+
+    // The scene is laid out mirrored exactly in a right-to-left run.
+    function test_sceneMirrored() {
+        waitForItemPolished(mirroringProbe)
+        verify(mirroringProbe.laidOutMirrored)
+    }
 }
