@@ -55,11 +55,11 @@ bench_measure() {
   instructions[$key]=$(bench_callgrind 5 "$binary" "$@" --iterations 5 --instructions)
 }
 
-# The first run of the measured part in a fresh process, beside the median of the runs after
-# it, for benchmarks that print, with --faults, "<median ns> <page faults> faults <user us> us
-# user <system us> us system first <ns> <page faults> faults <user us> us user <system us> us
+# The first run of the measured part in a fresh process, beside the median of its runs in one
+# process, for benchmarks that print, with --faults, "<median ns> <page faults> faults <user us>
+# us user <system us> us system first <ns> <page faults> faults <user us> us user <system us> us
 # system" over --iterations runs in one process. Each process adds one sample per key; times
-# and page faults are the medians of the samples, instructions those of one run under callgrind.
+# and page faults are the medians of the samples, instructions come from callgrind runs.
 declare -A first_nanoseconds first_instructions faults first_faults first_system samples
 
 # bench_sample <key> <benchmark> <arguments...>: one fresh process of $iterations runs, added
