@@ -9,7 +9,10 @@
 //            then given the same shortcuts (QAction::setShortcuts with the lists that
 //            QKeySequence::listFromString makes of the texts the file holds).
 // Prints the median time in nanoseconds over --iterations, or, under callgrind
-// (--instructions), instruments only the measured part of each iteration.
+// (--instructions), instruments only the measured part of each iteration. With --faults, the
+// median page faults and user and system time of the measured part too, and the same figures
+// of its first run in the process (the first save of an application, say), which pays for the
+// memory and code it is the first to touch.
 #include "abstracttesseraapplication.h"
 #include "actiondata.h"
 #include "tesseraactioncollection.h"
@@ -85,8 +88,8 @@ int main(int argc, char **argv)
                                               QStringLiteral("5"));
     const QCommandLineOption instructionsOption(QStringLiteral("instructions"), QStringLiteral("Instrument only what is measured."));
     const QCommandLineOption faultsOption(QStringLiteral("faults"),
-                                          QStringLiteral(
-                                              "Print the median page faults and user and system time of the measured part as well."));
+                                          QStringLiteral("Print the median page faults and user and system time of the measured part as "
+                                                         "well, and the same of its first run."));
     parser.addOptions({iterationsOption, instructionsOption, faultsOption});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
@@ -100,13 +103,15 @@ int main(int argc, char **argv)
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QDir().mkpath(folder);
+    // A save writes into an empty file: no file is made beforehand, so that its first run is the
+    // first work on configuration files in the process, for the reference as for ours.
     const QString source = folder + QStringLiteral("/source.ini");
-    const QByteArray text = fileOf(source, count);
+    const QByteArray text = what == QLatin1String("save") ? QByteArray() : fileOf(source, count);
     const QString appFile = folder + QStringLiteral("/bench-ledgerrc");
 
     long long sink = 0;
     QList<qint64> times;
-    QList<long> faults;
+    QList<qint64> faults;
     QList<qint64> userTimes;
     QList<qint64> systemTimes;
     const auto usage = [] {
@@ -218,15 +223,16 @@ int main(int argc, char **argv)
         application.reset();
         QFile::remove(path);
     }
-    std::sort(times.begin(), times.end());
-    std::sort(faults.begin(), faults.end());
-    std::sort(userTimes.begin(), userTimes.end());
-    std::sort(systemTimes.begin(), systemTimes.end());
+    const auto median = [](QList<qint64> values) {
+        std::sort(values.begin(), values.end());
+        return static_cast<long long>(values.at(values.size() / 2));
+    };
     if (parser.isSet(faultsOption))
-        std::printf("%lld %ld faults %lld us user %lld us system\n", static_cast<long long>(times.at(times.size() / 2)),
-                    faults.at(faults.size() / 2), static_cast<long long>(userTimes.at(userTimes.size() / 2)),
-                    static_cast<long long>(systemTimes.at(systemTimes.size() / 2)));
+        std::printf("%lld %lld faults %lld us user %lld us system first %lld %lld faults %lld us user %lld us system\n", median(times),
+                    median(faults), median(userTimes), median(systemTimes), static_cast<long long>(times.first()),
+                    static_cast<long long>(faults.first()), static_cast<long long>(userTimes.first()),
+                    static_cast<long long>(systemTimes.first()));
     else
-        std::printf("%lld\n", static_cast<long long>(times.at(times.size() / 2)));
+        std::printf("%lld\n", median(times));
     return sink < 0 ? 1 : 0;
 }

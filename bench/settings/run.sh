@@ -20,11 +20,6 @@ source "$root/bench/benchlib.sh"
 bash "$root/scripts/build.sh" --target bench-settings >/dev/null
 bench="$build/bin/bench-settings"
 
-# median <values...>: the middle value (the upper one of an even count).
-median() {
-  printf "%s\n" "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'
-}
-
 # Under Xvfb, so that the window draws at the display's pace. The longest frame of a run moves
 # much from run to run (a collection of the script heap falls into it or not), so several.
 runs=5
@@ -50,13 +45,13 @@ for ((run = 1; run <= runs; ++run)); do
   plain+=("${keystroke#* }")
 done
 spread="$(printf "%s\n" "${ratio[@]}" | sort -g | sed -n '1p;$p' | paste -sd-)"
-echo "longest frame while indexing vs idle as long, $runs runs: ratios ${ratio[*]} (median $(median "${ratio[@]}"), spread $spread)"
-ratio_median="$(median "${ratio[@]}")"
+echo "longest frame while indexing vs idle as long, $runs runs: ratios ${ratio[*]} (median $(bench_median "${ratio[@]}"), spread $spread)"
+ratio_median="$(bench_median "${ratio[@]}")"
 met=$(awk -v r="$ratio_median" 'BEGIN { print (r <= 1.5 ? "yes" : "no") }')
 bench_row "settings: longest frame while indexing 200 pages x 25 rows, vs idle as long (median of $runs runs, ratios $spread)" - \
-  "$(median "${longest[@]}") ms" "$(median "${idle[@]}") ms" "$ratio_median" "<= 1.5" "$met"
-bench_ratio "settings: search per keystroke vs a JavaScript filter (median of $runs runs)" - "$(median "${ours[@]}")" "$(median "${plain[@]}")" 2 " ms"
-echo "frame of the first indexed page of 200, $runs runs: ${first[*]} ms (median $(median "${first[@]}") ms)"
+  "$(bench_median "${longest[@]}") ms" "$(bench_median "${idle[@]}") ms" "$ratio_median" "<= 1.5" "$met"
+bench_ratio "settings: search per keystroke vs a JavaScript filter (median of $runs runs)" - "$(bench_median "${ours[@]}")" "$(bench_median "${plain[@]}")" 2 " ms"
+echo "frame of the first indexed page of 200, $runs runs: ${first[*]} ms (median $(bench_median "${first[@]}") ms)"
 
 # 50 pages: fewer collections fall into the indexing, so the longest frame shows what else
 # holds a frame up (the first indexed page, once, when the types the search tests against
@@ -65,10 +60,10 @@ idle=() longest=() first=()
 for ((run = 1; run <= runs; ++run)); do
   search_run --modules 50
 done
-echo "50 pages, $runs runs: longest frames ${longest[*]} ms (median $(median "${longest[@]}") ms), idle $(median "${idle[@]}") ms;" \
-  "frame of the first indexed page ${first[*]} ms (median $(median "${first[@]}") ms)"
+echo "50 pages, $runs runs: longest frames ${longest[*]} ms (median $(bench_median "${longest[@]}") ms), idle $(bench_median "${idle[@]}") ms;" \
+  "frame of the first indexed page ${first[*]} ms (median $(bench_median "${first[@]}") ms)"
 bench_ratio "settings: longest frame while indexing 50 pages x 25 rows, vs idle as long (median of $runs runs)" - \
-  "$(median "${longest[@]}")" "$(median "${idle[@]}")" 1.5 " ms"
+  "$(bench_median "${longest[@]}")" "$(bench_median "${idle[@]}")" 1.5 " ms"
 xvfb-run -a -s "-screen 0 1280x800x24" "$bench" --collections | grep '^collections'
 
 sizes=(50 100 200)
@@ -96,7 +91,7 @@ for mode in open assign; do
     if [ ${#times[@]} -eq 0 ]; then
       load[$modules]=">$((limit * 1000))"
     else
-      load[$modules]="$(median "${times[@]}")"
+      load[$modules]="$(bench_median "${times[@]}")"
     fi
   done
   what="open() to the first frame"
