@@ -41,14 +41,5 @@ extern "C" __attribute__((visibility("default"))) int open(const char *path, int
     return openFile(path, flags, mode);
 }
 
-extern "C" __attribute__((visibility("default"))) int open64(const char *path, int flags, ...)
-{
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
-    return openFile(path, flags, mode);
-}
+// The same call under the name that 64-bit file offsets give it.
+extern "C" __attribute__((visibility("default"), alias("open"))) int open64(const char *path, int flags, ...);

@@ -833,66 +833,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("rounds");
         QTest::addColumn<QString>("leftLock");
         QTest::addColumn<int>("settingsWriters");
-        QTest::newRow("30 writers on 3 CPUs") << 30 << 8 << QString() << 0;
-        QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty") << 0;
-        QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host") << 0;
-        QTest::newRow("20 writers on 3 CPUs, half of them QSettings") << 20 << 8 << QString() << 10;
-    }
-
-    // Writers adding entries, half of them QSettings held up in the moments in which QLockFile
-    // holds no kernel lock (between making its lock file and locking it, between letting go of
-    // it and removing it): every entry a writer saw written is in the file.
-    void writersBesideQSettingsHeldUp_data()
-    {
+        // QSettings held up in the moments in which QLockFile holds no kernel lock (between making
+        // its lock file and locking it, between letting go of it and removing it), its writers
+        // and ours each adding an entry of its own in every round, in a file large enough that
+        // a sync takes milliseconds.
         QTest::addColumn<QByteArray>("holdUp");
-        QTest::newRow("QSettings held up before it locks") << QByteArray("flock:20");
-        QTest::newRow("QSettings held up before it removes its lock") << QByteArray("unlink:20");
-    }
-
-    void writersBesideQSettingsHeldUp()
-    {
-        QFETCH(QByteArray, holdUp);
-        constexpr int writers = 4;
-        constexpr int rounds = 150;
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("addersrc"));
-        // Large enough that a sync takes milliseconds, and two at once overlap.
-        {
-            NConfig config(path);
-            NConfigGroup filler(&config, QStringLiteral("Filler"));
-            for (int entry = 0; entry < 5000; ++entry)
-                filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
-            QVERIFY(config.sync());
-        }
-        QProcessEnvironment adding = QProcessEnvironment::systemEnvironment();
-        adding.insert(QStringLiteral("VANTILE_TEST_NEW_KEYS"), QStringLiteral("1"));
-        QProcessEnvironment withSettings = adding;
-        withSettings.insert(QStringLiteral("VANTILE_TEST_WRITE_WITH_QSETTINGS"), QStringLiteral("1"));
-        withSettings.insert(QStringLiteral("VANTILE_TEST_HOLD_UP"), QString::fromLatin1(holdUp));
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int writer = 0; writer < writers; ++writer)
-            processes.emplace_back(Writer::start(path, writer, rounds, true, 3, {}, 0, writer % 2 ? withSettings : adding));
-        const auto stop = qScopeGuard([&] {
-            for (const auto &process : processes) {
-                process->kill();
-                process->waitForFinished();
-            }
-        });
-        for (const auto &process : processes)
-            QCOMPARE(VantileTest::lineFrom(*process, 120000), QByteArray("ready"));
-        VantileTest::go(processes);
-        for (const auto &process : processes) {
-            // Syncs of ours that found the lock held are written later, before the writer ends.
-            QVERIFY(!VantileTest::valueFrom(*process, "failed", 120000).isEmpty());
-            QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(60000));
-            QCOMPARE(process->exitCode(), 0);
-        }
-        const int lost = lostKeys(path, writers, rounds);
-        qInfo("%d of %d entries lost", lost, writers * rounds);
-        QCOMPARE(lost, 0);
-        QVERIFY(isIntact(path, 0));
-        QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+        QTest::newRow("30 writers on 3 CPUs") << 30 << 8 << QString() << 0 << QByteArray();
+        QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty") << 0 << QByteArray();
+        QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host") << 0 << QByteArray();
+        QTest::newRow("20 writers on 3 CPUs, half of them QSettings") << 20 << 8 << QString() << 10 << QByteArray();
+        QTest::newRow("4 writers adding entries, QSettings held up before it locks")
+            << 4 << 150 << QString() << 2 << QByteArray("flock:20");
+        QTest::newRow("4 writers adding entries, QSettings held up before it removes its lock")
+            << 4 << 150 << QString() << 2 << QByteArray("unlink:20");
     }
 
     void concurrentWritersKeepEveryEntry()
@@ -901,22 +854,31 @@ private Q_SLOTS:
         QFETCH(int, rounds);
         QFETCH(QString, leftLock);
         QFETCH(int, settingsWriters);
+        QFETCH(QByteArray, holdUp);
+        const bool addingEntries = !holdUp.isEmpty();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("writersrc"));
-        QProcessEnvironment withSettings = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+        if (addingEntries)
+            ours.insert(QStringLiteral("VANTILE_TEST_NEW_KEYS"), QStringLiteral("1"));
+        QProcessEnvironment withSettings = ours;
         withSettings.insert(QStringLiteral("VANTILE_TEST_WRITE_WITH_QSETTINGS"), QStringLiteral("1"));
+        if (addingEntries)
+            withSettings.insert(QStringLiteral("VANTILE_TEST_HOLD_UP"), QString::fromLatin1(holdUp));
         {
             NConfig config(path);
             for (int writer = 0; writer < writers; ++writer)
                 NConfigGroup(&config, Writer::group).writeEntry(Writer::key(writer), Writer::value(writer, 999999));
             NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
+            NConfigGroup filler(&config, QStringLiteral("Filler"));
+            for (int entry = 0; addingEntries && entry < 5000; ++entry)
+                filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
             QVERIFY(config.sync());
         }
         std::vector<std::unique_ptr<QProcess>> processes;
         for (int writer = 0; writer < writers; ++writer)
-            processes.emplace_back(Writer::start(path, writer, rounds, true, 3, {}, 0,
-                                                 writer < settingsWriters ? withSettings : QProcessEnvironment::systemEnvironment()));
+            processes.emplace_back(Writer::start(path, writer, rounds, true, 3, {}, 0, writer < settingsWriters ? withSettings : ours));
         const auto stop = qScopeGuard([&] {
             for (const auto &process : processes) {
                 process->kill();
@@ -939,9 +901,9 @@ private Q_SLOTS:
             QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(60000));
             QCOMPARE(process->exitCode(), 0);
         }
-        const int lost = lostEntries(path, QList<int>(writers, rounds - 1));
-        qInfo("%d of %d entries lost, %d of %d syncs reported not written, longest sync %d ms", lost, writers, failed, writers * rounds,
-              longest);
+        const int lost = addingEntries ? lostKeys(path, writers, rounds) : lostEntries(path, QList<int>(writers, rounds - 1));
+        qInfo("%d of %d entries lost, %d of %d syncs reported not written, longest sync %d ms", lost,
+              addingEntries ? writers * rounds : writers, failed, writers * rounds, longest);
         QCOMPARE(lost, 0);
         QVERIFY(isIntact(path, writers));
         QVERIFY(fileContents(path).contains("\nkeep=kept\n"));
