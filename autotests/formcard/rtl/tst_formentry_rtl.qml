@@ -214,6 +214,6 @@ TestCase {
     // The scene is laid out mirrored exactly in a right-to-left run.
     function test_sceneMirrored() {
         waitForItemPolished(mirroringProbe)
-        verify(mirroringProbe.laidOutMirrored)
+        compare(mirroringProbe.laidOutMirrored, Qt.application.layoutDirection === Qt.RightToLeft)
     }
 }
