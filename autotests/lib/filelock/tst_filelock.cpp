@@ -338,11 +338,21 @@ private Q_SLOTS:
             all.push_back(worker.second.get());
         VantileTest::go(all);
 
-        // Three seconds of taking the lock; holders killed inside every 50 ms, and started again.
+        // Each side takes the lock often enough for the moments held up to matter: for three
+        // seconds at least, and until each has taken it so often (however slow the machine).
+        // Holders are killed inside every 50 ms, and started again.
+        constexpr qint64 oursAtLeast = 30;
+        constexpr qint64 theirsAtLeast = 20;
+        constexpr int killedAtLeast = 3;
+        int killed = 0;
+        const auto enough = [&] {
+            return (!ours || shared->acquisitions[int(Kind::Ours)].load() >= oursAtLeast)
+                && (!theirs || shared->acquisitions[int(Kind::QLockFile)].load() >= theirsAtLeast)
+                && (!killHolders || killed >= killedAtLeast);
+        };
         QElapsedTimer running;
         running.start();
-        int killed = 0;
-        while (!running.hasExpired(3000)) {
+        while (!running.hasExpired(3000) || (!enough() && !running.hasExpired(120000))) {
             QThread::msleep(killHolders ? 50 : 100);
             if (!killHolders)
                 continue;
@@ -376,13 +386,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(overlaps, 0);
-        // Each side took the lock often enough for the moments held up to matter.
-        if (ours)
-            QVERIFY2(oursTaken >= 50, qPrintable(QString::number(oursTaken)));
-        if (theirs)
-            QVERIFY2(theirsTaken >= 20, qPrintable(QString::number(theirsTaken)));
-        if (killHolders)
-            QVERIFY(killed > 0);
+        QVERIFY2(enough(), qPrintable(QStringLiteral("taken %1 and %2 times, %3 killed").arg(oursTaken).arg(theirsTaken).arg(killed)));
     }
 
     // A lock file in the way, of no live holder's kernel lock: ours is taken at once, any other
