@@ -2170,6 +2170,10 @@ private Q_SLOTS:
         }
         underWay->letGo();
         QTRY_COMPARE_WITH_TIMEOUT(storedX(path), QStringLiteral("Ctrl+A"), savedLaterWithinMs);
+        // Kept, it reads the entry as soon as the save landed, before anything is asked of it.
+        if (!replaced)
+            QCOMPARE(NConfigGroup(&*handed, shortcutsGroup).readEntry(QStringLiteral("act_x"), QStringLiteral("<missing>")),
+                     QStringLiteral("Ctrl+A"));
 
         NConfigGroup group(&*handed, shortcutsGroup);
         collection.readSettings(&group);

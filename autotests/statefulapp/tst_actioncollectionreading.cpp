@@ -105,7 +105,7 @@ private Q_SLOTS:
             }
             return least;
         };
-        verifyLinearGrowth(work, 5000, QStringLiteral("declared actions"), QStringLiteral("nanoseconds of processor time"));
+        verifyLinearProcessorTime(work, 5000, QStringLiteral("declared actions"));
     }
 
 private:

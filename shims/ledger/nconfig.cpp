@@ -343,6 +343,11 @@ void NConfig::discardChange(const QString &group, const QString &key)
         PendingWrites::forget(this);
 }
 
+std::weak_ptr<const void> NConfig::lifetime() const
+{
+    return d->alive;
+}
+
 void NConfig::reload()
 {
     // Read as it is, whatever its size and time stamp say: another writer may have left both

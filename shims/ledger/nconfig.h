@@ -79,6 +79,10 @@ public:
     // the file holds.
     void reload();
 
+    // Expires when this object goes: whoever keeps its address for later can tell whether it is
+    // still there.
+    std::weak_ptr<const void> lifetime() const;
+
     // The file's absolute path.
     QString name() const;
     OpenFlags openFlags() const;

@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace Ledger
@@ -19,6 +20,9 @@ constexpr std::chrono::milliseconds syncPatience{250};
 class NConfigPrivate
 {
 public:
+    // Held for as long as the configuration exists (NConfig::lifetime()).
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
+
     // group -> key -> value; an empty optional marks a deleted entry.
     using Changes = QMap<QString, QMap<QString, std::optional<QVariant>>>;
 

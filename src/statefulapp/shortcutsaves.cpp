@@ -331,9 +331,10 @@ public:
         QString group;
         ShortcutSaves::Choices choices;
         NConfig::WriteConfigFlags flags;
-        // The configuration the save was last asked for, only ever compared: it may be gone by
-        // the time the save lands.
-        const NConfig *handed = nullptr;
+        // The configuration the save was last asked for, used only while it is there: it may be
+        // gone by the time the save lands.
+        NConfig *handed = nullptr;
+        std::weak_ptr<const void> handedLifetime;
     };
 
     enum class Cause {
@@ -418,9 +419,9 @@ public:
             config->discardChange(done.group, name);
     }
 
-    // A configuration handed to a save that landed later, from the event loop, reads the entries
-    // as the file holds them the next time it is handed: before then nothing tells whether it
-    // is still there.
+    // A configuration handed to a save that went before the save landed later, from the event
+    // loop, and another one that took its place: reads the entries as the file holds them the
+    // next time it is handed.
     void refreshHanded(NConfig *config)
     {
         const auto found = unrefreshed.constFind(config);
@@ -441,7 +442,8 @@ public:
 
     ShortcutSaves::Listener listener;
     QHash<QString, PendingSave> pending;
-    // Configurations handed to saves that landed without them, by address, with their files.
+    // Configurations handed to saves that landed once they were gone, by address, with their
+    // files.
     QHash<const NConfig *, QString> unrefreshed;
     // By file: held while choices of this instance wait to be saved into it.
     std::map<QString, std::unique_ptr<WaitingMark>> marks;
@@ -553,8 +555,12 @@ void ShortcutSavesPrivate::attempt(const QString &where, QDeadlineTimer deadline
     QStringList settled = done.choices.keys();
     settled += outcome.gaveWay.keys();
     refresh(config, done, written, settled);
-    if (done.handed && done.handed != config)
-        unrefreshed.insert(done.handed, done.file);
+    if (done.handed && done.handed != config) {
+        if (!done.handedLifetime.expired())
+            refresh(done.handed, done, written, settled);
+        else
+            unrefreshed.insert(done.handed, done.file);
+    }
     if (!waitsFor(done.file))
         releaseMark(done.file);
     // Others waiting may have read the file before this save landed: their choices are told from
@@ -738,6 +744,7 @@ void ShortcutSaves::save(NConfig *config, const QString &group, const Choices &c
         save.group = group;
         save.flags = flags;
         save.handed = config;
+        save.handedLifetime = config->lifetime();
         for (auto it = made.cbegin(); it != made.cend(); ++it) {
             qCDebug(STATEFULAPP).noquote() << "\tchose " + it.key() + " = " + it->entry + " at " + QString::number(it->madeAt);
             save.choices.insert(it.key(), *it);

@@ -74,9 +74,9 @@ public:
     // Fixes what the choices are made against, syncs the configuration (the application's own
     // changes land first), records the choices for its group and saves what is pending there,
     // all within savePatience. The configuration gets the entries only by reading them once they
-    // are in the file: at once when the save lands now; when it lands later, at once if it is
-    // the application's shared configuration of the file, else the next time it is handed here
-    // or to refresh() (whether it still exists is known only then).
+    // are in the file, when the save lands (now or later), if it is still there; the
+    // application's shared configuration of the file too. One that went before (and another
+    // object at its address) reads them the next time it is handed here or to refresh().
     void save(NConfig *config, const QString &group, const Choices &choices, NConfig::WriteConfigFlags flags);
     // A configuration handed to a save that landed later reads the entries as the file holds them.
     void refresh(NConfig *config);
