@@ -240,6 +240,8 @@ FileLock::Result FileLock::lock(QDeadlineTimer deadline)
         QThread::msleep(deadline.isForever() ? 2 * pollMs : qMin(2 * pollMs, deadline.remainingTime()));
     for (;;) {
         const Result result = tryLock();
+        if (result == Result::Locked)
+            removeLeftRemovalMark();
         if (result != Result::Held || deadline.hasExpired())
             return result;
         QThread::msleep(deadline.isForever() ? pollMs : qMin(pollMs, deadline.remainingTime()));
@@ -367,6 +369,20 @@ FileLock::Result FileLock::tryLock()
         ::close(existing.fd);
     }
     return Result::Held;
+}
+
+void FileLock::removeLeftRemovalMark()
+{
+    // The mark of a removal whose holder was killed in it stays until the next removal; with the
+    // lock held there is none under way but QLockFile's, which keeps its mark, and QLockFile takes
+    // and removes a mark left behind as it does any lock file of its own.
+    const QString mark = m_path + QLatin1String(".rmlock");
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(mark).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    QLockFile removing(mark);
+    if (removing.tryLock(0))
+        removing.unlock();
 }
 
 void FileLock::unlock()

@@ -77,6 +77,8 @@ public:
 
 private:
     Result tryLock();
+    // Removes "<lock>.rmlock" where a holder killed while removing a lock file left it.
+    void removeLeftRemovalMark();
     // A new lock file under the path, locked; its descriptor, or -1 with why not (Held: there is
     // one already).
     int createLocked(const QByteArray &path, Result *result);

@@ -504,6 +504,29 @@ private Q_SLOTS:
         }
     }
 
+    // The mark QLockFile's way of removing a lock file leaves where its holder was killed in the
+    // middle of a removal goes with the next holder of the lock; one of a live holder stays.
+    void leftRemovalMarkGoes_data()
+    {
+        QTest::addColumn<bool>("holderGone");
+        QTest::newRow("holder gone") << true;
+        QTest::newRow("holder alive") << false;
+    }
+
+    void leftRemovalMarkGoes()
+    {
+        QFETCH(bool, holderGone);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("marked.lock"));
+        const QString mark = path + QStringLiteral(".rmlock");
+        const QByteArray sample = sampleText(dir.path(), false);
+        QVERIFY(writeAged(mark, holderGone ? withLine(sample, 0, QByteArray::number(goneProcess())) : sample, 5));
+        FileLock lock(path);
+        QCOMPARE(lock.lock(QDeadlineTimer(100)), FileLock::Result::Locked);
+        QCOMPARE(QFile::exists(mark), !holderGone);
+    }
+
     // QLockFile reads our files as its own: it names the holder, and it keeps out of a live one
     // and takes one left by a holder that is gone.
     void qlockFileReadsOurs()
