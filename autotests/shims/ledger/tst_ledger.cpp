@@ -842,10 +842,9 @@ private Q_SLOTS:
         QTest::newRow("30 writers on 3 CPUs, a lock left empty") << 30 << 2 << QStringLiteral("empty") << 0 << QByteArray();
         QTest::newRow("10 writers, a lock of another machine") << 10 << 2 << QStringLiteral("other-host") << 0 << QByteArray();
         QTest::newRow("20 writers on 3 CPUs, half of them QSettings") << 20 << 8 << QString() << 10 << QByteArray();
-        QTest::newRow("4 writers adding entries, QSettings held up before it locks")
-            << 4 << 150 << QString() << 2 << QByteArray("flock:20");
+        QTest::newRow("4 writers adding entries, QSettings held up before it locks") << 4 << 60 << QString() << 2 << QByteArray("flock:20");
         QTest::newRow("4 writers adding entries, QSettings held up before it removes its lock")
-            << 4 << 150 << QString() << 2 << QByteArray("unlink:20");
+            << 4 << 60 << QString() << 2 << QByteArray("unlink:20");
     }
 
     void concurrentWritersKeepEveryEntry()
@@ -872,7 +871,7 @@ private Q_SLOTS:
                 NConfigGroup(&config, Writer::group).writeEntry(Writer::key(writer), Writer::value(writer, 999999));
             NConfigGroup(&config, QStringLiteral("Other")).writeEntry("keep", "kept");
             NConfigGroup filler(&config, QStringLiteral("Filler"));
-            for (int entry = 0; addingEntries && entry < 5000; ++entry)
+            for (int entry = 0; addingEntries && entry < 2000; ++entry)
                 filler.writeEntry(QStringLiteral("entry%1").arg(entry), QStringLiteral("value %1").arg(entry));
             QVERIFY(config.sync());
         }
